@@ -1,0 +1,94 @@
+#pragma once
+// The ways the calculation and the file code reach the user and the machine. The window
+// layer installs Qt implementations at start-up; tests install recording fakes.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qev {
+
+enum class BoxKind { Error, Information, Note, Question };
+enum class BoxAnswer { Ok, Yes, No, Cancel };
+
+class IMessages {
+ public:
+  virtual ~IMessages() = default;
+  // A modal box with this text and caption; the answer for a question, Ok otherwise.
+  virtual BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) = 0;
+};
+
+// The notes memo of the design window: the silent checks write their notes here.
+class INotes {
+ public:
+  virtual ~INotes() = default;
+  virtual void clear() = 0;
+  virtual void add(const std::string& line) = 0;
+};
+
+class IProgress {
+ public:
+  virtual ~IProgress() = default;
+  virtual void start(int maximum) = 0;
+  virtual void step(int position) = 0;
+  virtual void finish() = 0;
+  virtual void busy(bool on) = 0;  // busy cursor
+};
+
+// Trace files of the internal switches. open() returns false when the file cannot be
+// written; the caller then reports once and switches the trace off.
+class ITrace {
+ public:
+  virtual ~ITrace() = default;
+  virtual bool open(const std::string& path) = 0;
+  virtual void writeLine(const std::string& line) = 0;
+  virtual void close() = 0;
+  // Asks where to save a trace file; empty when the user cancels.
+  virtual std::string askSavePath(const std::string& suggested) = 0;
+};
+
+class IFileDialogs {
+ public:
+  virtual ~IFileDialogs() = default;
+  virtual std::string askOpen(const std::string& title, const std::string& filter, const std::string& dir) = 0;
+  virtual std::string askSave(const std::string& title, const std::string& filter, const std::string& suggested) = 0;
+};
+
+class IShell {
+ public:
+  virtual ~IShell() = default;
+  // Opens an http, https or mailto address; anything else is refused (false).
+  virtual bool openAddress(const std::string& address) = 0;
+};
+
+class IHelp {
+ public:
+  virtual ~IHelp() = default;
+  virtual void showContext(int context) = 0;
+};
+
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  virtual int todayYYYYMMDD() = 0;
+};
+
+struct Services {
+  IMessages* messages = nullptr;
+  INotes* notes = nullptr;
+  IProgress* progress = nullptr;
+  ITrace* trace = nullptr;
+  IFileDialogs* files = nullptr;
+  IShell* shell = nullptr;
+  IHelp* help = nullptr;
+  IClock* clock = nullptr;
+};
+
+// The installed services; every member is set (a silent default until the front end or a
+// test installs its own).
+Services& services();
+void installServices(const Services& s);
+
+// True for the address schemes the shell may open.
+bool isOpenableAddress(const std::string& address);
+
+}  // namespace qev

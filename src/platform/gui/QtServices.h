@@ -1,0 +1,36 @@
+#pragma once
+#include <QWidget>
+
+#include "platform/Services.h"
+
+namespace qev {
+
+// Message boxes on top of the given window (the main window once it exists).
+class QtMessages : public IMessages {
+ public:
+  explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
+  void setParent(QWidget* p) { parent_ = p; }
+  BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) override;
+
+ private:
+  QWidget* parent_;
+};
+
+class QtShell : public IShell {
+ public:
+  bool openAddress(const std::string& address) override;
+};
+
+class QtProgress : public IProgress {
+ public:
+  void start(int maximum) override;
+  void step(int position) override;
+  void finish() override;
+  void busy(bool on) override;
+  std::function<void(int, int)> onChange;  // (position, maximum); -1 maximum hides it
+};
+
+// Installs the Qt services; the objects live for the program's run.
+void installQtServices(QWidget* mainWindow);
+
+}  // namespace qev

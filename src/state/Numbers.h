@@ -1,0 +1,45 @@
+#pragma once
+// Number functions with the rounding and formatting rules of the original runtime. Every
+// rounding or number text that a rule fixes goes through here, never through printf.
+#include <cstdint>
+#include <string>
+
+#include "state/Fixed4.h"
+
+namespace qev {
+
+// Nearest integer, exact halves to the even neighbour.
+std::int64_t Round(double v);
+// Towards zero; a value outside the 64-bit range raises the overflow error.
+std::int64_t Trunc(double v);
+// Nearest integer, exact halves away from zero (on the 15-digit decimal value).
+std::int64_t RoundHalfAway(double v);
+
+// The decimal separator of number texts: the user's locale, settable for tests.
+char DecimalSeparator();
+void SetDecimalSeparator(char c);
+char ThousandSeparator();
+void SetThousandSeparator(char c);
+
+// Pattern formatting in the manner of FormatFloat: '0' and '#' digit places, '.' the
+// decimal point, ',' thousands grouping, quoted literals, up to three ';' sections
+// (positive; negative; zero). Halves round away from zero on the value's 15 significant
+// decimal digits, so 2.675 with "0.00" gives "2.68".
+std::string FormatFloat(const std::string& pattern, double v);
+
+// General format with the given significant digits (FloatToStr uses 15): trailing zeros
+// dropped; scientific "1.5E20" / "1E-6" when the integer part has more digits than the
+// precision or the magnitude is below 0.00001.
+std::string FloatToStrF(double v, int precision);
+inline std::string FloatToStr(double v) { return FloatToStrF(v, 15); }
+
+// Reads a number typed by the user: the locale separator or '.', surrounding blanks
+// allowed; anything else raises the conversion error.
+double StrToFloat(const std::string& s);
+// Like StrToFloat, but false instead of an error.
+bool TryStrToFloat(const std::string& s, double& out);
+int StrToInt(const std::string& s);
+bool TryStrToInt(const std::string& s, int& out);
+std::string IntToStr(long long v);
+
+}  // namespace qev

@@ -1,0 +1,30 @@
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+namespace qev::test {
+
+BoxAnswer FakeMessages::show(BoxKind kind, const std::string& text, const std::string& caption) {
+  boxes.push_back({kind, text, caption});
+  if (!expectBoxes) ADD_FAILURE() << "unexpected message box: " << caption << ": " << text;
+  if (kind != BoxKind::Question) return BoxAnswer::Ok;
+  if (answers.empty()) return BoxAnswer::No;
+  BoxAnswer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+FakeServices::FakeServices() {
+  Services s{};
+  s.messages = &messages;
+  s.notes = &notes;
+  s.progress = &progress;
+  s.shell = &shell;
+  s.help = &help;
+  s.clock = &clock;
+  installServices(s);
+}
+
+FakeServices::~FakeServices() { installServices(Services{}); }
+
+}  // namespace qev::test

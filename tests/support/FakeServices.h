@@ -1,0 +1,78 @@
+#pragma once
+// Recording fakes of the services. A box that a test did not expect fails the test unless
+// the test says it expects boxes.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace qev::test {
+
+struct Box {
+  BoxKind kind;
+  std::string text, caption;
+};
+
+class FakeMessages : public IMessages {
+ public:
+  BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) override;
+  std::vector<Box> boxes;
+  std::deque<BoxAnswer> answers;  // answers to questions, in order; No when empty
+  bool expectBoxes = false;
+};
+
+class FakeNotes : public INotes {
+ public:
+  void clear() override { lines.clear(); }
+  void add(const std::string& l) override { lines.push_back(l); }
+  std::vector<std::string> lines;
+};
+
+class FakeProgress : public IProgress {
+ public:
+  void start(int m) override { maximum = m, starts++; }
+  void step(int p) override { steps.push_back(p); }
+  void finish() override { finishes++; }
+  void busy(bool on) override { busyOn = on; }
+  int maximum = 0, starts = 0, finishes = 0;
+  bool busyOn = false;
+  std::vector<int> steps;
+};
+
+class FakeShell : public IShell {
+ public:
+  bool openAddress(const std::string& a) override {
+    opened.push_back(a);
+    return isOpenableAddress(a);
+  }
+  std::vector<std::string> opened;
+};
+
+class FakeHelp : public IHelp {
+ public:
+  void showContext(int c) override { contexts.push_back(c); }
+  std::vector<int> contexts;
+};
+
+class FakeClock : public IClock {
+ public:
+  int todayYYYYMMDD() override { return today; }
+  int today = 20261231;
+};
+
+// Installs a fresh set of fakes for the life of the object and restores the silent
+// defaults afterwards.
+class FakeServices {
+ public:
+  FakeServices();
+  ~FakeServices();
+  FakeMessages messages;
+  FakeNotes notes;
+  FakeProgress progress;
+  FakeShell shell;
+  FakeHelp help;
+  FakeClock clock;
+};
+
+}  // namespace qev::test
