@@ -289,20 +289,49 @@ struct GrpTrace {
   double gamma2_Beton = 0;
 };
 
-// Per-size product values of the chosen type.
+// Per-size product values of the chosen type (slot 0 is the product-wide slot).
+using FatigueDub = Arr<Arr<double, 0, 8>, 0, 30>;
 struct GrpProduct {
+  // identification and installation
   IntDub Ankertyp;
   TextDub Duebeltyp;
   IntDub Mgew, d0, d0Alt, dnom, dA;
-  Dub hef, hefmin, hefmax, hnom, hstd, h1, min_d;
-  Dub Df, DfDurch, DfSeis;
-  Dub MD, SW;
-  Dub tfixmin1, tfixmin2;
-  Dub NRks, M0Rks, scrN, ccrN, tau_rkcr;
-  DubDurch VRks, scrSp, ccrSp;
-  FixDub gammaMsz, gammaMsq, gammaMsm, gammaMcz, gammaMcq, gammaMpz, gammaMspz, gammaMcpq, gammaM;
-  FireDub NRksfi, NRkpfi, N0Rkcfi, VRksfi, M0Rksfi, VN0Rkcfi, F0Rkfi;
-  DuebelCheck hsp, lintraSize;
+  Dub Df, DfL, DfDurch, DfSeis, SW, MD, h1, hef, hnom, hefmin, hefmax, hefmineq, hstd;
+  Dub min_d, min_d1, min_d2, min_d_varhef, wlf, tfixmin1, tfixmin2;
+  Dub FlaecheAs, WiderstandWel;
+  IntDub autoBohrer;
+  // product-wide scalars
+  double min_dA = 0, min_Bauteildicke = 0, min_Df = 0, min_dfl = 0, min_s_u = 0, min_c_u = 0, min_s_g = 0,
+         min_c_g = 0, min_hef = 0, max_hef = 0, min_Achsabstand_fi = 0, factorVrkb = 0;
+  // minimum spacings and edge distances
+  Dub s_min_u, s_min_g, c_u, c_g, c_min_u, c_min_g, s_u, s_g, s_min_fi, c_min_fi;
+  // characteristic spacings and edge distances
+  DubDurch scrN, ccrN, scrN1, ccrN1, scrNfi, ccrNfi, scrSp, ccrSp, scrSp2, ccrSp2, scr, ccr, scrfi, ccrfi;
+  // masonry distances
+  Dub MWccr, scrII, scrskr, cminN;
+  // resistances
+  Dub NRks, M0Rks, NRkp_u, NRkp_g, k_Lastab;
+  DubDurch VRks, N0RkSp_1, N0RkSp_2, k7, F0Rk, F0Rk2;
+  Dub NRkb;
+  // steel and bond
+  Dub fyk, fuk, ftk, kmin, tau_rkucr, tau_rkcr, psi_sus0;
+  DubDurch k6, k6eq;
+  Dub PsiC;
+  // seismic
+  DuebelCheck boolSeisC1, boolSeisC2;
+  Dub N0RksSeis, NRkp_seis, delNseis, delNseisULS, faktorDelNseis, faktorDelNseisULS, tau_rkseis;
+  DubDurch V0RksSeis, delVseis, faktorDelVseis;
+  // fire, per size and fire class 1..4 (index 0 unused)
+  FireDub NRksfi, VRksfi, M0Rksfi, NRkpfi, F0Rkfi, N0Rkcfi, VN0Rkcfi;
+  // partial factors
+  FixDub gammaMsz, gammaMsq, gammaMsm, gammaMcz, gammaMpz, gammaMspz, gammaMcq, gammaMcpq, gammaM;
+  // fatigue, per size and cycle class 0..8
+  FatigueDub dNRks0n, dVRks0n, gammaM_Nsfatn, gammaM_Vsfatn, nfatN, nfatV;
+  Dub dNRks;
+  DubDurch dVRks, dynFactorZug, dynFactorQuer;
+  FixDub gammadMsz, gammadMsq, alphaDynStahl;
+  // flags and codes
+  DuebelCheck boolSpaltenEAD, hsp, stand_min_d, reduz_min_d, boolApproval, lintraSize;
 };
 
 // Per-size results.

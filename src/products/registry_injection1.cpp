@@ -1,0 +1,10 @@
+#include "products/Registry.h"
+
+namespace qev::products {
+
+const std::vector<ProcEntry>& procsInjection1() {
+  static const std::vector<ProcEntry> list{};
+  return list;
+}
+
+}  // namespace qev::products
