@@ -43,24 +43,24 @@ struct Names {
 };
 // Index = language code.
 const Names kTables[18] = {
-    {"", ""},                                    // 0: no language
-    {"Memo_Deutsch", "Memo3_deutsch"},           // 1 German
-    {"Memo_Englisch", "Memo3_englisch"},         // 2 English
-    {"Memo_Polnisch", "memo3_polnisch"},         // 3 Polish
-    {"", ""},                                    // 4 Chinese: no tables
-    {"Memo_Slovakisch", "Memo3_slovakisch"},     // 5 Slovak
-    {"Memo_Spanisch", "Memo3_spanisch"},         // 6 Spanish
-    {"Memo_Holland", "Memo3_Holland"},           // 7 Dutch
-    {"Memo_portugal", "Memo3_Portugal"},         // 8 Portuguese
-    {"Memo_Norwegen", "memo3_Norwegen"},         // 9 Norwegian
-    {"Memo_Ungarn", "memo3_ungarn"},             // 10 Hungarian
-    {"memo_czech", "memo3_czech"},               // 11 Czech
-    {"", ""},                                    // 12 Serbian: no tables
-    {"memo_frz", "memo3_frz"},                   // 13 French
-    {"memo_bulg", "memo3_bulg"},                 // 14 Bulgarian
-    {"memo_russ", "memo3_russ"},                 // 15 Russian
-    {"memo_excel", "Memo3_excel"},               // 16 spreadsheet row numbers
-    {"memo_turk", "memo3_turk"},                 // 17 Turkish
+    {"", ""},                                 // 0: no language
+    {"Memo_Deutsch", "Memo3_deutsch"},        // 1 German
+    {"Memo_Englisch", "Memo3_englisch"},      // 2 English
+    {"Memo_Polnisch", "memo3_polnisch"},      // 3 Polish
+    {"", ""},                                 // 4 Chinese: no tables
+    {"Memo_Slovakisch", "Memo3_slovakisch"},  // 5 Slovak
+    {"Memo_Spanisch", "Memo3_spanisch"},      // 6 Spanish
+    {"Memo_Holland", "Memo3_Holland"},        // 7 Dutch
+    {"Memo_portugal", "Memo3_Portugal"},      // 8 Portuguese
+    {"Memo_Norwegen", "memo3_Norwegen"},      // 9 Norwegian
+    {"Memo_Ungarn", "memo3_ungarn"},          // 10 Hungarian
+    {"memo_czech", "memo3_czech"},            // 11 Czech
+    {"", ""},                                 // 12 Serbian: no tables
+    {"memo_frz", "memo3_frz"},                // 13 French
+    {"memo_bulg", "memo3_bulg"},              // 14 Bulgarian
+    {"memo_russ", "memo3_russ"},              // 15 Russian
+    {"memo_excel", "Memo3_excel"},            // 16 spreadsheet row numbers
+    {"memo_turk", "memo3_turk"},              // 17 Turkish
 };
 }  // namespace
 

@@ -22,8 +22,16 @@ inline constexpr int CSIDL_WINDOWS = 36;
 
 // Kinds of action (second index of the result arrays).
 enum KindOfAction : int {
-  artStandard = 1, artDynStat = 2, artDynDyn = 3, artKKW = 4, artSeismic = 5,
-  artDynDynRepr = 6, artR30 = 7, artR60 = 8, artR90 = 9, artR120 = 10
+  artStandard = 1,
+  artDynStat = 2,
+  artDynDyn = 3,
+  artKKW = 4,
+  artSeismic = 5,
+  artDynDynRepr = 6,
+  artR30 = 7,
+  artR60 = 8,
+  artR90 = 9,
+  artR120 = 10
 };
 
 // ---------------------------------------------------------------- array types
@@ -379,24 +387,29 @@ struct GrpResults {
   PerSizeArt<int> var_massDuebNrV2;
   PerSizeArtDub<double> var_VRks2_i, var_MRks_i, var_VRds2_i, var_StatusVRks2_i;
   // Concrete cone.
-  PerSizeArt<double> var_NscrN, var_NccrN, var_hef_strich_c, var_N0Rkc, var_A0cN, var_AcN, var_Psi_sNc, var_Psi_reN, var_Psi_ecN, var_Psi_MN, var_NRkc, var_gammaMcz, var_PsiCc;
+  PerSizeArt<double> var_NscrN, var_NccrN, var_hef_strich_c, var_N0Rkc, var_A0cN, var_AcN, var_Psi_sNc, var_Psi_reN,
+      var_Psi_ecN, var_Psi_MN, var_NRkc, var_gammaMcz, var_PsiCc;
   Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_ecN;
   Arr<Arr<double, 1, 2>, 1, 30> en;
   PerSizeArt<std::string> var_text_hef;
   PerSizeArt<double> var_FactMF, var_k1c, var_NRdc, var_StatusNRkc;
   PerSizeArt<bool> var_NDubGruppe;
   // Pull-out and combined pull-out and concrete failure.
-  PerSizeArt<double> var_scrNp, var_ccrNp, var_NscrNp, var_NccrNp, var_hef_strich_p, var_tau_rk, var_N0Rkp, var_A0pN, var_ApN, var_Psi_sNp, var_Psi_g0Np, var_Psi_gNp, var_Psi_ecNp, var_Psi_sus, var_NRkp, var_gammaMpz, var_NRdp, var_StatusNRkp;
+  PerSizeArt<double> var_scrNp, var_ccrNp, var_NscrNp, var_NccrNp, var_hef_strich_p, var_tau_rk, var_N0Rkp, var_A0pN,
+      var_ApN, var_Psi_sNp, var_Psi_g0Np, var_Psi_gNp, var_Psi_ecNp, var_Psi_sus, var_NRkp, var_gammaMpz, var_NRdp,
+      var_StatusNRkp;
   Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_ecNp;
   PerSizeArt<std::string> var_text_hefp;
   PerSizeArt<double> var_gammaMm;
   // Pry-out, bond part.
-  PerSizeArt<double> var_VscrNp, var_VccrNp, var_Vhef_strich_p, var_Vtau_rk, var_VN0Rkp, var_VA0pN, var_VPsi_g0Np, var_VPsi_gNp, var_VPsi_ecNp, var_VPsi_reN, var_VApN, var_VPsi_sNp, var_VNRkp, var_gammaMcpq, var_PsiCpq;
+  PerSizeArt<double> var_VscrNp, var_VccrNp, var_Vhef_strich_p, var_Vtau_rk, var_VN0Rkp, var_VA0pN, var_VPsi_g0Np,
+      var_VPsi_gNp, var_VPsi_ecNp, var_VPsi_reN, var_VApN, var_VPsi_sNp, var_VNRkp, var_gammaMcpq, var_PsiCpq;
   PerSizeArtDub<double> var_cmin_vi;
   Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_VecNp;
   PerSizeArt<std::string> var_Vtext_hefp;
   // Pry-out, concrete part.
-  PerSizeArt<double> var_VscrN, var_VccrN, var_Vhef_strich_c, var_VN0Rkc, var_VA0cN, var_VPsi_ecN, var_VAcN, var_VPsi_sNc, var_VNRkc, var_PsiCcq;
+  PerSizeArt<double> var_VscrN, var_VccrN, var_Vhef_strich_c, var_VN0Rkc, var_VA0cN, var_VPsi_ecN, var_VAcN,
+      var_VPsi_sNc, var_VNRkc, var_PsiCcq;
   PerSizeArt<std::string> var_Vtext_hef;
   Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_VecN;
   PerSizeArt<double> var_k1cp, var_VRkcp, var_StatusVRkp, var_VmSd;
@@ -423,7 +436,8 @@ struct GrpResults {
   PerSizeArtEdge<int> var_maxEbeneRand;
   PerSizeArt<int> var_Schlecht_Rand;
   // Splitting.
-  PerSizeArt<double> var_Nccrsp, var_hefSp, var_N0RkSp, var_PsiCsp, var_AcSp, var_A0Sp, var_Psi_sSp, var_Psi_reSp, var_Psi_hSp, var_Psi_ecSp, var_NRksp, var_gammaMspz, var_NRdsp, var_StatusNRksp;
+  PerSizeArt<double> var_Nccrsp, var_hefSp, var_N0RkSp, var_PsiCsp, var_AcSp, var_A0Sp, var_Psi_sSp, var_Psi_reSp,
+      var_Psi_hSp, var_Psi_ecSp, var_NRksp, var_gammaMspz, var_NRdsp, var_StatusNRksp;
   Arr<Arr<Arr<double, 1, 10>, 1, 2>, 1, 30> var_ecSp;
   PerSizeArt<std::string> var_text_hefsp;
   PerSizeArt<double> var_k1sp;
@@ -456,11 +470,18 @@ struct GrpResults {
   IntDub var_funcCheck;
   PerSizeArt<double> var_SchlechtStatus, var_statusFgSd;
   // Masonry, tension.
-  PerSizeArt<double> var_N0Rkb1, var_NRkb1, var_NRdb1, var_N0Rkb2, var_NRkb2, var_NRdb2, alphagN, alphagNII, alphagNskr, var_StatusNRkb1, var_StatusNRkb2, var_N0Rkpb, var_NRkpb, var_NRdpb, var_StatusNRkpb, var_NpbSd;
+  PerSizeArt<double> var_N0Rkb1, var_NRkb1, var_NRdb1, var_N0Rkb2, var_NRkb2, var_NRdb2, alphagN, alphagNII, alphagNskr,
+      var_StatusNRkb1, var_StatusNRkb2, var_N0Rkpb, var_NRkpb, var_NRdpb, var_StatusNRkpb, var_NpbSd;
   // Masonry, shear.
-  PerSizeArt<double> var_VSdSKRb, var_VSdIIb, var_V0Rkbskr1, var_V0RkbII1, var_VRkbSKR1, var_VRkbII1, var_VRdbSKR1, var_VRdbII1, var_V0Rkbskr2, var_V0RkbII2, var_VRkbSKR2, var_VRkbII2, var_VRdbSKR2, var_VRdbII2, var_V0Rkb1, var_VRkb1, var_VRdb1, alphagVskrSkr, alphagVskrII, alphagVparaSkr, alphagVparaII, var_StatusVRkbSKR1, var_StatusVRkbII1, var_StatusVRkb1, var_StatusVRkbSKR2, var_StatusVRkbII2, var_StatusVRkb2;
+  PerSizeArt<double> var_VSdSKRb, var_VSdIIb, var_V0Rkbskr1, var_V0RkbII1, var_VRkbSKR1, var_VRkbII1, var_VRdbSKR1,
+      var_VRdbII1, var_V0Rkbskr2, var_V0RkbII2, var_VRkbSKR2, var_VRkbII2, var_VRdbSKR2, var_VRdbII2, var_V0Rkb1,
+      var_VRkb1, var_VRdb1, alphagVskrSkr, alphagVskrII, alphagVparaSkr, alphagVparaII, var_StatusVRkbSKR1,
+      var_StatusVRkbII1, var_StatusVRkb1, var_StatusVRkbSKR2, var_StatusVRkbII2, var_StatusVRkb2;
   PerSizeArtRow<int> var_VhcDuebNr;
-  PerSizeArtRow<double> var_VSdSKRc, var_VSdIIc, var_V0Rkcskr1, var_V0RkcII1, var_VRkcSKR1, var_VRkcII1, var_VRdcSKR1, var_VRdcII1, var_V0Rkcskr2, var_V0RkcII2, var_VRkcSKR2, var_VRkcII2, var_VRdcSKR2, var_VRdcII2, alphagVskrSkrc, alphagVskrIIc, alphagVparaSkrc, alphagVparaIIc, var_StatusVRkcSKR1, var_StatusVRkcII1, var_StatusVRkcSKR2, var_StatusVRkcII2, var_StatusVRkc1, var_StatusVRkc2;
+  PerSizeArtRow<double> var_VSdSKRc, var_VSdIIc, var_V0Rkcskr1, var_V0RkcII1, var_VRkcSKR1, var_VRkcII1, var_VRdcSKR1,
+      var_VRdcII1, var_V0Rkcskr2, var_V0RkcII2, var_VRkcSKR2, var_VRkcII2, var_VRdcSKR2, var_VRdcII2, alphagVskrSkrc,
+      alphagVskrIIc, alphagVparaSkrc, alphagVparaIIc, var_StatusVRkcSKR1, var_StatusVRkcII1, var_StatusVRkcSKR2,
+      var_StatusVRkcII2, var_StatusVRkc1, var_StatusVRkc2;
   // Masonry scalars.
   double fvk0 = 0;
   // Further check values read by the results view and the report.

@@ -81,15 +81,24 @@ TEST_F(LanguageTexts, QuotedLinesReadInTheCurrentLanguage) {
     const char* text;
   };
   const Case cases[] = {
-      {1, 10, "Dübelbemessungsprogramm"}, {2, 10, "Anchor Design Program"},
-      {1, 15, "Datei neu"},               {2, 15, "New"},
-      {1, 113, "Version"},                {1, 280, "Fehler"},
-      {2, 280, "Error"},                  {1, 842, "für Beton"},
-      {1, 843, "für Mauerwerk"},          {1, 859, "Hammerbohren"},
-      {1, 884, "freier Rand rechts"},     {2, 884, "free edge right"},
-      {1, 184, " + 2,4 x"},               {2, 212, "mm > anchor plate!"},
-      {1, 794, "Ringspalt"},              {1, 1051, "#"},
-      {1, 1146, ""},                      {2, -1, ""},
+      {1, 10, "Dübelbemessungsprogramm"},
+      {2, 10, "Anchor Design Program"},
+      {1, 15, "Datei neu"},
+      {2, 15, "New"},
+      {1, 113, "Version"},
+      {1, 280, "Fehler"},
+      {2, 280, "Error"},
+      {1, 842, "für Beton"},
+      {1, 843, "für Mauerwerk"},
+      {1, 859, "Hammerbohren"},
+      {1, 884, "freier Rand rechts"},
+      {2, 884, "free edge right"},
+      {1, 184, " + 2,4 x"},
+      {2, 212, "mm > anchor plate!"},
+      {1, 794, "Ringspalt"},
+      {1, 1051, "#"},
+      {1, 1146, ""},
+      {2, -1, ""},
   };
   for (const Case& c : cases) {
     qev::state().Sprache = c.sprache;

@@ -26,6 +26,7 @@ using SK0 = A<A<T, 0, 10>, 0, 30>;
 #define REC(rec, field, ...) \
   static_assert(std::is_same_v<decltype(rec::field), __VA_ARGS__>, #rec "." #field " has another type or bounds")
 
+// clang-format off
 // ---- array types, constants and constant tables
 static_assert(std::is_same_v<Dub, A<double, 0, 30>> && std::is_same_v<DubDurch, A<double, 0, 30>>);
 static_assert(std::is_same_v<DuebelCheck, A<bool, 0, 30>> && std::is_same_v<XiYi, A<double, 0, 1>>);
@@ -172,6 +173,7 @@ SHAPE(var_funcCheck, A<int, 0, 30>);
 SHAPE(status_dyn_stahl, A<Fixed4, 0, 30>);
 SHAPE(fvk0, double);
 
+// clang-format on
 #undef SHAPE
 #undef REC
 }  // namespace
