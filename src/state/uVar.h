@@ -22,8 +22,16 @@ inline constexpr int CSIDL_WINDOWS = 36;
 
 // Kinds of action (second index of the result arrays).
 enum KindOfAction : int {
-  artStandard = 1, artDynStat = 2, artDynDyn = 3, artKKW = 4, artSeismic = 5,
-  artDynDynRepr = 6, artR30 = 7, artR60 = 8, artR90 = 9, artR120 = 10
+  artStandard = 1,
+  artDynStat = 2,
+  artDynDyn = 3,
+  artKKW = 4,
+  artSeismic = 5,
+  artDynDynRepr = 6,
+  artR30 = 7,
+  artR60 = 8,
+  artR90 = 9,
+  artR120 = 10
 };
 
 // ---------------------------------------------------------------- array types
@@ -42,6 +50,29 @@ using PerSizeArt0 = Arr<Arr<T, 0, 10>, 0, 30>;
 // Per size slot, kind of action and anchor.
 template <class T>
 using PerSizeArtDub = Arr<Arr<Arr<T, 1, 6>, 1, 10>, 0, 30>;
+// ... and x, y component of the anchor.
+template <class T>
+using PerSizeArtDubXY = Arr<Arr<Arr<Arr<T, 1, 2>, 1, 6>, 1, 10>, 0, 30>;
+// ... and edge 0..4 of the anchor.
+template <class T>
+using PerSizeArtDubEdge = Arr<Arr<Arr<Arr<T, 0, 4>, 1, 6>, 1, 10>, 0, 30>;
+// Per size slot, kind of action and edge 0..4.
+template <class T>
+using PerSizeArtEdge = Arr<Arr<Arr<T, 0, 4>, 1, 10>, 0, 30>;
+// ... and moment case 0..2 (fatigue pry-out).
+template <class T>
+using PerSizeArtEdgeMom = Arr<Arr<Arr<Arr<T, 0, 2>, 0, 4>, 1, 10>, 0, 30>;
+// ... and anchor row 0..3 (concrete edge).
+template <class T>
+using PerSizeArtEdgeRow = Arr<Arr<Arr<Arr<T, 0, 3>, 0, 4>, 1, 10>, 0, 30>;
+// ... and direction 0..2 of the row (fatigue concrete edge).
+template <class T>
+using PerSizeArtEdgeRowDir = Arr<Arr<Arr<Arr<Arr<T, 0, 2>, 0, 3>, 0, 4>, 1, 10>, 0, 30>;
+// Per size slot, kind of action and masonry row 1..3.
+template <class T>
+using PerSizeArtRow = Arr<Arr<Arr<T, 1, 3>, 1, 10>, 0, 30>;
+// Per size slot and cycle class 0..8.
+using CycleDub = Arr<Arr<double, 0, 8>, 0, 30>;
 // Per size slot and fire class.
 using FireDub = Arr<Arr<double, 0, 4>, 0, 30>;
 // [kind of action 0..10][size slot 0..maxDuebelTyp]: reasons a size is not admissible.
@@ -167,6 +198,9 @@ struct GrpEdition {
   std::string qev_Version, appVersion;
   int DateOfVersion = 0;
   std::string titel, meldtext;
+  // National company and sketch zoom.
+  int NL_faktor = 0;
+  double zfactor = 0;
 };
 
 // Anchor type.
@@ -185,6 +219,12 @@ struct GrpAnchorType {
        Rost = false, dynamik = false, kkw_sign = false, seismic_sign = false, brandLimitation = false;
   std::string eta_text, eta_text2, eta_text3, eta_text4, Qevsign_text, FMsign_text1, FMsign_text2, vdssign_text1,
       vdssign_text2, brand_txt1, brand_txt2, zivil_txt1, zivil_txt2, seismic_text, stdhef_text;
+  // Family and property flags written by type loading.
+  int indivDuebelname = 0;
+  bool dorvet = false, dorvet_rec = false, dorvan = false, dorvanA = false, galterplus = false, dorvoxplus = false,
+       dorvil = false, dorvot = false, dorvetplus = false, patTULVOR = false, GRENTA2 = false, spalten_neu = false;
+  bool propVorsteck = false, propOutdoor = false, propC1215 = false, propRingspalt = false, propDruckzone = false,
+       propTieferSetzen = false, propOhneReinigung = false, propDiamantbohren = false, propOhneSpaltbewehrung = false;
 };
 
 // Anchor plate and arrangement.
@@ -252,10 +292,16 @@ struct GrpActions {
   int nZyklen = 0;
   Arr<double, 1, 10> var_alphaSus;
   Arr<double, 1, 6> Fsdmin, Fsdmax, FEdmin, FEdmax, sFd, dFd;
-  // Load cases of the fatigue search.
-  Arr<double, 1, 730> Nsd_LF, Vxsd_LF, Vysd_LF, dNsd_LF, dVxsd_LF, dVysd_LF, Mxsd_LF, Mysd_LF, Mzsd_LF, dMxsd_LF,
-      dMysd_LF, dMzsd_LF;
-  Arr<Arr<double, 1, 6>, 1, 730> arrLFstat, arrLFdyna;
+  // Load cases of the fatigue search: static part, then cyclic part.
+  Arr<double, 1, 730> Nsd_LF, VxSd_LF, Vysd_LF, MxSd_LF, Mysd_LF, Mtsd_LF;
+  Arr<double, 1, 730> dNsd_LF, dMxSd_LF, dMysd_LF, dVxSd_LF, dVysd_LF, dMtsd_LF;
+  // [size 0..3][load case 0..730][tension, shear, interaction, unused]; arrLFdyna takes the same shape.
+  Arr<Arr<Arr<double, 0, 3>, 0, 730>, 0, 3> arrLFstat, arrLFdyna;
+  Arr<int, 0, 3> massg_LF;
+  // Fatigue input and multiple use.
+  bool cyclic = false;
+  bool boolstatE = false, booldynE = false, boolEodA = false;
+  bool checkMehrfach = false;
 };
 
 // Stand-off installation.
@@ -276,6 +322,8 @@ struct GrpProject {
   std::string BauVorName;
   std::string IngB1, IngB2;
   int Datum = 0;
+  // Version of the last project file read.
+  std::string version_alt;
 };
 
 // Trace switches and settings.
@@ -287,6 +335,9 @@ struct GrpTrace {
   bool boolTestlauf = false;
   StringList TListTestlauf, varTestlaufListe;
   double gamma2_Beton = 0;
+  // Test-run folder and special settings of the internal mode.
+  std::string pfadTestlaufOrdner;
+  bool propRingspaltAll = false, propQuerlastverteilung = false;
 };
 
 // Per-size product values of the chosen type (slot 0 is the product-wide slot).
@@ -332,12 +383,163 @@ struct GrpProduct {
   FixDub gammadMsz, gammadMsq, alphaDynStahl;
   // flags and codes
   DuebelCheck boolSpaltenEAD, hsp, stand_min_d, reduz_min_d, boolApproval, lintraSize;
+  // Least spacings and edge distances for the crack state of the design, derived per size.
+  Dub min_a, min_ar, ar_min_a, a_min_ar;
+  double min_Randabstand = 0;
+  // Fatigue partial factors of the concrete.
+  FixDub gammadFN, gammadFV;
 };
 
 // Per-size results.
 struct GrpResults {
   PerSizeArt0<bool> var_DuebelRechnen, var_IstDuebelOK;
   PerSizeArt0<double> var_MaxStatus, var_MaxInteraktion;
+  // Anchor forces and load distribution.
+  PerSizeArt<double> var_NhSd, var_NgSd;
+  PerSizeArtDub<double> var_DuebelNi, var_DuebelNiDruck, var_DuebelRes;
+  PerSizeArt<double> var_Fhsd, var_Fgsd;
+  PerSizeArt<int> var_anzmf;
+  PerSizeArt<double> var_Ced, var_ev_x, var_ev_y, var_ev, var_Vhsd, var_VhElod, var_Vgsd;
+  PerSizeArtDub<double> var_DuebelQ_res;
+  PerSizeArtDubXY<double> var_DuebelQi, var_DuebelQVi;
+  // Seismic reductions.
+  PerSizeArt<double> redFactDelNseis, redFactDelVseis;
+  Dub alSeisNs, alSeisNp, alSeisNc, alSeisNsp, alSeisVs, alSeisVcp, alSeisVc;
+  // Steel failure.
+  PerSizeArt<double> var_NRks, var_gammaMsz, var_NRds, var_StatusNRks;
+  PerSizeArtDub<double> var_StatusNRksi;
+  PerSizeArt<double> var_VRks, var_V0Rks, var_gammaMsq, var_VRds, var_StatusVRks;
+  PerSizeArtDub<double> var_StatusVRksi;
+  PerSizeArt0<double> tfixminred;
+  PerSizeArt<double> var_VRks2, var_MRks, var_M0Rks, var_VRds2, var_gammaMsm, var_StatusVRks2;
+  PerSizeArt<int> var_massDuebNrV2;
+  PerSizeArtDub<double> var_VRks2_i, var_MRks_i, var_VRds2_i, var_StatusVRks2_i;
+  // Concrete cone.
+  PerSizeArt<double> var_NscrN, var_NccrN, var_hef_strich_c, var_N0Rkc, var_A0cN, var_AcN, var_Psi_sNc, var_Psi_reN,
+      var_Psi_ecN, var_Psi_MN, var_NRkc, var_gammaMcz, var_PsiCc;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_ecN;
+  Arr<Arr<double, 1, 2>, 1, 30> en;
+  PerSizeArt<std::string> var_text_hef;
+  PerSizeArt<double> var_FactMF, var_k1c, var_NRdc, var_StatusNRkc;
+  PerSizeArt<bool> var_NDubGruppe;
+  // Pull-out and combined pull-out and concrete failure.
+  PerSizeArt<double> var_scrNp, var_ccrNp, var_NscrNp, var_NccrNp, var_hef_strich_p, var_tau_rk, var_N0Rkp, var_A0pN,
+      var_ApN, var_Psi_sNp, var_Psi_g0Np, var_Psi_gNp, var_Psi_ecNp, var_Psi_sus, var_NRkp, var_gammaMpz, var_NRdp,
+      var_StatusNRkp;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_ecNp;
+  PerSizeArt<std::string> var_text_hefp;
+  PerSizeArt<double> var_gammaMm;
+  // Pry-out, bond part.
+  PerSizeArt<double> var_VscrNp, var_VccrNp, var_Vhef_strich_p, var_Vtau_rk, var_VN0Rkp, var_VA0pN, var_VPsi_g0Np,
+      var_VPsi_gNp, var_VPsi_ecNp, var_VPsi_reN, var_VApN, var_VPsi_sNp, var_VNRkp, var_gammaMcpq, var_PsiCpq;
+  PerSizeArtDub<double> var_cmin_vi;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_VecNp;
+  PerSizeArt<std::string> var_Vtext_hefp;
+  // Pry-out, concrete part.
+  PerSizeArt<double> var_VscrN, var_VccrN, var_Vhef_strich_c, var_VN0Rkc, var_VA0cN, var_VPsi_ecN, var_VAcN,
+      var_VPsi_sNc, var_VNRkc, var_PsiCcq;
+  PerSizeArt<std::string> var_Vtext_hef;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_VecN;
+  PerSizeArt<double> var_k1cp, var_VRkcp, var_StatusVRkp, var_VmSd;
+  PerSizeArt<bool> var_VDubGruppe, var_verbund;
+  PerSizeArt<int> var_VhDuebNr;
+  PerSizeArtEdgeMom<double> var_VRkcpDyn, var_StatusVRkcpDyn, var_VmSdDyn;
+  PerSizeArtEdgeMom<bool> var_VDubGruppeDyn;
+  Arr<Arr<double, 1, 10>, 1, 30> var_PsiCp;
+  // Concrete edge.
+  PerSizeArtEdgeRow<double> var_VRkc;
+  PerSizeArtEdgeRowDir<double> var_VRkcplus, var_VRkcminus, var_VRdcplus, var_VRdcminus;
+  PerSizeArtEdgeRow<double> var_V0Rkc, var_AcV, var_A0cV, var_Psi_sV, var_Psi_hV;
+  PerSizeArt<double> var_Psi_reV;
+  PerSizeArtEdgeRow<double> var_alphaV_rel;
+  PerSizeArtEdgeRowDir<double> var_alphaV_dyn;
+  PerSizeArtEdgeRow<double> var_ev_rel;
+  PerSizeArtEdgeRowDir<double> var_ev_dyn;
+  PerSizeArtEdgeRow<double> var_V_rel_sd;
+  PerSizeArtEdgeRowDir<double> var_V_cplus_sd, var_V_cminus_sd;
+  PerSizeArtEdgeRow<double> var_Psi_AlphaV, var_Psi_ecV;
+  PerSizeArtEdgeRow<std::string> var_beteiligteDuebel;
+  PerSizeArt<double> var_gammaMcq, var_k1cV;
+  PerSizeArtEdge<double> var_StatusVRkc;
+  PerSizeArtEdge<int> var_maxEbeneRand;
+  PerSizeArt<int> var_Schlecht_Rand;
+  // Splitting.
+  PerSizeArt<double> var_Nccrsp, var_hefSp, var_N0RkSp, var_PsiCsp, var_AcSp, var_A0Sp, var_Psi_sSp, var_Psi_reSp,
+      var_Psi_hSp, var_Psi_ecSp, var_NRksp, var_gammaMspz, var_NRdsp, var_StatusNRksp;
+  Arr<Arr<Arr<double, 1, 10>, 1, 2>, 1, 30> var_ecSp;
+  PerSizeArt<std::string> var_text_hefsp;
+  PerSizeArt<double> var_k1sp;
+  // Governing tension and shear.
+  PerSizeArt<double> var_SchlechtStatusZug;
+  PerSizeArt<bool> var_Stahlversagen_zug;
+  PerSizeArt<double> var_SchlechtStatusQuer;
+  PerSizeArt<bool> var_Stahlversagen_Quer;
+  PerSizeArt<double> var_SchlechtStatusQuerStahl;
+  // Fatigue actions on the anchors.
+  PerSizeArtDub<double> var_NElod, var_VElod;
+  PerSizeArtDubEdge<double> var_VElodcp, var_dVEdcp, var_VElodcplus, var_VElodcMinus, var_dVEdcplus;
+  PerSizeArtDub<double> var_dNEd, var_dVEd;
+  PerSizeArt<double> var_NhElod, var_NgElod;
+  PerSizeArtEdge<double> var_VgElodcp;
+  PerSizeArt<double> var_dNhEd, var_dVhEd, var_dNgEd;
+  PerSizeArtEdge<double> var_dVgEdcp;
+  PerSizeArt<int> var_maxDuebNrN, var_maxDuebNrV;
+  // Fatigue resistance curves and edge checks.
+  Arr<Arr<double, 0, 3>, 0, 30> dVfix, dBeta, dDelta, dRadius, xNull;
+  Arr<Arr<Arr<Arr<double, 1, 2>, 0, 4>, 1, 10>, 0, 30> var_StatusVRkcDyn, var_StatusVRkCplus, var_StatusVRkCminus;
+  // Interaction.
+  PerSizeArt<double> var_StatusInteraktion, var_StatusInteraktion2, var_alpha;
+  PerSizeArtDub<double> var_StatusInteraktionStahli;
+  PerSizeArt<double> var_StatusInteraktionStahl;
+  // Decisions.
+  DuebelCheck var_ShowDuebel;
+  PerSizeArt<double> var_StatusInter;
+  PerSizeArt<bool> var_Abstandsmontage, var_lastCheck;
+  IntDub var_funcCheck;
+  PerSizeArt<double> var_SchlechtStatus, var_statusFgSd;
+  // Masonry, tension.
+  PerSizeArt<double> var_N0Rkb1, var_NRkb1, var_NRdb1, var_N0Rkb2, var_NRkb2, var_NRdb2, alphagN, alphagNII, alphagNskr,
+      var_StatusNRkb1, var_StatusNRkb2, var_N0Rkpb, var_NRkpb, var_NRdpb, var_StatusNRkpb, var_NpbSd;
+  // Masonry, shear.
+  PerSizeArt<double> var_VSdSKRb, var_VSdIIb, var_V0Rkbskr1, var_V0RkbII1, var_VRkbSKR1, var_VRkbII1, var_VRdbSKR1,
+      var_VRdbII1, var_V0Rkbskr2, var_V0RkbII2, var_VRkbSKR2, var_VRkbII2, var_VRdbSKR2, var_VRdbII2, var_V0Rkb1,
+      var_VRkb1, var_VRdb1, alphagVskrSkr, alphagVskrII, alphagVparaSkr, alphagVparaII, var_StatusVRkbSKR1,
+      var_StatusVRkbII1, var_StatusVRkb1, var_StatusVRkbSKR2, var_StatusVRkbII2, var_StatusVRkb2;
+  PerSizeArtRow<int> var_VhcDuebNr;
+  PerSizeArtRow<double> var_VSdSKRc, var_VSdIIc, var_V0Rkcskr1, var_V0RkcII1, var_VRkcSKR1, var_VRkcII1, var_VRdcSKR1,
+      var_VRdcII1, var_V0Rkcskr2, var_V0RkcII2, var_VRkcSKR2, var_VRkcII2, var_VRdcSKR2, var_VRdcII2, alphagVskrSkrc,
+      alphagVskrIIc, alphagVparaSkrc, alphagVparaIIc, var_StatusVRkcSKR1, var_StatusVRkcII1, var_StatusVRkcSKR2,
+      var_StatusVRkcII2, var_StatusVRkc1, var_StatusVRkc2;
+  // Masonry scalars.
+  double fvk0 = 0;
+  // Further check values read by the results view and the report.
+  double alphaGapN = 0, alphaGapV = 0;
+  PerSizeArt<double> betaZuganker;
+  Arr<Arr<bool, 0, 4>, 0, 30> boolRandcstrich;
+  Arr<Arr<Arr<double, 0, 3>, 0, 4>, 0, 30> Rand_c1;
+  PerSizeArt<double> tau, var_alphajN, var_k3;
+  PerSizeArtEdge<double> var_psiTorsion;
+  PerSizeArt<bool> var_spaltBeding1, var_spaltBeding2;
+  PerSizeArt<double> var_StatusVRkpb, var_trkc, var_Vtrkc, var_zDist;
+  PerSizeArtDub<int> var_alpha_i;
+  double var_alphajV = 0, var_cRandmin = 0;
+  PerSizeArtDubEdge<double> var_dVEdcminus;
+  PerSizeArtEdge<int> var_massgRichtg;
+  Arr<Arr<Arr<Arr<int, 1, 2>, 0, 4>, 1, 10>, 0, 30> var_maxEbeneRandCplus, var_maxEbeneRandCminus;
+  IntDub var_nZyklen_c, var_nZyklen_sp;
+  PerSizeArtEdge<int> var_pryoutMom;
+  PerSizeArtEdgeRowDir<double> var_Psi_AlphaV_dyn, var_Psi_ecV_dyn;
+  PerSizeArtEdgeMom<double> var_VAcNDyn;
+  Arr<Arr<Arr<Arr<Arr<double, 1, 2>, 0, 2>, 0, 4>, 1, 10>, 1, 30> var_VecNDyn;
+  PerSizeArtEdgeMom<double> var_VPsi_sNcDYn, var_VPsi_ecNDyn, var_VrdcpDyn;
+  bool flagFormelSkr1 = false, flagFormelII1 = false, flagFormelSkr2 = false, flagFormelII2 = false;
+  IntDub var_nZyklen_s;
+  PerSizeArt<double> var_VhSdb, var_VpbSd, var_VRkpb, var_VRdpb;
+  // Fatigue utilisations per size (four decimals).
+  FixDub SchlechtStatusdNRkc, SchlechtStatusdVRkc, status_dyn_beton, status_dyn_stahl;
+  // Per-size admissibility flags.
+  DuebelCheck Anzeige_Duebelkraefte, StahlplattenCheck, tfixCheck, RandCheck, AchsCheck, RandAchsCheck, DickeCheck,
+      DickeCheckTR029, BiegungCheck, hefcheck;
 };
 
 // Message lists of a calculation.
@@ -354,6 +556,18 @@ struct GrpWorking {
   Arr<recPryout, 1, 2> dbPryout;
   DynArr<recAnchor> dbAnchor;
   DynArr<recCalcMeth> dbCalcMeth;
+  // Sketch working values.
+  double factor = 0;
+  int Material = 0;
+  Arr<int, 0, 2> farbtopf;
+  Arr<int, 0, 1> farbTopfDuebel;
+  // Print options and pagination of the report.
+  bool checkFaxOptim = false, checkSeitenzahl = false, checkSignatur = false;
+  std::string fileSignatur;
+  bool druckLang = true;  // detailed printout is on from program start
+  int seitennummer = 0, letzteseite = 0, maxseiten = 0, flagSeite2 = 0;
+  bool flag1 = false, flag2 = false, flag3 = false, flag4 = false, flag5 = false;
+  bool flagBetonkante1 = false, flagBetonkante2 = false, flagPryout1 = false, flagPryout2 = false;
 };
 
 // Railing values: stored and restored by the project file only.
