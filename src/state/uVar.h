@@ -332,12 +332,132 @@ struct GrpProduct {
   FixDub gammadMsz, gammadMsq, alphaDynStahl;
   // flags and codes
   DuebelCheck boolSpaltenEAD, hsp, stand_min_d, reduz_min_d, boolApproval, lintraSize;
+  // factors of the nuclear-plant values, cleared with the product values
+  Dub kNRks, kVRks, kM0Rks, kNRkp_g, kNRkp_u, kN0RkSp_1, kN0RkSp_2;
 };
 
 // Per-size results.
 struct GrpResults {
   PerSizeArt0<bool> var_DuebelRechnen, var_IstDuebelOK;
   PerSizeArt0<double> var_MaxStatus, var_MaxInteraktion;
+  // results cleared by the result resets
+  // anchor forces and load distribution
+  PerSizeArt<double> var_NhSd, var_NgSd;
+  PerSizeArtDub<double> var_DuebelNi, var_DuebelNiDruck, var_DuebelRes;
+  PerSizeArt<double> var_Fhsd, var_Fgsd;
+  PerSizeArt<int> var_anzmf;
+  PerSizeArt<double> var_Ced, var_ev_x, var_ev_y, var_ev, var_Vhsd, var_VhElod, var_Vgsd;
+  PerSizeArtDub<double> var_DuebelQ_res;
+  PerSizeArtDub<Arr<double, 1, 2>> var_DuebelQi, var_DuebelQVi;
+  // seismic reduction and factors
+  PerSizeArt<double> redFactDelNseis, redFactDelVseis;
+  Dub alSeisNs, alSeisNp, alSeisNc, alSeisNsp, alSeisVs, alSeisVcp, alSeisVc;
+  // steel failure
+  PerSizeArt<double> var_NRks, var_gammaMsz, var_NRds, var_StatusNRks;
+  PerSizeArtDub<double> var_StatusNRksi;
+  PerSizeArt<double> var_VRks, var_V0Rks, var_gammaMsq, var_VRds, var_StatusVRks;
+  PerSizeArtDub<double> var_StatusVRksi;
+  PerSizeArt0<double> tfixminred;
+  PerSizeArt<double> var_VRks2, var_MRks, var_M0Rks, var_VRds2, var_gammaMsm, var_StatusVRks2;
+  PerSizeArt<int> var_massDuebNrV2;
+  PerSizeArtDub<double> var_VRks2_i, var_MRks_i, var_VRds2_i, var_StatusVRks2_i;
+  // concrete cone
+  PerSizeArt<double> var_NscrN, var_NccrN, var_hef_strich_c, var_N0Rkc, var_A0cN, var_AcN, var_Psi_sNc, var_Psi_reN,
+      var_Psi_ecN, var_Psi_MN, var_NRkc, var_gammaMcz, var_PsiCc;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_ecN;
+  Arr<Arr<double, 1, 2>, 1, 30> en;
+  PerSizeArt<std::string> var_text_hef;
+  PerSizeArt<double> var_FactMF, var_k1c, var_NRdc, var_StatusNRkc;
+  PerSizeArt<bool> var_NDubGruppe;
+  // pull-out and combined pull-out and concrete failure
+  PerSizeArt<double> var_scrNp, var_ccrNp, var_NscrNp, var_NccrNp, var_hef_strich_p, var_tau_rk, var_N0Rkp, var_A0pN,
+      var_ApN, var_Psi_sNp, var_Psi_g0Np, var_Psi_gNp, var_Psi_ecNp, var_Psi_sus, var_NRkp, var_gammaMpz, var_NRdp,
+      var_StatusNRkp;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_ecNp;
+  PerSizeArt<std::string> var_text_hefp;
+  PerSizeArt<double> var_gammaMm;
+  // pry-out, bond part
+  PerSizeArt<double> var_VscrNp, var_VccrNp, var_Vhef_strich_p, var_Vtau_rk, var_VN0Rkp, var_VA0pN, var_VPsi_g0Np,
+      var_VPsi_gNp, var_VPsi_ecNp, var_VPsi_reN, var_VApN, var_VPsi_sNp, var_VNRkp, var_gammaMcpq, var_PsiCpq;
+  PerSizeArtDub<double> var_cmin_vi;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_VecNp;
+  PerSizeArt<std::string> var_Vtext_hefp;
+  // pry-out, concrete part
+  PerSizeArt<double> var_VscrN, var_VccrN, var_Vhef_strich_c, var_VN0Rkc, var_VA0cN, var_VPsi_ecN, var_VAcN,
+      var_VPsi_sNc, var_VNRkc, var_PsiCcq;
+  PerSizeArt<std::string> var_Vtext_hef;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_VecN;
+  PerSizeArt<double> var_k1cp, var_VRkcp, var_StatusVRkp, var_VmSd;
+  PerSizeArt<bool> var_VDubGruppe, var_verbund;
+  PerSizeArt<int> var_VhDuebNr;
+  PerSizeArt<Arr<Arr<double, 0, 2>, 0, 4>> var_VRkcpDyn, var_StatusVRkcpDyn, var_VmSdDyn;
+  PerSizeArt<Arr<Arr<bool, 0, 2>, 0, 4>> var_VDubGruppeDyn;
+  Arr<Arr<double, 1, 10>, 1, 30> var_PsiCp;
+  // concrete edge: [size][kind][edge 0..4][row 0..3] and a last index 0..2
+  PerSizeArt<Arr<Arr<double, 0, 3>, 0, 4>> var_VRkc;
+  PerSizeArt<Arr<Arr<Arr<double, 0, 2>, 0, 3>, 0, 4>> var_VRkcplus, var_VRkcminus, var_VRdcplus, var_VRdcminus;
+  PerSizeArt<Arr<Arr<double, 0, 3>, 0, 4>> var_V0Rkc, var_AcV, var_A0cV, var_Psi_sV, var_Psi_hV;
+  PerSizeArt<double> var_Psi_reV;
+  PerSizeArt<Arr<Arr<double, 0, 3>, 0, 4>> var_alphaV_rel;
+  PerSizeArt<Arr<Arr<Arr<double, 0, 2>, 0, 3>, 0, 4>> var_alphaV_dyn;
+  PerSizeArt<Arr<Arr<double, 0, 3>, 0, 4>> var_ev_rel;
+  PerSizeArt<Arr<Arr<Arr<double, 0, 2>, 0, 3>, 0, 4>> var_ev_dyn;
+  PerSizeArt<Arr<Arr<double, 0, 3>, 0, 4>> var_V_rel_sd;
+  PerSizeArt<Arr<Arr<Arr<double, 0, 2>, 0, 3>, 0, 4>> var_V_cplus_sd, var_V_cminus_sd;
+  PerSizeArt<Arr<Arr<double, 0, 3>, 0, 4>> var_Psi_AlphaV, var_Psi_ecV;
+  PerSizeArt<Arr<Arr<std::string, 0, 3>, 0, 4>> var_beteiligteDuebel;
+  PerSizeArt<double> var_gammaMcq, var_k1cV;
+  PerSizeArt<Arr<double, 0, 4>> var_StatusVRkc;
+  PerSizeArt<Arr<int, 0, 4>> var_maxEbeneRand;
+  PerSizeArt<int> var_Schlecht_Rand;
+  // splitting
+  PerSizeArt<double> var_Nccrsp, var_hefSp, var_N0RkSp, var_PsiCsp, var_AcSp, var_A0Sp, var_Psi_sSp, var_Psi_reSp,
+      var_Psi_hSp, var_Psi_ecSp, var_NRksp, var_gammaMspz, var_NRdsp, var_StatusNRksp;
+  Arr<Arr<Arr<double, 1, 10>, 1, 2>, 1, 30> var_ecSp;
+  PerSizeArt<std::string> var_text_hefsp;
+  PerSizeArt<double> var_k1sp;
+  // governing values of tension and shear
+  PerSizeArt<double> var_SchlechtStatusZug;
+  PerSizeArt<bool> var_Stahlversagen_zug;
+  PerSizeArt<double> var_SchlechtStatusQuer;
+  PerSizeArt<bool> var_Stahlversagen_Quer;
+  PerSizeArt<double> var_SchlechtStatusQuerStahl;
+  // actions on the anchors
+  PerSizeArtDub<double> var_NElod, var_VElod;
+  PerSizeArtDub<Arr<double, 0, 4>> var_VElodcp, var_dVEdcp, var_VElodcplus, var_VElodcMinus, var_dVEdcplus;
+  PerSizeArtDub<double> var_dNEd, var_dVEd;
+  PerSizeArt<double> var_NhElod, var_NgElod;  // var_VhElod is declared with the anchor forces
+  PerSizeArt<Arr<double, 0, 4>> var_VgElodcp;
+  PerSizeArt<double> var_dNhEd, var_dVhEd, var_dNgEd;
+  PerSizeArt<Arr<double, 0, 4>> var_dVgEdcp;
+  PerSizeArt<int> var_maxDuebNrN, var_maxDuebNrV;
+  // fatigue
+  Arr<Arr<double, 0, 3>, 0, 30> dVfix, dBeta, dDelta, dRadius, xNull;
+  PerSizeArt<Arr<Arr<double, 1, 2>, 0, 4>> var_StatusVRkcDyn, var_StatusVRkCplus, var_StatusVRkCminus;
+  // interaction
+  PerSizeArt<double> var_StatusInteraktion, var_StatusInteraktion2, var_alpha;
+  PerSizeArtDub<double> var_StatusInteraktionStahli;
+  PerSizeArt<double> var_StatusInteraktionStahl;
+  // decisions (var_DuebelRechnen, var_IstDuebelOK, var_MaxStatus, var_MaxInteraktion above)
+  DuebelCheck var_ShowDuebel;
+  PerSizeArt<double> var_StatusInter;
+  PerSizeArt<bool> var_Abstandsmontage, var_lastCheck;
+  IntDub var_funcCheck;
+  PerSizeArt<double> var_SchlechtStatus, var_statusFgSd;
+  // masonry, tension
+  PerSizeArt<double> var_N0Rkb1, var_NRkb1, var_NRdb1, var_N0Rkb2, var_NRkb2, var_NRdb2, alphagN, alphagNII,
+      alphagNskr, var_StatusNRkb1, var_StatusNRkb2, var_N0Rkpb, var_NRkpb, var_NRdpb, var_StatusNRkpb, var_NpbSd;
+  // masonry, shear
+  PerSizeArt<double> var_VSdSKRb, var_VSdIIb, var_V0Rkbskr1, var_V0RkbII1, var_VRkbSKR1, var_VRkbII1, var_VRdbSKR1,
+      var_VRdbII1, var_V0Rkbskr2, var_V0RkbII2, var_VRkbSKR2, var_VRkbII2, var_VRdbSKR2, var_VRdbII2, var_V0Rkb1,
+      var_VRkb1, var_VRdb1, alphagVskrSkr, alphagVskrII, alphagVparaSkr, alphagVparaII, var_StatusVRkbSKR1,
+      var_StatusVRkbII1, var_StatusVRkb1, var_StatusVRkbSKR2, var_StatusVRkbII2, var_StatusVRkb2;
+  PerSizeArt<Arr<int, 1, 3>> var_VhcDuebNr;
+  PerSizeArt<Arr<double, 1, 3>> var_VSdSKRc, var_VSdIIc, var_V0Rkcskr1, var_V0RkcII1, var_VRkcSKR1, var_VRkcII1,
+      var_VRdcSKR1, var_VRdcII1, var_V0Rkcskr2, var_V0RkcII2, var_VRkcSKR2, var_VRkcII2, var_VRdcSKR2, var_VRdcII2,
+      alphagVskrSkrc, alphagVskrIIc, alphagVparaSkrc, alphagVparaIIc, var_StatusVRkcSKR1, var_StatusVRkcII1,
+      var_StatusVRkcSKR2, var_StatusVRkcII2, var_StatusVRkc1, var_StatusVRkc2;
+  double fvk0 = 0;  // factorVrkb is a product-wide scalar of the product values
 };
 
 // Message lists of a calculation.
