@@ -1,6 +1,8 @@
 // The result resets run at the start of every design run and before every pass of the
 // searches; the fatigue search calls the full pair some seven hundred times.
-// Budget: the full pair well under 1 ms (700 calls < 0.5 s); each per-size twin under 5 µs.
+// Budget: the full pair under 0.5 ms (700 calls < 0.35 s); the per-size twins under 5 µs.
+// Measured (release): deleteWiderstandsseite 0.23 ms, deleteDuebelkraefte 9 µs, twins 0.2 µs;
+// the full reset writes some 3 MB of result arrays and runs at memory speed.
 #include <benchmark/benchmark.h>
 
 #include "state/Arrangement.h"
