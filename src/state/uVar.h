@@ -388,6 +388,8 @@ struct GrpProduct {
   double min_Randabstand = 0;
   // Fatigue partial factors of the concrete.
   FixDub gammadFN, gammadFV;
+  // Factors of the approval values (cleared with them).
+  Dub kNRks, kVRks, kM0Rks, kNRkp_g, kNRkp_u, kN0RkSp_1, kN0RkSp_2;
 };
 
 // Per-size results.

@@ -1,0 +1,19 @@
+#pragma once
+// Clearing the results of a calculation before the design run fills them again. They run
+// once per design run and once per pass of the searches, so they reset whole arrays at once.
+#include "state/uVar.h"
+
+namespace uSteuerung {
+using namespace qev;
+
+// Anchor forces and load-distribution values of every size and kind of action.
+void deleteDuebelkraefte();
+// Everything of the resistance side of every size and kind of action; drops the message lists.
+void deleteWiderstandsseite();
+// The same for one size slot and one kind of action, on a smaller set of arrays. A slot
+// outside 0..30 or a kind outside 1..10 raises the range error.
+void deleteDuebelkraefteEinzeln(int DNr, int Art);
+// Needs the message list [Art][DNr] to exist (the design run allocates the lists).
+void deleteWiderstandsseiteEinzeln(int DNr, int Art);
+
+}  // namespace uSteuerung
