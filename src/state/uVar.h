@@ -185,6 +185,9 @@ struct GrpAnchorType {
        Rost = false, dynamik = false, kkw_sign = false, seismic_sign = false, brandLimitation = false;
   std::string eta_text, eta_text2, eta_text3, eta_text4, Qevsign_text, FMsign_text1, FMsign_text2, vdssign_text1,
       vdssign_text2, brand_txt1, brand_txt2, zivil_txt1, zivil_txt2, seismic_text, stdhef_text;
+  // product-family and method flags read by the tension checks
+  bool dorvet = false, dorvet_rec = false, dorvan = false, dorvoxplus = false, dorvil = false, dorvot = false,
+       dorvetplus = false, patTULVOR = false, GRENTA2 = false, spalten_neu = false;
 };
 
 // Anchor plate and arrangement.
@@ -256,6 +259,8 @@ struct GrpActions {
   Arr<double, 1, 730> Nsd_LF, Vxsd_LF, Vysd_LF, dNsd_LF, dVxsd_LF, dVysd_LF, Mxsd_LF, Mysd_LF, Mzsd_LF, dMxsd_LF,
       dMysd_LF, dMzsd_LF;
   Arr<Arr<double, 1, 6>, 1, 730> arrLFstat, arrLFdyna;
+  // multiple use in non-structural systems
+  bool checkMehrfach = false;
 };
 
 // Stand-off installation.
@@ -332,12 +337,70 @@ struct GrpProduct {
   FixDub gammadMsz, gammadMsq, alphaDynStahl;
   // flags and codes
   DuebelCheck boolSpaltenEAD, hsp, stand_min_d, reduz_min_d, boolApproval, lintraSize;
+  // tension values of the nuclear-plant guideline and the splitting area
+  Dub kNRks, kNRkp_g, kNRkp_u;
+  DubDurch kN0RkSp_1, kN0RkSp_2;
+  Dub Asp;
 };
 
 // Per-size results.
 struct GrpResults {
   PerSizeArt0<bool> var_DuebelRechnen, var_IstDuebelOK;
   PerSizeArt0<double> var_MaxStatus, var_MaxInteraktion;
+  // tension result model: inputs of the design run
+  PerSizeArtDub<double> var_DuebelNi, var_DuebelRes, var_NElod, var_dNEd;
+  PerSizeArt<double> var_NhSd, var_NgSd, var_Fhsd, var_Fgsd, var_NgElod, var_Ced, var_zDist, var_Vhsd;
+  PerSizeArt<int> var_anzmf;
+  PerSizeArt<bool> var_Abstandsmontage;
+  // tension result model: seismic factors and C2 displacement
+  Dub alSeisNs, alSeisNc, alSeisNp, alSeisNsp, delNseisEk, delNseisEd;
+  PerSizeArt<double> tau, tauEd, tauEk, redFactDelNseis;
+  double alphaGapN = 0;
+  // tension result model: steel
+  PerSizeArt<double> var_NRks, var_gammaMsz, var_NRds, var_StatusNRks, var_dNhEd, var_NhElod, var_statusFgSd;
+  PerSizeArtDub<double> var_StatusNRksi;
+  PerSizeArt<int> var_maxDuebNrN;
+  FixDub gammadFN;
+  IntDub var_nZyklen_s;
+  // tension result model: concrete cone
+  PerSizeArt<double> var_NRkc, var_gammaMcz, var_NRdc, var_StatusNRkc, var_N0Rkc, var_AcN, var_A0cN, var_NscrN,
+      var_NccrN, var_hef_strich_c, var_PsiCc, var_Psi_sNc, var_Psi_reN, var_Psi_ecN, var_Psi_MN, var_FactMF, var_k1c,
+      alphaH;
+  PerSizeArt<std::string> var_text_hef;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_ecN;
+  Arr<Arr<double, 1, 2>, 1, 30> en;
+  IntDub var_nZyklen_c;
+  // tension result model: pull-out and combined pull-out and concrete failure
+  PerSizeArt<double> var_NRkp, var_gammaMpz, var_NRdp, var_StatusNRkp, var_N0Rkp, var_Psi_sus, var_scrNp, var_ccrNp,
+      var_hef_strich_p, var_NscrNp, var_NccrNp, var_tau_rk, var_A0pN, var_ApN, var_Psi_sNp, var_k3, var_trkc,
+      var_Psi_g0Np, var_Psi_gNp, var_Psi_ecNp;
+  Arr<Arr<double, 1, 10>, 1, 30> var_PsiCp;
+  PerSizeArt<std::string> var_text_hefp;
+  Arr<Arr<Arr<double, 1, 2>, 1, 10>, 1, 30> var_ecNp;
+  // tension result model: splitting
+  PerSizeArt<double> var_NRksp, var_gammaMspz, var_NRdsp, var_StatusNRksp, var_Nccrsp, var_hefSp, var_N0RkSp,
+      var_PsiCsp, var_AcSp, var_A0Sp, var_Psi_sSp, var_Psi_reSp, var_Psi_hSp, var_Psi_ecSp, var_k1sp;
+  PerSizeArt<std::string> var_text_hefsp;
+  Arr<Arr<Arr<double, 1, 10>, 1, 2>, 1, 30> var_ecSp;
+  PerSizeArt<bool> var_spaltBeding1, var_spaltBeding2;
+  IntDub var_nZyklen_sp;
+  Dub var_hsp;
+  // tension result model: evaluation
+  PerSizeArt<double> var_SchlechtStatusZug;
+  PerSizeArt<bool> var_Stahlversagen_zug;
+  // shear results read by the interaction
+  PerSizeArt<double> var_SchlechtStatusQuer, var_SchlechtStatusQuerStahl, var_StatusVRks, var_StatusVRks2;
+  PerSizeArt<bool> var_Stahlversagen_Quer;
+  PerSizeArtDub<double> var_StatusVRksi;
+  Arr<Arr<Arr<Arr<double, 0, 2>, 0, 4>, 1, 10>, 0, 30> var_StatusVRkcpDyn;
+  Arr<Arr<Arr<Arr<double, 1, 2>, 0, 4>, 1, 10>, 0, 30> var_StatusVRkcDyn;
+  PerSizeArt<int> var_Schlecht_Rand;
+  Arr<Arr<Arr<int, 0, 4>, 1, 10>, 0, 30> var_massgRichtg;
+  // interaction of tension and shear
+  PerSizeArtDub<int> var_alpha_i;
+  PerSizeArtDub<double> var_StatusInteraktionStahli;
+  PerSizeArt<double> var_StatusInteraktionStahl, var_StatusInteraktion, var_alpha, var_StatusInteraktion2;
+  FixDub SchlechtStatusdNRkc, SchlechtStatusdVRkc, status_dyn_beton, status_dyn_stahl;
 };
 
 // Message lists of a calculation.
