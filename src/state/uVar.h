@@ -302,6 +302,8 @@ struct GrpActions {
   bool cyclic = false;
   bool boolstatE = false, booldynE = false, boolEodA = false;
   bool checkMehrfach = false;
+  // merged
+  Arr<double, 1, 730> Vxsd_LF, dVxsd_LF, Mxsd_LF, Mzsd_LF, dMxsd_LF, dMzsd_LF;
 };
 
 // Stand-off installation.
@@ -390,6 +392,8 @@ struct GrpProduct {
   FixDub gammadFN, gammadFV;
   // Factors of the approval values (cleared with them).
   Dub kNRks, kVRks, kM0Rks, kNRkp_g, kNRkp_u, kN0RkSp_1, kN0RkSp_2;
+  // merged
+  Dub Asp;
 };
 
 // Per-size results.
@@ -542,6 +546,11 @@ struct GrpResults {
   // Per-size admissibility flags.
   DuebelCheck Anzeige_Duebelkraefte, StahlplattenCheck, tfixCheck, RandCheck, AchsCheck, RandAchsCheck, DickeCheck,
       DickeCheckTR029, BiegungCheck, hefcheck;
+  // merged
+  Dub delNseisEk, delNseisEd;
+  PerSizeArt<double> tauEd, tauEk;
+  PerSizeArt<double> alphaH;
+  Dub var_hsp;
 };
 
 // Message lists of a calculation.
