@@ -260,9 +260,14 @@ bool Tension::solveWithBearing() {
   const double e = eb_ * len * len;                                   // N per unit strain and area
 
   // Target in N: Σ F = N, Σ F·x/L = −My·1e6/L + N·ex/L, Σ F·y/L = Mx·1e6/L + N·ey/L.
+  // The answer is proportional to the load, so the solve runs on the load scaled to one and
+  // no load is too small or too large for the arithmetic.
   const double p = 1000 * nz_;
-  const Vec3 target = {p, (-my_ * 1e6 + p * point_[0]) / len, (mx_ * 1e6 + p * point_[1]) / len};
-  if (target[0] == 0 && target[1] == 0 && target[2] == 0) return true;  // nothing to carry
+  Vec3 target = {p, (-my_ * 1e6 + p * point_[0]) / len, (mx_ * 1e6 + p * point_[1]) / len};
+  const double loadScale = normInf(target);
+  if (loadScale == 0) return true;  // nothing to carry
+  if (!finite(loadScale)) return false;
+  for (double& v : target) v /= loadScale;
 
   struct State {
     Mat3 j;
@@ -356,6 +361,8 @@ bool Tension::solveWithBearing() {
   }
   if (!converged(cur, kStallTolerance)) return false;
 
+  for (double& v : th) v *= loadScale;
+  cur.least *= loadScale;
   for (int i = 0; i < n; ++i) {
     const double eps = th[0] + th[1] * u[2 * i] + th[2] * u[2 * i + 1];
     force_[i] = eps > 0 ? k * eps / 1000 : 0;

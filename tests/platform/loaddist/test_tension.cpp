@@ -207,6 +207,39 @@ TEST(TensionWithCompression, BiaxialBendingWithNormalForceIsInEquilibrium) {
   }
 }
 
+TEST(TensionWithCompression, CircularPlateGivesTheSameForcesWhenTheWholeCaseIsTurned) {
+  // Turning anchors and loads together by φ about the centre changes nothing but the frame:
+  // the couple (Σ F·x, Σ F·y) = (−My, Mx) turns like a position. Catches a wrong rotation of
+  // the disc segment into the plate axes.
+  TensionCase c;
+  c.form = Zug::kCircularPlate;
+  c.lx = 320;
+  c.anchors({{110, 0}, {-55, 95.26}, {-55, -95.26}});
+  c.nz = 8;
+  c.mx = 4;
+  c.my = -2.5;
+  const Zug::Tension base = c.solved();
+  ASSERT_TRUE(base.get_a1());
+  ASSERT_TRUE(base.get_a6());
+  for (double phi : {0.3, 1.1, 2.5, 4.0}) {
+    const double cs = std::cos(phi), sn = std::sin(phi);
+    TensionCase r = c;
+    for (int i = 0; i < c.n; ++i) {
+      r.coord[2 * i] = cs * c.coord[2 * i] - sn * c.coord[2 * i + 1];
+      r.coord[2 * i + 1] = sn * c.coord[2 * i] + cs * c.coord[2 * i + 1];
+    }
+    r.mx = cs * c.mx - sn * c.my;
+    r.my = cs * c.my + sn * c.mx;
+    const Zug::Tension t = r.solved();
+    ASSERT_TRUE(t.get_a1()) << phi;
+    for (int i = 0; i < c.n; ++i) EXPECT_NEAR(t.get_a7()[i], base.get_a7()[i], 1e-9) << phi;
+    EXPECT_NEAR(t.get_a14(), base.get_a14(), 1e-9);
+    const auto at = base.get_a15();
+    EXPECT_NEAR(t.get_a15()[0], cs * at[0] - sn * at[1], 1e-7);
+    EXPECT_NEAR(t.get_a15()[1], sn * at[0] + cs * at[1], 1e-7);
+  }
+}
+
 TEST(TensionWithCompression, CentricCompressionIsCarriedByTheBaseAlone) {
   TensionCase c = fourAnchors();
   c.nz = -40;
