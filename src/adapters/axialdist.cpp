@@ -6,17 +6,14 @@
 #include "adapters/qev_dist.h"
 #include "platform/loaddist/Tension.h"
 
-extern "C" QEV_DIST_API void qev_Zug(int32_t Form, double Laenge_x, double Laenge_y, int32_t Seitenzahl,
-                                     const double* DuebelKoordSammlung, int32_t DuebelSize, double Nz, double Mx,
-                                     double My, const double* Einwirkungspunkt, double Eb, double Es,
-                                     int32_t Abstandsmontage, bool obErgebnisInTextDatei, int32_t Duebelzahl,
-                                     int32_t Duebeltyp, double Bohrernenndurchmesser, int32_t _x_Dis, int32_t _y_Dis,
-                                     bool* tensionErfolg, double* zugkraft, double* zugkraft_max,
-                                     double* zugkraft_Summe, double* zugkraft_Schwerpunkt, double* druckspannung_max,
-                                     double* druckspannung_max_Koord, double* druckkraft_Summe,
-                                     double* druckkraft_Schwerpunkt, double* betondehnung_max,
-                                     bool* obZugkraftSchwerpunktVorhanden, bool* obDruckkraftSchwerpunktVorhanden,
-                                     double* A, double* B) {
+extern "C" QEV_DIST_API void qev_Zug(
+    int32_t Form, double Laenge_x, double Laenge_y, int32_t Seitenzahl, const double* DuebelKoordSammlung,
+    int32_t DuebelSize, double Nz, double Mx, double My, const double* Einwirkungspunkt, double Eb, double Es,
+    int32_t Abstandsmontage, bool obErgebnisInTextDatei, int32_t Duebelzahl, int32_t Duebeltyp,
+    double Bohrernenndurchmesser, int32_t _x_Dis, int32_t _y_Dis, bool* tensionErfolg, double* zugkraft,
+    double* zugkraft_max, double* zugkraft_Summe, double* zugkraft_Schwerpunkt, double* druckspannung_max,
+    double* druckspannung_max_Koord, double* druckkraft_Summe, double* druckkraft_Schwerpunkt, double* betondehnung_max,
+    bool* obZugkraftSchwerpunktVorhanden, bool* obDruckkraftSchwerpunktVorhanden, double* A, double* B) {
   // A count outside 1..6 or a missing array gives the object no coordinates: it then fails.
   std::array<double, 2 * loaddist::kMaxAnchors> coord{};
   std::size_t values = 0;
@@ -44,8 +41,7 @@ extern "C" QEV_DIST_API void qev_Zug(int32_t Form, double Laenge_x, double Laeng
   if (zugkraft_Summe) *zugkraft_Summe = t.get_a9();
   if (zugkraft_Schwerpunkt) zugkraft_Schwerpunkt[0] = t.get_a10()[0], zugkraft_Schwerpunkt[1] = t.get_a10()[1];
   if (druckkraft_Summe) *druckkraft_Summe = t.get_a14();
-  if (druckkraft_Schwerpunkt)
-    druckkraft_Schwerpunkt[0] = t.get_a15()[0], druckkraft_Schwerpunkt[1] = t.get_a15()[1];
+  if (druckkraft_Schwerpunkt) druckkraft_Schwerpunkt[0] = t.get_a15()[0], druckkraft_Schwerpunkt[1] = t.get_a15()[1];
   if (obZugkraftSchwerpunktVorhanden) *obZugkraftSchwerpunktVorhanden = t.get_a5();
   if (obDruckkraftSchwerpunktVorhanden) *obDruckkraftSchwerpunktVorhanden = t.get_a6();
   // The bearing results exist only where the plate bears on the base.

@@ -7,10 +7,9 @@
 #include "platform/loaddist/Shear.h"
 
 extern "C" QEV_DIST_API void qev_Quer(const double* DuebelKoordSammlung, const bool* DuebellochSammlung, double Vx,
-                                      double Vy, double Mz, const double* Einwirkungspunkt,
-                                      bool obRingspaltenVerfuellt, bool obErgebnisInTextDatei, int32_t Duebelzahl,
-                                      bool* shearErfolg, double* querkraft, double* querkraft_x,
-                                      double* querkraft_y) {
+                                      double Vy, double Mz, const double* Einwirkungspunkt, bool obRingspaltenVerfuellt,
+                                      bool obErgebnisInTextDatei, int32_t Duebelzahl, bool* shearErfolg,
+                                      double* querkraft, double* querkraft_x, double* querkraft_y) {
   // A count outside 1..6 or a missing array gives the object no anchors: it then fails.
   std::array<double, 2 * loaddist::kMaxAnchors> coord{};
   std::array<bool, 2 * loaddist::kMaxAnchors> holes{};
@@ -28,8 +27,8 @@ extern "C" QEV_DIST_API void qev_Quer(const double* DuebelKoordSammlung, const b
   std::array<double, 2> point{0, 0};
   if (Einwirkungspunkt) point = {Einwirkungspunkt[0], Einwirkungspunkt[1]};
 
-  Quer::Shear s(std::span<const double>(coord.data(), values), std::span<const bool>(holes.data(), values), Vx, Vy,
-                Mz, point, obRingspaltenVerfuellt, loaddist::kLibraryConstant, obErgebnisInTextDatei,
+  Quer::Shear s(std::span<const double>(coord.data(), values), std::span<const bool>(holes.data(), values), Vx, Vy, Mz,
+                point, obRingspaltenVerfuellt, loaddist::kLibraryConstant, obErgebnisInTextDatei,
                 adapters::textFolder(obErgebnisInTextDatei));
   s.GetShear();
   const bool ok = s.get_a1();

@@ -42,9 +42,9 @@ QEV_DIST_API void qev_Zug(int32_t Form, double Laenge_x, double Laenge_y, int32_
                           const double* Einwirkungspunkt, double Eb, double Es, int32_t Abstandsmontage,
                           bool obErgebnisInTextDatei, int32_t Duebelzahl, int32_t Duebeltyp,
                           double Bohrernenndurchmesser, int32_t _x_Dis, int32_t _y_Dis, bool* tensionErfolg,
-                          double* zugkraft, double* zugkraft_max, double* zugkraft_Summe,
-                          double* zugkraft_Schwerpunkt, double* druckspannung_max, double* druckspannung_max_Koord,
-                          double* druckkraft_Summe, double* druckkraft_Schwerpunkt, double* betondehnung_max,
+                          double* zugkraft, double* zugkraft_max, double* zugkraft_Summe, double* zugkraft_Schwerpunkt,
+                          double* druckspannung_max, double* druckspannung_max_Koord, double* druckkraft_Summe,
+                          double* druckkraft_Schwerpunkt, double* betondehnung_max,
                           bool* obZugkraftSchwerpunktVorhanden, bool* obDruckkraftSchwerpunktVorhanden, double* A,
                           double* B);
 

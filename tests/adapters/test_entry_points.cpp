@@ -34,8 +34,8 @@ struct ZugCall {
   ZugCall() { force.fill(kUntouched); }
   void call() {
     qev_Zug(form, lx, ly, 0, coord.data(), 16, nz, mx, my, point.data(), eb, 210000, mode, false, n, 1, 0, 100, 100,
-            &ok, force.data(), &fmax, &fsum, tAt.data(), &stress, stressAt.data(), &csum, cAt.data(), &strain,
-            &tExists, &cExists, &a, &b);
+            &ok, force.data(), &fmax, &fsum, tAt.data(), &stress, stressAt.data(), &csum, cAt.data(), &strain, &tExists,
+            &cExists, &a, &b);
   }
   bool bearingOutputsUntouched() const {
     return stress == kUntouched && stressAt[0] == kUntouched && stressAt[1] == kUntouched && strain == kUntouched &&
@@ -139,7 +139,9 @@ TEST(QevZug, FailedCallWritesOnlyTheFlag) {
       {"NaN coordinate", [](ZugCall& c) { c.coord[2] = std::numeric_limits<double>::quiet_NaN(); }},
       {"infinite moment", [](ZugCall& c) { c.my = -std::numeric_limits<double>::infinity(); }},
       {"moment about a line of anchors, no bearing",
-       [](ZugCall& c) { c.mode = 2, c.n = 2, c.coord = {-60, 0, 60, 0}; }},
+       [](ZugCall& c) {
+         c.mode = 2, c.n = 2, c.coord = {-60, 0, 60, 0};
+       }},
       {"base of no stiffness", [](ZugCall& c) { c.eb = 0; }},
   };
   for (const auto& k : cases) {

@@ -71,9 +71,8 @@ bool Shear::solve() {
   } else {
     // No polar moment (one anchor, or springs all in one point): only the rounding of the
     // transfer may remain.
-    const double tTol =
-        1e-12 * (std::fabs(mz_) * 1000 + (std::fabs(vx_) + std::fabs(vy_)) *
-                                             (reach + std::fabs(point_[0]) + std::fabs(point_[1]) + 1));
+    const double tTol = 1e-12 * (std::fabs(mz_) * 1000 + (std::fabs(vx_) + std::fabs(vy_)) *
+                                                             (reach + std::fabs(point_[0]) + std::fabs(point_[1]) + 1));
     if (std::fabs(t) > tTol) return false;
   }
   for (int i = 0; i < n; ++i) {

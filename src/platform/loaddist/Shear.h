@@ -47,9 +47,7 @@ class Shear {
 
  private:
   using PerAnchor = std::array<double, loaddist::kMaxAnchors>;
-  std::span<const double> part(const PerAnchor& a) const {
-    return {a.data(), static_cast<std::size_t>(ok_ ? n_ : 0)};
-  }
+  std::span<const double> part(const PerAnchor& a) const { return {a.data(), static_cast<std::size_t>(ok_ ? n_ : 0)}; }
   bool valid() const;
   bool solve();
   void writeTextFile() const noexcept;

@@ -257,7 +257,7 @@ bool Tension::solveWithBearing() {
   for (int i = 0; i < 2 * n; ++i) u[i] = coord_[i] / len;
   const double px = hx / len, py = hy / len;
   const double k = es_ * loaddist::stressedArea(type_, size_, d0_);  // N per unit strain
-  const double e = eb_ * len * len;                                   // N per unit strain and area
+  const double e = eb_ * len * len;                                  // N per unit strain and area
 
   // Target in N: Σ F = N, Σ F·x/L = −My·1e6/L + N·ex/L, Σ F·y/L = Mx·1e6/L + N·ey/L.
   // The answer is proportional to the load, so the solve runs on the load scaled to one and

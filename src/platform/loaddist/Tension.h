@@ -51,7 +51,7 @@ class Tension {
   bool get_a5() const { return tensionCentroid_; }      // a centroid of tension exists
   bool get_a6() const { return compressionCentroid_; }  // a centroid of compression exists
   std::span<const double> get_a7() const { return {force_.data(), static_cast<std::size_t>(ok_ ? n_ : 0)}; }
-  double get_a8() const { return maxForce_; }   // largest anchor tension, ≥ 0, kN
+  double get_a8() const { return maxForce_; }    // largest anchor tension, ≥ 0, kN
   double get_a9() const { return sumTension_; }  // sum of the anchor tensions, kN
   std::array<double, 2> get_a10() const { return tensionAt_; }
   double get_a11() const { return maxStrain_; }  // largest compressive strain of the base (a number, not ‰)

@@ -28,8 +28,8 @@ struct Random {
 bool allFinite(const Zug::Tension& t) {
   for (double f : t.get_a7())
     if (!std::isfinite(f)) return false;
-  const double v[] = {t.get_a3(),     t.get_a4(),     t.get_a8(),     t.get_a9(),     t.get_a10()[0],
-                      t.get_a10()[1], t.get_a11(),    t.get_a12(),    t.get_a13()[0], t.get_a13()[1],
+  const double v[] = {t.get_a3(),     t.get_a4(),     t.get_a8(),    t.get_a9(),     t.get_a10()[0],
+                      t.get_a10()[1], t.get_a11(),    t.get_a12(),   t.get_a13()[0], t.get_a13()[1],
                       t.get_a14(),    t.get_a15()[0], t.get_a15()[1]};
   for (double x : v)
     if (!std::isfinite(x)) return false;
@@ -140,8 +140,8 @@ TEST(ShearProperty, RandomAdmissibleInputsGiveEquilibriumOrAClearFailure) {
     std::array<double, 2> point{r.uniform(-300, 300), r.uniform(-300, 300)};
     if (n == 1) point = {coord[0], coord[1]};
     const auto values = 2 * static_cast<std::size_t>(n);
-    Quer::Shear s(std::span<const double>(coord.data(), values), std::span<const bool>(slot.data(), values), vx, vy,
-                  mz, point, r.chance(0.5), loaddist::kLibraryConstant, false);
+    Quer::Shear s(std::span<const double>(coord.data(), values), std::span<const bool>(slot.data(), values), vx, vy, mz,
+                  point, r.chance(0.5), loaddist::kLibraryConstant, false);
     if (!s.GetShear()) continue;
     ++succeeded;
     double sx = 0, sy = 0, m = 0, scale = std::fabs(vx) + std::fabs(vy);

@@ -27,8 +27,8 @@ struct ShearCase {
   }
   Quer::Shear solved() const {
     const auto values = 2 * static_cast<std::size_t>(n);
-    Quer::Shear s(std::span<const double>(coord.data(), values), std::span<const bool>(slot.data(), values), vx, vy,
-                  mz, point, false, key, false);
+    Quer::Shear s(std::span<const double>(coord.data(), values), std::span<const bool>(slot.data(), values), vx, vy, mz,
+                  point, false, key, false);
     s.GetShear();
     return s;
   }
@@ -151,8 +151,8 @@ TEST(ShearFailure, BadInputIsAFailureWithNoResults) {
   const std::array<double, 14> coord{};
   const std::array<bool, 14> slot{};
   const std::array<double, 2> point{0, 0};
-  Quer::Shear fewFlags(std::span<const double>(coord.data(), 8), std::span<const bool>(slot.data(), 6), 1, 0, 0,
-                       point, false, loaddist::kLibraryConstant, false);
+  Quer::Shear fewFlags(std::span<const double>(coord.data(), 8), std::span<const bool>(slot.data(), 6), 1, 0, 0, point,
+                       false, loaddist::kLibraryConstant, false);
   EXPECT_FALSE(fewFlags.GetShear());
   Quer::Shear seven(coord, slot, 1, 0, 0, point, false, loaddist::kLibraryConstant, false);
   EXPECT_FALSE(seven.GetShear());

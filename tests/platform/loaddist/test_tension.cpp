@@ -60,12 +60,12 @@ TEST(TensionWithoutCompression, ForcesEqualTheClosedFormOfTheGroup) {
     std::int32_t mode;
     double nz, mx, my, ex, ey;
   } cases[] = {
-      {1, 40, 2, 1, 0, 0},       // no bearing: anchor (80, −60) goes into compression
-      {2, 40, 2, 1, 0, 0},       //
-      {0, 40, 0.5, 0.3, 0, 0},   // bearing, but every corner of the plate lifts
-      {3, 40, 0.5, 0.3, 0, 0},   //
-      {0, 40, 0, 0, 10, -5},     // eccentric load point: Mx = 40·(−5) = −200, My = −40·10 kN·mm
-      {1, -30, 1.5, -0.8, 0, 0}, // no bearing, compression carried by the anchors
+      {1, 40, 2, 1, 0, 0},        // no bearing: anchor (80, −60) goes into compression
+      {2, 40, 2, 1, 0, 0},        //
+      {0, 40, 0.5, 0.3, 0, 0},    // bearing, but every corner of the plate lifts
+      {3, 40, 0.5, 0.3, 0, 0},    //
+      {0, 40, 0, 0, 10, -5},      // eccentric load point: Mx = 40·(−5) = −200, My = −40·10 kN·mm
+      {1, -30, 1.5, -0.8, 0, 0},  // no bearing, compression carried by the anchors
   };
   for (const auto& k : cases) {
     TensionCase c = fourAnchors();
@@ -183,10 +183,10 @@ TEST(TensionWithCompression, BiaxialBendingWithNormalForceIsInEquilibrium) {
     std::int32_t form;
     double nz, mx, my, ex, ey;
   } cases[] = {
-      {Zug::kRectangularPlate, 20, 6, -4, 0, 0},   {Zug::kRectangularPlate, -15, 3, 5, 20, -30},
-      {Zug::kRectangularPlate, 0, -7, 2.5, 0, 0},  {Zug::kRectangularPlate, -50, 0, 0, 60, 70},
-      {Zug::kCircularPlate, 20, 6, -4, 0, 0},      {Zug::kCircularPlate, -15, 3, 5, 20, -30},
-      {Zug::kCircularPlate, 0, -7, 2.5, 0, 0},     {Zug::kCircularPlate, 5, 0.0, 9, 0, 0},
+      {Zug::kRectangularPlate, 20, 6, -4, 0, 0},  {Zug::kRectangularPlate, -15, 3, 5, 20, -30},
+      {Zug::kRectangularPlate, 0, -7, 2.5, 0, 0}, {Zug::kRectangularPlate, -50, 0, 0, 60, 70},
+      {Zug::kCircularPlate, 20, 6, -4, 0, 0},     {Zug::kCircularPlate, -15, 3, 5, 20, -30},
+      {Zug::kCircularPlate, 0, -7, 2.5, 0, 0},    {Zug::kCircularPlate, 5, 0.0, 9, 0, 0},
   };
   for (const auto& k : cases) {
     TensionCase c;
@@ -300,13 +300,25 @@ TEST(TensionFailure, BadInputOrAnUncarriableLoadIsAFailureWithEveryResultZero) {
       {"plate of no width", [](TensionCase& c) { c.ly = 0; }},
       {"wrong library constant", [](TensionCase& c) { c.key = 2; }},
       {"moment about the line of anchors, no bearing",
-       [](TensionCase& c) { c.mode = 2, c.anchors({{-60, 0}, {60, 0}}), c.mx = 1; }},
-      {"moment on a single anchor, no bearing", [](TensionCase& c) { c.mode = 1, c.anchors({{0, 0}}), c.my = 1; }},
-      {"no plate and a moment", [](TensionCase& c) { c.form = Zug::kNoPlate, c.anchors({{0, 0}}), c.mx = 1; }},
+       [](TensionCase& c) {
+         c.mode = 2, c.anchors({{-60, 0}, {60, 0}}), c.mx = 1;
+       }},
+      {"moment on a single anchor, no bearing",
+       [](TensionCase& c) {
+         c.mode = 1, c.anchors({{0, 0}}), c.my = 1;
+       }},
+      {"no plate and a moment",
+       [](TensionCase& c) {
+         c.form = Zug::kNoPlate, c.anchors({{0, 0}}), c.mx = 1;
+       }},
       {"tension wanted where no anchor is",
-       [](TensionCase& c) { c.anchors({{-80, 80}, {80, 80}}), c.mx = -2; }},
+       [](TensionCase& c) {
+         c.anchors({{-80, 80}, {80, 80}}), c.mx = -2;
+       }},
       {"compression beyond the plate edge the anchors stand on",
-       [](TensionCase& c) { c.anchors({{-80, 80}, {80, 80}}), c.nz = -10, c.point = {0, 400}; }},
+       [](TensionCase& c) {
+         c.anchors({{-80, 80}, {80, 80}}), c.nz = -10, c.point = {0, 400};
+       }},
   };
   TensionCase base = fourAnchors();
   base.nz = 10;
