@@ -167,6 +167,9 @@ struct GrpEdition {
   std::string qev_Version, appVersion;
   int DateOfVersion = 0;
   std::string titel, meldtext;
+  // type loading and product tree: internal special setting, national-company offset
+  bool propRingspaltAll = false;
+  int NL_faktor = 0;
 };
 
 // Anchor type.
@@ -185,6 +188,11 @@ struct GrpAnchorType {
        Rost = false, dynamik = false, kkw_sign = false, seismic_sign = false, brandLimitation = false;
   std::string eta_text, eta_text2, eta_text3, eta_text4, Qevsign_text, FMsign_text1, FMsign_text2, vdssign_text1,
       vdssign_text2, brand_txt1, brand_txt2, zivil_txt1, zivil_txt2, seismic_text, stdhef_text;
+  // type loading: family and property flags of the type property table
+  bool dorvet = false, dorvet_rec = false, dorvan = false, dorvanA = false, galterplus = false, dorvoxplus = false,
+       dorvil = false, dorvot = false, dorvetplus = false, patTULVOR = false, GRENTA2 = false, spalten_neu = false;
+  bool propVorsteck = false, propOutdoor = false, propC1215 = false, propRingspalt = false, propDruckzone = false,
+       propTieferSetzen = false, propOhneReinigung = false, propDiamantbohren = false, propOhneSpaltbewehrung = false;
 };
 
 // Anchor plate and arrangement.
