@@ -37,20 +37,40 @@ namespace {
 bool methodAllows(const qev::recAnchor& a, int method) {
   switch (method) {
     case 0:
-    case 1: return a.recEC2;
-    case 2: return a.recETAG;
-    case 3: return a.recMW;
-    case 4: return a.recTHB;
-    default: return true;  // no method filter
+    case 1:
+      return a.recEC2;
+    case 2:
+      return a.recETAG;
+    case 3:
+      return a.recMW;
+    case 4:
+      return a.recTHB;
+    default:
+      return true;  // no method filter
   }
 }
 
 // Codes marked with a footnote in the Kelva edition's Norwegian company set-up.
 bool hasFootnote(int code) {
   switch (code) {
-    case 10100: case 17100: case 17300: case 25000: case 34000: case 37000: case 38000: case 39000:
-    case 42100: case 48000: case 49000: case 50000: case 51000: case 52000: case 53000: return true;
-    default: return false;
+    case 10100:
+    case 17100:
+    case 17300:
+    case 25000:
+    case 34000:
+    case 37000:
+    case 38000:
+    case 39000:
+    case 42100:
+    case 48000:
+    case 49000:
+    case 50000:
+    case 51000:
+    case 52000:
+    case 53000:
+      return true;
+    default:
+      return false;
   }
 }
 

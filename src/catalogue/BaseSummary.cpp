@@ -31,8 +31,12 @@ namespace {
 std::string L(int n) { return langText(n); }
 std::string H(int n) { return "[RTF FontName=Arial; FontSize=10; FontStyle=Underline]" + L(n) + "[RTF/]"; }
 const std::string SP = "[RTF FontName=Arial; FontSize=6; FontColor=clBtnFace] . [RTF/]";
-std::string sub(const std::string& t) { return "[RTF FontName=Arial; FontSize=8; CharacterOffset=tief]" + t + "[RTF/]"; }
-std::string sup(const std::string& t) { return "[RTF FontName=Arial; FontSize=8; CharacterOffset=hoch]" + t + "[RTF/]"; }
+std::string sub(const std::string& t) {
+  return "[RTF FontName=Arial; FontSize=8; CharacterOffset=tief]" + t + "[RTF/]";
+}
+std::string sup(const std::string& t) {
+  return "[RTF FontName=Arial; FontSize=8; CharacterOffset=hoch]" + t + "[RTF/]";
+}
 
 // The size list of the optimum embedment depth that a type code uses.
 enum class SizeList { none, M30, M24, ig, bst, bstDorvil };
@@ -40,16 +44,16 @@ enum class SizeList { none, M30, M24, ig, bst, bstDorvil };
 bool inSteps(int code, int from, int to) { return code >= from && code <= to && code % 100 == 0; }
 
 SizeList sizeListOf(int a) {
-  if (a == 44000 || inSteps(a, 44100, 44400) || a == 45000 || a == 46000 || inSteps(a, 54000, 54400) ||
-      a == 55000 || a == 56000 || inSteps(a, 64000, 64300) || inSteps(a, 66000, 66400) || a == 66700 ||
-      inSteps(a, 71100, 71700) || inSteps(a, 73100, 73600) || a == 81100 || a == 81400 || a == 81700 ||
-      inSteps(a, 82100, 82700) || a == 85100 || a == 85400 || a == 85700 || a == 86100 || a == 87100)
+  if (a == 44000 || inSteps(a, 44100, 44400) || a == 45000 || a == 46000 || inSteps(a, 54000, 54400) || a == 55000 ||
+      a == 56000 || inSteps(a, 64000, 64300) || inSteps(a, 66000, 66400) || a == 66700 || inSteps(a, 71100, 71700) ||
+      inSteps(a, 73100, 73600) || a == 81100 || a == 81400 || a == 81700 || inSteps(a, 82100, 82700) || a == 85100 ||
+      a == 85400 || a == 85700 || a == 86100 || a == 87100)
     return SizeList::M30;
-  if (a == 81200 || a == 81300 || a == 81500 || a == 81600 || a == 81800 || a == 85200 || a == 85300 ||
-      a == 85500 || a == 85600 || a == 85800)
+  if (a == 81200 || a == 81300 || a == 81500 || a == 81600 || a == 81800 || a == 85200 || a == 85300 || a == 85500 ||
+      a == 85600 || a == 85800)
     return SizeList::M24;
-  if (inSteps(a, 77100, 77400) || inSteps(a, 78100, 78400) || inSteps(a, 79100, 79400) ||
-      inSteps(a, 80100, 80400) || inSteps(a, 84100, 84400))
+  if (inSteps(a, 77100, 77400) || inSteps(a, 78100, 78400) || inSteps(a, 79100, 79400) || inSteps(a, 80100, 80400) ||
+      inSteps(a, 84100, 84400))
     return SizeList::ig;
   if (a == 47000 || a == 47100 || a == 57000 || a == 57100 || a == 64400 || a == 66500 || a == 66600)
     return SizeList::bst;
@@ -110,12 +114,24 @@ void concrete(qev::DesignState& s, std::vector<std::string>& out) {
       std::string name;
       bool has = true;
       switch (sizeListOf(s.Anker)) {
-        case SizeList::M30: name = sizeName(optdia_M30, s.user_dia); break;
-        case SizeList::M24: name = sizeName(optdia_M24, s.user_dia); break;
-        case SizeList::ig: name = sizeName(optdia_ig, s.user_dia); break;
-        case SizeList::bst: name = sizeName(optdia_bst, s.user_dia); break;
-        case SizeList::bstDorvil: name = sizeName(optdia_bst_dorvil, s.user_dia); break;
-        case SizeList::none: has = false; break;
+        case SizeList::M30:
+          name = sizeName(optdia_M30, s.user_dia);
+          break;
+        case SizeList::M24:
+          name = sizeName(optdia_M24, s.user_dia);
+          break;
+        case SizeList::ig:
+          name = sizeName(optdia_ig, s.user_dia);
+          break;
+        case SizeList::bst:
+          name = sizeName(optdia_bst, s.user_dia);
+          break;
+        case SizeList::bstDorvil:
+          name = sizeName(optdia_bst_dorvil, s.user_dia);
+          break;
+        case SizeList::none:
+          has = false;
+          break;
       }
       if (has) out.push_back(" " + L(491) + " " + name);
     }
@@ -144,9 +160,9 @@ void masonry(qev::DesignState& s, std::vector<std::string>& out) {
                   "/" + std::to_string(s.userStHoehe));
   else
     out.push_back(" " + U.recLang);
-  out.push_back(" f" + sub("b") + " ≥ " + qev::FormatFloat("0.#", U.recStrength[s.selStrength]) + " N/mm" +
-                sup("2") + "     [RTF FontName=Symbol; FontSize=10; ]r[RTF/] ≥ " +
-                qev::FormatFloat("0.#", U.recDensity) + " kg/dm" + sup("3"));
+  out.push_back(" f" + sub("b") + " ≥ " + qev::FormatFloat("0.#", U.recStrength[s.selStrength]) + " N/mm" + sup("2") +
+                "     [RTF FontName=Symbol; FontSize=10; ]r[RTF/] ≥ " + qev::FormatFloat("0.#", U.recDensity) +
+                " kg/dm" + sup("3"));
   out.push_back(SP);
   out.push_back(H(821));
   const std::string M = s.selMoertel == 0 ? " M2,5 - M9" : s.selMoertel == 1 ? " M10 - M20" : "";

@@ -21,9 +21,9 @@ struct CatalogueView {
 
 // Procedures of other units that the summary runs; unset hooks do nothing.
 struct CatalogueHooks {
-  std::function<void()> switchRand;          // edge flags from the edge buttons (masonry branch)
-  std::function<void()> renderUntergrund;    // renders the markup of mm_Untergrund
-  std::function<void()> switchLabelLast;     // action labels, at the end of every rebuild
+  std::function<void()> switchRand;        // edge flags from the edge buttons (masonry branch)
+  std::function<void()> renderUntergrund;  // renders the markup of mm_Untergrund
+  std::function<void()> switchLabelLast;   // action labels, at the end of every rebuild
 };
 
 CatalogueView& catalogueView();

@@ -8,8 +8,7 @@ namespace qev::catalogue {
 
 const char* procedureNameFor(int code) {
   const auto& e = dispatchEntries();
-  const auto it = std::lower_bound(e.begin(), e.end(), code,
-                                   [](const DispatchEntry& d, int c) { return d.code < c; });
+  const auto it = std::lower_bound(e.begin(), e.end(), code, [](const DispatchEntry& d, int c) { return d.code < c; });
   return it != e.end() && it->code == code ? it->proc : nullptr;
 }
 
@@ -20,9 +19,7 @@ std::unordered_map<std::string, products::ProductProc>& testProcs() {
 }
 }  // namespace
 
-void registerTestProcedure(std::string_view name, products::ProductProc proc) {
-  testProcs()[std::string(name)] = proc;
-}
+void registerTestProcedure(std::string_view name, products::ProductProc proc) { testProcs()[std::string(name)] = proc; }
 void clearTestProcedures() { testProcs().clear(); }
 
 products::ProductProc lookupProcedure(std::string_view name) {

@@ -26,9 +26,7 @@ std::string langText(int line) { return langSource()(line); }
 std::string categoryText(int line) { return categorySource()(line); }
 
 void setLangTextSource(TextSource source) { langSource() = source ? std::move(source) : tableSource({}); }
-void setCategoryTextSource(TextSource source) {
-  categorySource() = source ? std::move(source) : tableSource({});
-}
+void setCategoryTextSource(TextSource source) { categorySource() = source ? std::move(source) : tableSource({}); }
 void setLangTable(std::vector<std::string> lines) { langSource() = tableSource(std::move(lines)); }
 void setCategoryTable(std::vector<std::string> lines) { categorySource() = tableSource(std::move(lines)); }
 

@@ -156,9 +156,10 @@ TEST_F(DispatcherTest, SeismicDepthFollowsHefminWhenLeftOpen) {
 }
 
 TEST(RoundUp, RoundsTheMagnitudeUpToTheBase) {
-  const struct { double n, base, r; } cases[] = {
-      {12.1, 1.0, 13.0}, {-12.1, 1.0, -13.0}, {12.0, 1.0, 12.0}, {11.0, 5.0, 15.0}, {0.0, 5.0, 0.0},
-      {7.3, 0.0, 7.3},   {52.5, 1.0, 53.0},   {-52.5, 1.0, -53.0}, {0.26, 0.25, 0.5}};
+  const struct {
+    double n, base, r;
+  } cases[] = {{12.1, 1.0, 13.0}, {-12.1, 1.0, -13.0}, {12.0, 1.0, 12.0},   {11.0, 5.0, 15.0}, {0.0, 5.0, 0.0},
+               {7.3, 0.0, 7.3},   {52.5, 1.0, 53.0},   {-52.5, 1.0, -53.0}, {0.26, 0.25, 0.5}};
   for (const auto& c : cases) EXPECT_EQ(uDaten::roundUp(c.n, c.base), c.r) << c.n << " " << c.base;
 }
 

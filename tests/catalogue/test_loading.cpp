@@ -29,8 +29,8 @@ TEST_F(LoadingTest, RowSetsItsFlagsAndNothingElse) {
   EXPECT_EQ(t.Dueb_kurz, "OV GALTER plus A4");
   EXPECT_EQ(t.maxDuebelTyp, 10);
   EXPECT_EQ(t.Duebelname, "Bolzenanker");  // category 7, Borka line 66
-  EXPECT_TRUE(t.galterplus && t.CM_TR055 && t.propSeismic && t.propBrand && t.propRingspalt &&
-              t.propTieferSetzen && t.propOhneReinigung && t.propOutdoor && t.spalten_neu);
+  EXPECT_TRUE(t.galterplus && t.CM_TR055 && t.propSeismic && t.propBrand && t.propRingspalt && t.propTieferSetzen &&
+              t.propOhneReinigung && t.propOutdoor && t.spalten_neu);
   EXPECT_FALSE(t.propOhneSpaltbewehrung);
   EXPECT_EQ(t.catC, 3);
   EXPECT_FALSE(t.propChemie || t.propVarHef || t.propVorsteck || t.propDruckzone || t.dorvan || t.CM_TR029 ||
@@ -70,9 +70,11 @@ TEST_F(LoadingTest, CategoryCodeClearsFlagsAndKeepsNames) {
 }
 
 TEST_F(LoadingTest, FireValuesFollowTheCrackStateWhereTheRowSaysSo) {
-  const struct { int code; bool cracked, brand; } cases[] = {
-      {13000, false, false}, {13000, true, true}, {15500, true, true}, {20300, false, false},
-      {13200, false, false}, {13200, true, false}, {17100, false, true}};
+  const struct {
+    int code;
+    bool cracked, brand;
+  } cases[] = {{13000, false, false}, {13000, true, true},  {15500, true, true}, {20300, false, false},
+               {13200, false, false}, {13200, true, false}, {17100, false, true}};
   for (const auto& c : cases) {
     s().Gerissen = c.cracked;
     uDaten::getAnkerdaten(c.code);

@@ -138,9 +138,9 @@ TEST(Dispatch, Maps229CodesTo58Procedures) {
 
 TEST(Dispatch, NamesOfSomeCodes) {
   const std::pair<int, const char*> cases[] = {
-      {3000, "p_GALTvz_3hef"}, {13200, "p_GALT_SS_3hef"}, {15500, "p_RUMOKvz"}, {22000, "p_GALTERplusA4HCR"},
-      {37100, "p_DORVANneu"}, {54400, "p_DORVET"}, {57100, "p_DORVETBst"}, {70500, "p_DORVOXIGplusMW"},
-      {86100, "p_DORVETplus"}, {87100, "p_DORVIL"}, {95100, "p_GRENTA"}, {100100, "p_GRENTA2"},
+      {3000, "p_GALTvz_3hef"}, {13200, "p_GALT_SS_3hef"}, {15500, "p_RUMOKvz"},   {22000, "p_GALTERplusA4HCR"},
+      {37100, "p_DORVANneu"},  {54400, "p_DORVET"},       {57100, "p_DORVETBst"}, {70500, "p_DORVOXIGplusMW"},
+      {86100, "p_DORVETplus"}, {87100, "p_DORVIL"},       {95100, "p_GRENTA"},    {100100, "p_GRENTA2"},
       {104500, "p_TULVOR"}};
   for (const auto& [code, name] : cases) {
     ASSERT_NE(procedureNameFor(code), nullptr) << code;

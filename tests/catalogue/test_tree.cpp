@@ -67,8 +67,9 @@ TEST_F(TreeTest, SecondFillGivesTheSameTable) {
 }
 
 TEST_F(TreeTest, NodeCountsPerDesignMethodOfThisEdition) {
-  const struct { int method, nodes, categories; } cases[] = {{0, 37, 7}, {1, 37, 7}, {2, 23, 4},
-                                                               {3, 9, 1},  {4, 0, 0},  {7, 46, 8}};
+  const struct {
+    int method, nodes, categories;
+  } cases[] = {{0, 37, 7}, {1, 37, 7}, {2, 23, 4}, {3, 9, 1}, {4, 0, 0}, {7, 46, 8}};
   for (const auto& c : cases) {
     build(c.method);
     EXPECT_EQ(TreeView1().count(), c.nodes) << c.method;
@@ -95,10 +96,9 @@ TEST_F(TreeTest, InternalRowsShowOnlyInTheInternalModeOfTheirEdition) {
 
 TEST_F(TreeTest, WorkedExampleOfTheConcreteTree) {
   build(0, 97500);
-  EXPECT_EQ(topCaptions(),
-            (std::vector<std::string>{"Bolzenanker OV GALTER3", "Bolzenanker OV GALTER plus", "Schraubanker KWEL",
-                                      "Schlaganker OV", "Schlaganker OV RUMOK", "Injektionssystem DORVAN",
-                                      "Injektionssystem DORVOX plus"}));
+  EXPECT_EQ(topCaptions(), (std::vector<std::string>{"Bolzenanker OV GALTER3", "Bolzenanker OV GALTER plus",
+                                                     "Schraubanker KWEL", "Schlaganker OV", "Schlaganker OV RUMOK",
+                                                     "Injektionssystem DORVAN", "Injektionssystem DORVOX plus"}));
   std::vector<std::size_t> children;
   for (const auto& n : TreeView1().topLevel()) children.push_back(n->children.size());
   EXPECT_EQ(children, (std::vector<std::size_t>{3, 3, 5, 6, 6, 3, 4}));
@@ -178,8 +178,8 @@ TEST_F(TreeTest, FootnoteMarkerOnlyInKelvaWithTheNorwegianCompany) {
     const auto* n = TreeView1().item(i);
     const bool has = n->text.size() > 3 && n->text.compare(n->text.size() - 3, 3, " *)") == 0;
     marked += has;
-    if (has) EXPECT_TRUE(n->stateIndex == 25000 || n->stateIndex == 37000 || n->stateIndex == 38000 ||
-                         n->stateIndex == 39000);
+    if (has)
+      EXPECT_TRUE(n->stateIndex == 25000 || n->stateIndex == 37000 || n->stateIndex == 38000 || n->stateIndex == 39000);
   }
   EXPECT_EQ(marked, 4);  // of the fifteen marked codes only these four are offered
   s().NL_faktor = 60;
@@ -200,8 +200,8 @@ TEST_F(TreeTest, EditionFlagsOfThisBuild) {
   s().QEV = s().lintra = s().dastro = true;
   uQEV::getVersion();
   EXPECT_TRUE(s().borka);
-  EXPECT_FALSE(s().QEV || s().TESKOR || s().MQ || s().ruvika || s().dastro || s().brisko || s().torvik ||
-               s().lintra || s().Kelva);
+  EXPECT_FALSE(s().QEV || s().TESKOR || s().MQ || s().ruvika || s().dastro || s().brisko || s().torvik || s().lintra ||
+               s().Kelva);
 }
 
 TEST_F(TreeTest, ConcreteDefaultSelectsAndLoads22000) {
