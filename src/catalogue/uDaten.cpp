@@ -1,0 +1,192 @@
+#include "catalogue/uDaten.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "catalogue/Approvals.h"
+#include "catalogue/BaseSummary.h"
+#include "catalogue/CatalogueView.h"
+#include "catalogue/Dispatch.h"
+#include "catalogue/LangText.h"
+#include "catalogue/TypeTable.h"
+#include "state/Errors.h"
+#include "state/uVar.h"
+
+namespace uDaten {
+
+using qev::catalogue::TypeRow;
+namespace tf = qev::catalogue::tf;
+
+namespace {
+
+void resetTypeFlags(qev::DesignState& s) {
+  // family and method flags
+  s.dorvet = s.dorvet_rec = s.dorvan = s.dorvanA = s.galterplus = s.galter3 = s.bolzenGALT = false;
+  s.dorvoxplus = s.dorvil = s.dorvot = s.dorvetplus = s.patTULVOR = s.GRENTA2 = false;
+  s.einschlaganker = s.nagelanker = s.rebar = s.betonschraube = s.kkw = s.patrone = s.spalten_neu = false;
+  s.dyna = false;
+  s.CM_TR029 = s.CM_ZUL = s.CM_B = s.CM_C = s.CM_MW = s.CM_TR055 = false;
+  s.Dueb_text.clear();
+  // property flags
+  s.propVarHef = s.propOptHef = s.propVorsteck = s.propOutdoor = s.propC1215 = s.propRingspalt = false;
+  s.propChemie = s.propBrand = s.propSeismic = s.propDruckzone = s.propTieferSetzen = false;
+  s.propOhneReinigung = s.propDiamantbohren = false;
+  s.propOhneSpaltbewehrung = true;
+  s.catC = 0;
+}
+
+void applyRow(qev::DesignState& s, const TypeRow& r, int duebnum, int indivDuebelname) {
+  s.Anker = duebnum;
+  s.maxDuebelTyp = r.sizes;
+  s.Duebelname = qev::catalogue::categoryText(indivDuebelname + r.cat - 1);
+  s.Dueb_kurz = r.kurz;
+  if (r.variantLine != 0) s.Dueb_text = qev::catalogue::langText(r.variantLine);
+
+  std::string lang;
+  for (std::size_t k = 0; k < r.desc.size(); ++k) {
+    if (k > 0) lang += "\r\n";
+    const auto& d = r.desc[k];
+    if (d.line != 0) lang += qev::catalogue::langText(d.line);
+    lang += d.literal;
+  }
+  s.Dueb_lang = lang;
+
+  const auto set = [&r](std::uint64_t f, bool& v) {
+    if (r.has(f)) v = true;
+  };
+  set(tf::bolzenGALT, s.bolzenGALT);
+  set(tf::einschlaganker, s.einschlaganker);
+  set(tf::nagelanker, s.nagelanker);
+  set(tf::betonschraube, s.betonschraube);
+  set(tf::rebar, s.rebar);
+  set(tf::kkw, s.kkw);
+  set(tf::patrone, s.patrone);
+  set(tf::dyna, s.dyna);
+  set(tf::galterplus, s.galterplus);
+  set(tf::galter3, s.galter3);
+  set(tf::GRENTA2, s.GRENTA2);
+  set(tf::dorvet, s.dorvet);
+  set(tf::dorvet_rec, s.dorvet_rec);
+  set(tf::dorvan, s.dorvan);
+  set(tf::dorvanA, s.dorvanA);
+  set(tf::dorvoxplus, s.dorvoxplus);
+  set(tf::dorvil, s.dorvil);
+  set(tf::dorvot, s.dorvot);
+  set(tf::dorvetplus, s.dorvetplus);
+  set(tf::patTULVOR, s.patTULVOR);
+  set(tf::CM_TR029, s.CM_TR029);
+  set(tf::CM_TR055, s.CM_TR055);
+  set(tf::CM_ZUL, s.CM_ZUL);
+  set(tf::CM_B, s.CM_B);
+  set(tf::CM_C, s.CM_C);
+  set(tf::CM_MW, s.CM_MW);
+  set(tf::Ch, s.propChemie);
+  set(tf::VH, s.propVarHef);
+  set(tf::OH, s.propOptHef);
+  set(tf::Se, s.propSeismic);
+  set(tf::Br, s.propBrand);
+  set(tf::Ri, s.propRingspalt);
+  set(tf::Ti, s.propTieferSetzen);
+  set(tf::oR, s.propOhneReinigung);
+  set(tf::Vo, s.propVorsteck);
+  set(tf::Ou, s.propOutdoor);
+  set(tf::Dz, s.propDruckzone);
+  set(tf::C12, s.propC1215);
+  set(tf::Di, s.propDiamantbohren);
+  set(tf::Sn, s.spalten_neu);
+  if (r.has(tf::noSp)) s.propOhneSpaltbewehrung = false;
+  if (r.has(tf::BrG)) s.propBrand = s.Gerissen;
+  if (r.catC != 0) s.catC = r.catC;
+  qev::catalogue::catalogueView().imWorkPicture = r.picture;
+}
+
+}  // namespace
+
+void get_zulassung(int zul_nr) {
+  auto& s = qev::state();
+  s.Zulassung.clear();
+  s.Zulassung2.clear();
+  s.Geltungsdauer.clear();
+  s.Geltungsdauer2.clear();
+  if (const auto* row = qev::catalogue::findApprovalRow(zul_nr)) {
+    s.Zulassung = qev::catalogue::composeApprovalLine(row->zulassung);
+    s.Zulassung2 = qev::catalogue::composeApprovalLine(row->zulassung2);
+  }
+}
+
+void getAnkerdaten(int duebnum) {
+  auto& s = qev::state();
+  resetTypeFlags(s);
+
+  int indivDuebelname = 0;
+  if (s.Kelva)
+    indivDuebelname = 20;
+  else if (s.dastro)
+    indivDuebelname = 40;
+  else if (s.borka)
+    indivDuebelname = 60;
+  else if (s.lintra)
+    indivDuebelname = 80;
+
+  get_zulassung(duebnum);
+
+  if (const TypeRow* row = qev::catalogue::findTypeRow(duebnum)) applyRow(s, *row, duebnum, indivDuebelname);
+
+  if (!s.propVarHef) s.festhef = true;
+  if (s.propOptHef && s.user_hef == 0) s.festhef = false;
+  if (s.qev_intern && s.propRingspaltAll) s.propRingspalt = true;
+  if (s.propChemie) uSteuerung::getTempbereich();
+  uSteuerung::switchUntergrund(s.propChemie);
+  uSteuerung::setWerteUntergrund();
+}
+
+void p_Daten(int DNr) {
+  // Refused before any write, so a bad slot cannot leave a half-reset size behind.
+  if (DNr < 0 || DNr > 30) qev::throwRange(DNr, 0, 30, "p_Daten size slot");
+  auto& s = qev::state();
+  s.reduz_min_d[DNr] = false;
+  s.stand_min_d[DNr] = false;
+  s.boolSeisC1[DNr] = false;
+  s.boolSeisC2[DNr] = false;
+  s.N0RksSeis[DNr] = 0.0;
+  s.hsp[DNr] = true;
+  s.boolApproval[DNr] = true;
+  s.lintraSize[DNr] = true;
+  s.k6[DNr] = 0.5;
+  s.k7[DNr] = 1.0;
+  s.DfDurch[DNr] = 0.0;
+  s.DfSeis[DNr] = 0.0;
+  s.psi_sus0[DNr] = 0.6;
+  s.autoBohrer[DNr] = 2;
+  s.d0Alt[DNr] = 0;
+  s.hefmin[DNr] = 0.0;
+  s.hefmax[DNr] = 0.0;
+  s.boolSpaltenEAD[DNr] = false;
+  for (int f = 1; f <= 4; ++f) s.N0Rkcfi[DNr][f] = 0.0;
+  // Not left over from an earlier type: the seismic minimum depth follows hefmin again below
+  // unless the procedure writes it, and psi_c is neutral until a factor table writes it.
+  s.hefmineq[DNr] = 0.0;
+  s.PsiC[DNr] = 1.0;
+
+  if (DNr > s.maxDuebelTyp) return;
+
+  if (const char* name = qev::catalogue::procedureNameFor(s.Anker))
+    if (auto proc = qev::catalogue::lookupProcedure(name)) proc(DNr);
+
+  if (s.hefmineq[DNr] == 0.0) s.hefmineq[DNr] = s.hefmin[DNr];
+}
+
+double roundUp(double number, double fixedBase) {
+  if (number == 0.0 || fixedBase == 0.0) return number;
+  const double sign = number > 0.0 ? 1.0 : -1.0;
+  number = number * sign;
+  number = number / fixedBase;
+  const double c = std::ceil(number);
+  if (!(c >= std::numeric_limits<std::int32_t>::min() && c <= std::numeric_limits<std::int32_t>::max()))
+    throw qev::OverflowError("roundUp: quotient does not fit an Integer");
+  const std::int32_t fixedpoint = static_cast<std::int32_t>(c);
+  return fixedpoint * fixedBase * sign;
+}
+
+}  // namespace uDaten
