@@ -11,9 +11,12 @@ namespace qev::products::bond {
 int holeClass() {
   switch (state().bohrloch) {
     case 0:
-    case 1: return 0;
-    case 2: return 1;
-    default: return -1;
+    case 1:
+      return 0;
+    case 2:
+      return 1;
+    default:
+      return -1;
   }
 }
 

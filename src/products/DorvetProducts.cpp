@@ -20,16 +20,32 @@ bool isStainlessRod(int code) {
 // Steel group of the rods: 1 grades 5.8 and 5.6, 2 grade 8.8, 3 grades 4.6 and 4.8, 4 stainless.
 int rodSteelGroup(int code) {
   switch (code) {
-    case 44000: case 44400: case 54000: case 54400: case 64000: return 1;
-    case 44100: case 54100: case 64100: return 2;
-    case 44200: case 44300: case 54200: case 54300: return 3;
-    default: return 4;
+    case 44000:
+    case 44400:
+    case 54000:
+    case 54400:
+    case 64000:
+      return 1;
+    case 44100:
+    case 54100:
+    case 64100:
+      return 2;
+    case 44200:
+    case 44300:
+    case 54200:
+    case 54300:
+      return 3;
+    default:
+      return 4;
   }
 }
 
 void rodSteelFactors(int i, int code) {
   switch (code) {
-    case 44200: case 44400: case 54200: case 54400:  // grades 4.6 and 5.6
+    case 44200:
+    case 44400:
+    case 54200:
+    case 54400:  // grades 4.6 and 5.6
       writeSteelFactors(i, 2.0, 1.67);
       return;
     default:
@@ -48,10 +64,26 @@ void rodSteelFactors(int i, int code) {
 void rodSteel(int i, int code) {
   auto& s = state();
   switch (rodSteelGroup(code)) {
-    case 1: s.NRks[i] = kDorvetNRksG1[i]; s.VRks[i] = kDorvetVRksG1[i]; s.M0Rks[i] = kDorvetM0RksG1[i]; break;
-    case 2: s.NRks[i] = kDorvetNRksG2[i]; s.VRks[i] = kDorvetVRksG2[i]; s.M0Rks[i] = kDorvetM0RksG2[i]; break;
-    case 3: s.NRks[i] = kDorvetNRksG3[i]; s.VRks[i] = kDorvetVRksG3[i]; s.M0Rks[i] = kDorvetM0RksG3[i]; break;
-    default: s.NRks[i] = kDorvetNRksG4[i]; s.VRks[i] = kDorvetVRksG4[i]; s.M0Rks[i] = kDorvetM0RksG4[i]; break;
+    case 1:
+      s.NRks[i] = kDorvetNRksG1[i];
+      s.VRks[i] = kDorvetVRksG1[i];
+      s.M0Rks[i] = kDorvetM0RksG1[i];
+      break;
+    case 2:
+      s.NRks[i] = kDorvetNRksG2[i];
+      s.VRks[i] = kDorvetVRksG2[i];
+      s.M0Rks[i] = kDorvetM0RksG2[i];
+      break;
+    case 3:
+      s.NRks[i] = kDorvetNRksG3[i];
+      s.VRks[i] = kDorvetVRksG3[i];
+      s.M0Rks[i] = kDorvetM0RksG3[i];
+      break;
+    default:
+      s.NRks[i] = kDorvetNRksG4[i];
+      s.VRks[i] = kDorvetVRksG4[i];
+      s.M0Rks[i] = kDorvetM0RksG4[i];
+      break;
   }
 }
 
@@ -232,9 +264,12 @@ enum class SleeveSteel { g58, g88, stainless };
 
 SleeveSteel sleeveSteel(int code) {
   switch (code % 1000) {
-    case 100: return SleeveSteel::g58;
-    case 200: return SleeveSteel::g88;
-    default: return SleeveSteel::stainless;
+    case 100:
+      return SleeveSteel::g58;
+    case 200:
+      return SleeveSteel::g88;
+    default:
+      return SleeveSteel::stainless;
   }
 }
 
@@ -250,9 +285,15 @@ struct SleeveTables {
   const Arr<double, 1, N>& MD;
   const Arr<double, 1, N>& dnom;
   const Arr<double, 1, N>& spacing;
-  const Arr<double, 1, N>& NRks58; const Arr<double, 1, N>& VRks58; const Arr<double, 1, N>& M0Rks58;
-  const Arr<double, 1, N>& NRks88; const Arr<double, 1, N>& VRks88; const Arr<double, 1, N>& M0Rks88;
-  const Arr<double, 1, N>& NRksA4; const Arr<double, 1, N>& VRksA4; const Arr<double, 1, N>& M0RksA4;
+  const Arr<double, 1, N>& NRks58;
+  const Arr<double, 1, N>& VRks58;
+  const Arr<double, 1, N>& M0Rks58;
+  const Arr<double, 1, N>& NRks88;
+  const Arr<double, 1, N>& VRks88;
+  const Arr<double, 1, N>& M0Rks88;
+  const Arr<double, 1, N>& NRksA4;
+  const Arr<double, 1, N>& VRksA4;
+  const Arr<double, 1, N>& M0RksA4;
   const BondTable<N>& tauUcr;
   const BondTable<N>& tauCr;
   const Arr<double, 1, N>& gammaMcDry;
@@ -296,9 +337,21 @@ void dorvetSleeveResistances(int i, const SleeveTables<N>& t) {
     writeSteelFactors(i, 1.87, 1.56);
   if (size) {
     switch (steel) {
-      case SleeveSteel::g58: s.NRks[i] = t.NRks58[i]; s.VRks[i] = t.VRks58[i]; s.M0Rks[i] = t.M0Rks58[i]; break;
-      case SleeveSteel::g88: s.NRks[i] = t.NRks88[i]; s.VRks[i] = t.VRks88[i]; s.M0Rks[i] = t.M0Rks88[i]; break;
-      case SleeveSteel::stainless: s.NRks[i] = t.NRksA4[i]; s.VRks[i] = t.VRksA4[i]; s.M0Rks[i] = t.M0RksA4[i]; break;
+      case SleeveSteel::g58:
+        s.NRks[i] = t.NRks58[i];
+        s.VRks[i] = t.VRks58[i];
+        s.M0Rks[i] = t.M0Rks58[i];
+        break;
+      case SleeveSteel::g88:
+        s.NRks[i] = t.NRks88[i];
+        s.VRks[i] = t.VRks88[i];
+        s.M0Rks[i] = t.M0Rks88[i];
+        break;
+      case SleeveSteel::stainless:
+        s.NRks[i] = t.NRksA4[i];
+        s.VRks[i] = t.VRksA4[i];
+        s.M0Rks[i] = t.M0RksA4[i];
+        break;
     }
   }
 
@@ -312,18 +365,29 @@ void dorvetSleeveResistances(int i, const SleeveTables<N>& t) {
   noSeismic(i);
 }
 
-const SleeveTables<9> kFixedSleeves{
-    kDorvetIGLabel, kDorvetIGLabelStainless, kDorvetIGMgew, kDorvetIGD0, kDorvetIGDf, kDorvetIGSW, kDorvetIGMD,
-    kDorvetIGDnom, kDorvetIGSpacing, kDorvetIGNRksG58, kDorvetIGVRksG58, kDorvetIGM0RksG58, kDorvetIGNRksG88,
-    kDorvetIGVRksG88, kDorvetIGM0RksG88, kDorvetIGNRksGA4, kDorvetIGVRksGA4, kDorvetIGM0RksGA4, kDorvetIGTauUcr,
-    kDorvetIGTauCr, kDorvetIGGammaMcDry};
+const SleeveTables<9> kFixedSleeves{kDorvetIGLabel,     kDorvetIGLabelStainless,
+                                    kDorvetIGMgew,      kDorvetIGD0,
+                                    kDorvetIGDf,        kDorvetIGSW,
+                                    kDorvetIGMD,        kDorvetIGDnom,
+                                    kDorvetIGSpacing,   kDorvetIGNRksG58,
+                                    kDorvetIGVRksG58,   kDorvetIGM0RksG58,
+                                    kDorvetIGNRksG88,   kDorvetIGVRksG88,
+                                    kDorvetIGM0RksG88,  kDorvetIGNRksGA4,
+                                    kDorvetIGVRksGA4,   kDorvetIGM0RksGA4,
+                                    kDorvetIGTauUcr,    kDorvetIGTauCr,
+                                    kDorvetIGGammaMcDry};
 
-const SleeveTables<6> kVariableSleeves{
-    kDorvetIGvarLabel, kDorvetIGvarLabelStainless, kDorvetIGvarMgew, kDorvetIGvarD0, kDorvetIGvarDf,
-    kDorvetIGvarSW, kDorvetIGvarMD, kDorvetIGvarDnom, kDorvetIGvarSpacing, kDorvetIGvarNRksG58,
-    kDorvetIGvarVRksG58, kDorvetIGvarM0RksG58, kDorvetIGvarNRksG88, kDorvetIGvarVRksG88, kDorvetIGvarM0RksG88,
-    kDorvetIGvarNRksGA4, kDorvetIGvarVRksGA4, kDorvetIGvarM0RksGA4, kDorvetIGvarTauUcr, kDorvetIGvarTauCr,
-    kDorvetIGvarGammaMcDry};
+const SleeveTables<6> kVariableSleeves{kDorvetIGvarLabel,     kDorvetIGvarLabelStainless,
+                                       kDorvetIGvarMgew,      kDorvetIGvarD0,
+                                       kDorvetIGvarDf,        kDorvetIGvarSW,
+                                       kDorvetIGvarMD,        kDorvetIGvarDnom,
+                                       kDorvetIGvarSpacing,   kDorvetIGvarNRksG58,
+                                       kDorvetIGvarVRksG58,   kDorvetIGvarM0RksG58,
+                                       kDorvetIGvarNRksG88,   kDorvetIGvarVRksG88,
+                                       kDorvetIGvarM0RksG88,  kDorvetIGvarNRksGA4,
+                                       kDorvetIGvarVRksGA4,   kDorvetIGvarM0RksGA4,
+                                       kDorvetIGvarTauUcr,    kDorvetIGvarTauCr,
+                                       kDorvetIGvarGammaMcDry};
 
 }  // namespace
 

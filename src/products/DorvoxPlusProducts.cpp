@@ -81,7 +81,9 @@ void p_DORVOXplus(int i) {
   copyUncrackedSpacing(i);
 
   switch (code) {
-    case 66000: writeSteelFactors(i, 2.0, 1.67); break;
+    case 66000:
+      writeSteelFactors(i, 2.0, 1.67);
+      break;
     case 66300:
     case 66400:
       if (i == 7 || i == 8)  // M27 and M30 are of property class 50
@@ -89,15 +91,33 @@ void p_DORVOXplus(int i) {
       else
         writeSteelFactors(i, 1.87, 1.56);
       break;
-    default: writeSteelFactors(i, 1.5, 1.25); break;
+    default:
+      writeSteelFactors(i, 1.5, 1.25);
+      break;
   }
   if (size) {
     switch (code) {
       case 66000:
-      case 66700: s.NRks[i] = kDorvoxNRksG46[i]; s.VRks[i] = kDorvoxVRksG46[i]; s.M0Rks[i] = kDorvoxM0RksG46[i]; break;
-      case 66100: s.NRks[i] = kDorvoxNRksG58[i]; s.VRks[i] = kDorvoxVRksG58[i]; s.M0Rks[i] = kDorvoxM0RksG58[i]; break;
-      case 66200: s.NRks[i] = kDorvoxNRksG88[i]; s.VRks[i] = kDorvoxVRksG88[i]; s.M0Rks[i] = kDorvoxM0RksG88[i]; break;
-      default: s.NRks[i] = kDorvoxNRksGA4[i]; s.VRks[i] = kDorvoxVRksGA4[i]; s.M0Rks[i] = kDorvoxM0RksGA4[i]; break;
+      case 66700:
+        s.NRks[i] = kDorvoxNRksG46[i];
+        s.VRks[i] = kDorvoxVRksG46[i];
+        s.M0Rks[i] = kDorvoxM0RksG46[i];
+        break;
+      case 66100:
+        s.NRks[i] = kDorvoxNRksG58[i];
+        s.VRks[i] = kDorvoxVRksG58[i];
+        s.M0Rks[i] = kDorvoxM0RksG58[i];
+        break;
+      case 66200:
+        s.NRks[i] = kDorvoxNRksG88[i];
+        s.VRks[i] = kDorvoxVRksG88[i];
+        s.M0Rks[i] = kDorvoxM0RksG88[i];
+        break;
+      default:
+        s.NRks[i] = kDorvoxNRksGA4[i];
+        s.VRks[i] = kDorvoxVRksGA4[i];
+        s.M0Rks[i] = kDorvoxM0RksGA4[i];
+        break;
     }
   }
 
@@ -194,24 +214,35 @@ struct DorvoxSleeveTables {
   const Arr<double, 1, N>& MD;
   const Arr<double, 1, N>& dnom;
   const Arr<double, 1, N>& spacing;
-  const Arr<double, 1, N>& NRks58; const Arr<double, 1, N>& VRks58; const Arr<double, 1, N>& M0Rks58;
-  const Arr<double, 1, N>& NRks88; const Arr<double, 1, N>& VRks88; const Arr<double, 1, N>& M0Rks88;
-  const Arr<double, 1, N>& NRksA4; const Arr<double, 1, N>& VRksA4; const Arr<double, 1, N>& M0RksA4;
+  const Arr<double, 1, N>& NRks58;
+  const Arr<double, 1, N>& VRks58;
+  const Arr<double, 1, N>& M0Rks58;
+  const Arr<double, 1, N>& NRks88;
+  const Arr<double, 1, N>& VRks88;
+  const Arr<double, 1, N>& M0Rks88;
+  const Arr<double, 1, N>& NRksA4;
+  const Arr<double, 1, N>& VRksA4;
+  const Arr<double, 1, N>& M0RksA4;
   const BondTable<N>& tauUcr;
   const BondTable<N>& tauCr;
 };
 
 const DorvoxSleeveTables<9> kFixedSleeves{
-    kDorvoxIGLabel, kDorvoxIGLabelStainless, kDorvoxIGMgew, kDorvoxIGD0, kDorvoxIGDf, kDorvoxIGSW, kDorvoxIGMD,
-    kDorvoxIGDnom, kDorvoxIGSpacing, kDorvoxIGNRksG58, kDorvoxIGVRksG58, kDorvoxIGM0RksG58, kDorvoxIGNRksG88,
-    kDorvoxIGVRksG88, kDorvoxIGM0RksG88, kDorvoxIGNRksGA4, kDorvoxIGVRksGA4, kDorvoxIGM0RksGA4, kDorvoxIGTauUcr,
-    kDorvoxIGTauCr};
+    kDorvoxIGLabel,   kDorvoxIGLabelStainless, kDorvoxIGMgew,     kDorvoxIGD0,      kDorvoxIGDf,      kDorvoxIGSW,
+    kDorvoxIGMD,      kDorvoxIGDnom,           kDorvoxIGSpacing,  kDorvoxIGNRksG58, kDorvoxIGVRksG58, kDorvoxIGM0RksG58,
+    kDorvoxIGNRksG88, kDorvoxIGVRksG88,        kDorvoxIGM0RksG88, kDorvoxIGNRksGA4, kDorvoxIGVRksGA4, kDorvoxIGM0RksGA4,
+    kDorvoxIGTauUcr,  kDorvoxIGTauCr};
 
-const DorvoxSleeveTables<6> kVariableSleeves{
-    kDorvoxIGvarLabel, kDorvoxIGvarLabelStainless, kDorvoxIGvarMgew, kDorvoxIGvarD0, kDorvoxIGvarDf,
-    kDorvoxIGvarSW, kDorvoxIGvarMD, kDorvoxIGvarDnom, kDorvoxIGvarSpacing, kDorvoxIGvarNRksG58,
-    kDorvoxIGvarVRksG58, kDorvoxIGvarM0RksG58, kDorvoxIGvarNRksG88, kDorvoxIGvarVRksG88, kDorvoxIGvarM0RksG88,
-    kDorvoxIGvarNRksGA4, kDorvoxIGvarVRksGA4, kDorvoxIGvarM0RksGA4, kDorvoxIGvarTauUcr, kDorvoxIGvarTauCr};
+const DorvoxSleeveTables<6> kVariableSleeves{kDorvoxIGvarLabel,    kDorvoxIGvarLabelStainless,
+                                             kDorvoxIGvarMgew,     kDorvoxIGvarD0,
+                                             kDorvoxIGvarDf,       kDorvoxIGvarSW,
+                                             kDorvoxIGvarMD,       kDorvoxIGvarDnom,
+                                             kDorvoxIGvarSpacing,  kDorvoxIGvarNRksG58,
+                                             kDorvoxIGvarVRksG58,  kDorvoxIGvarM0RksG58,
+                                             kDorvoxIGvarNRksG88,  kDorvoxIGvarVRksG88,
+                                             kDorvoxIGvarM0RksG88, kDorvoxIGvarNRksGA4,
+                                             kDorvoxIGvarVRksGA4,  kDorvoxIGvarM0RksGA4,
+                                             kDorvoxIGvarTauUcr,   kDorvoxIGvarTauCr};
 
 bool isStainlessSleeve(int code) { return code % 1000 == 300 || code % 1000 == 400; }
 
@@ -256,9 +287,21 @@ void dorvoxSleeveTail(int i, const DorvoxSleeveTables<N>& t) {
     writeSteelFactors(i, 1.87, 1.56);
   if (size) {
     switch (code % 1000) {
-      case 100: s.NRks[i] = t.NRks58[i]; s.VRks[i] = t.VRks58[i]; s.M0Rks[i] = t.M0Rks58[i]; break;
-      case 200: s.NRks[i] = t.NRks88[i]; s.VRks[i] = t.VRks88[i]; s.M0Rks[i] = t.M0Rks88[i]; break;
-      default: s.NRks[i] = t.NRksA4[i]; s.VRks[i] = t.VRksA4[i]; s.M0Rks[i] = t.M0RksA4[i]; break;
+      case 100:
+        s.NRks[i] = t.NRks58[i];
+        s.VRks[i] = t.VRks58[i];
+        s.M0Rks[i] = t.M0Rks58[i];
+        break;
+      case 200:
+        s.NRks[i] = t.NRks88[i];
+        s.VRks[i] = t.VRks88[i];
+        s.M0Rks[i] = t.M0Rks88[i];
+        break;
+      default:
+        s.NRks[i] = t.NRksA4[i];
+        s.VRks[i] = t.VRksA4[i];
+        s.M0Rks[i] = t.M0RksA4[i];
+        break;
     }
   }
 
