@@ -3,7 +3,7 @@
 #include "products/BondModel.h"
 #include "products/InjectionProducts1.h"
 #include "products/InjectionTables1.h"
-#include "products/psic_stub_inj1.h"
+#include "catalogue/FactorTables.h"
 #include "state/uVar.h"
 
 namespace qev::products {
@@ -163,7 +163,7 @@ void dorvetRods(int i, bool handbook) {
   s.dnom[i] = s.Mgew[i];
   writeWlf(i, 8.0 * s.dnom[i]);
 
-  uFaktoren::p_PsiC_6(i);
+  uKatalog::p_PsiC_6(i);
   if (handbook) return;  // the handbook variant has no seismic assessment
 
   // Seismic: C1 for all sizes, C2 for M12 and M16 only.
@@ -249,7 +249,7 @@ void dorvetBars(int i, bool handbook) {
   s.dnom[i] = s.Mgew[i];
   writeWlf(i, 8.0 * s.dnom[i]);
 
-  uFaktoren::p_PsiC_6(i);
+  uKatalog::p_PsiC_6(i);
   if (handbook) return;
 
   // Seismic: every slot is assessed for C1 only; the steel shear holds whatever is asked.
@@ -361,7 +361,7 @@ void dorvetSleeveResistances(int i, const SleeveTables<N>& t) {
   writeShearFactors(i);
   writeWlf(i, 8.0 * s.dnom[i]);  // capped by the sleeve diameter, not the screw
 
-  uFaktoren::p_PsiC_6(i);
+  uKatalog::p_PsiC_6(i);
   noSeismic(i);
 }
 

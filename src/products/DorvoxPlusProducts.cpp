@@ -3,7 +3,7 @@
 #include "products/BondModel.h"
 #include "products/InjectionProducts1.h"
 #include "products/InjectionTables1.h"
-#include "products/psic_stub_inj1.h"
+#include "catalogue/FactorTables.h"
 #include "state/uVar.h"
 
 namespace qev::products {
@@ -129,7 +129,7 @@ void p_DORVOXplus(int i) {
   s.dnom[i] = s.Mgew[i];
   dorvoxWlf(i, s.Mgew[i] > 24);
 
-  uFaktoren::p_PsiC_6(i);
+  uKatalog::p_PsiC_6(i);
 
   // Seismic: C1 only.
   s.boolSeisC1[i] = true;
@@ -187,7 +187,7 @@ void p_DORVOXplusBst(int i) {
   s.dnom[i] = s.Mgew[i];
   dorvoxWlf(i, s.Mgew[i] > 24);
 
-  uFaktoren::p_PsiC_6(i);
+  uKatalog::p_PsiC_6(i);
 
   // Seismic: C1 only; the steel shear follows from k6eq.
   s.boolSeisC1[i] = true;
@@ -312,7 +312,7 @@ void dorvoxSleeveTail(int i, const DorvoxSleeveTables<N>& t) {
   dorvoxShearValues(i);
   dorvoxWlf(i, s.Mgew[i] >= 20);
 
-  uFaktoren::p_PsiC_6(i);
+  uKatalog::p_PsiC_6(i);
   noSeismic(i);  // sleeves are not assessed for seismic actions
 }
 

@@ -7,7 +7,7 @@
 
 #include "dispatch_inj1.h"
 #include "products/Registry.h"
-#include "products/psic_stub_inj1.h"
+#include "catalogue/FactorTables.h"
 #include "state/uVar.h"
 
 namespace qev::test {
@@ -390,17 +390,17 @@ TEST(InjectionProducts1, ConcreteStrengthFactorFollowsTheDesignMethod) {
   s.fckCyl = 30;
   s.fckCube = 37;
   s.varCalcMeth = 0;
-  uFaktoren::p_PsiC_6(3);
+  uKatalog::p_PsiC_6(3);
   EXPECT_DOUBLE_EQ(s.PsiC[3], 1.04);
   s.varCalcMeth = 2;
   s.PsiC[3] = 0;
-  uFaktoren::p_PsiC_6(3);
+  uKatalog::p_PsiC_6(3);
   EXPECT_DOUBLE_EQ(s.PsiC[3], 1.04);
   // C12/15 is not in the table: the earlier value stays.
   s.fckCyl = 12;
   s.fckCube = 15;
   s.varCalcMeth = 0;
-  uFaktoren::p_PsiC_6(3);
+  uKatalog::p_PsiC_6(3);
   EXPECT_DOUBLE_EQ(s.PsiC[3], 1.04);
   // The product procedures call it for their slot.
   s.fckCyl = 50;
