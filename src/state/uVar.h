@@ -167,6 +167,8 @@ struct GrpEdition {
   std::string qev_Version, appVersion;
   int DateOfVersion = 0;
   std::string titel, meldtext;
+  // design options read by the shear verification
+  bool propQuerlastverteilung = false, checkMehrfach = false;
 };
 
 // Anchor type.
@@ -185,6 +187,8 @@ struct GrpAnchorType {
        Rost = false, dynamik = false, kkw_sign = false, seismic_sign = false, brandLimitation = false;
   std::string eta_text, eta_text2, eta_text3, eta_text4, Qevsign_text, FMsign_text1, FMsign_text2, vdssign_text1,
       vdssign_text2, brand_txt1, brand_txt2, zivil_txt1, zivil_txt2, seismic_text, stdhef_text;
+  // further type properties read by the design run and the shear verification
+  bool propDruckzone = false, propOhneSpaltbewehrung = false, propRingspalt = false;
 };
 
 // Anchor plate and arrangement.
@@ -256,6 +260,10 @@ struct GrpActions {
   Arr<double, 1, 730> Nsd_LF, Vxsd_LF, Vysd_LF, dNsd_LF, dVxsd_LF, dVysd_LF, Mxsd_LF, Mysd_LF, Mzsd_LF, dMxsd_LF,
       dMysd_LF, dMzsd_LF;
   Arr<Arr<double, 1, 6>, 1, 730> arrLFstat, arrLFdyna;
+  // moments of the design run read by the bridge and the fatigue design
+  Arr<double, 1, 10> var_MxSd, var_MySd;
+  double var_MxSdmax = 0, var_MySdmax = 0, var_MxSdmin = 0, var_MySdmin = 0, var_MxEdmax = 0, var_MyEdmax = 0,
+         var_MxEdmin = 0, var_MyEdmin = 0;
 };
 
 // Stand-off installation.
@@ -332,12 +340,68 @@ struct GrpProduct {
   FixDub gammadMsz, gammadMsq, alphaDynStahl;
   // flags and codes
   DuebelCheck boolSpaltenEAD, hsp, stand_min_d, reduz_min_d, boolApproval, lintraSize;
+  // steel values of the nuclear-plant set, product-wide spacing and per-size check flags
+  DubDurch kVRks;
+  Dub kM0Rks;
+  double min_Achsabstand = 0;
+  DuebelCheck tfixCheck, DickeCheck, BiegungCheck, DickeCheckTR029, RandAchsCheck;
 };
 
 // Per-size results.
 struct GrpResults {
   PerSizeArt0<bool> var_DuebelRechnen, var_IstDuebelOK;
   PerSizeArt0<double> var_MaxStatus, var_MaxInteraktion;
+  // anchor forces of the load distribution read by the shear checks
+  PerSizeArt<double> var_NhSd, var_Vhsd, var_Vgsd, var_ev_x, var_ev_y;
+  PerSizeArtDub<double> var_DuebelNi, var_DuebelQ_res;
+  PerSizeArtDub<Arr<double, 1, 2>> var_DuebelQi, var_DuebelQVi;
+  // steel tension results read by the shear checks with lever arm
+  PerSizeArt<double> var_gammaMsz, var_NRks, var_NRds, var_StatusNRks;
+  PerSizeArtDub<double> var_StatusNRksi;
+  // stand-off installation applies for the size and kind of action
+  PerSizeArt<bool> var_Abstandsmontage;
+  // shear driver: shared factors and the governing shear results
+  double alphaGapV = 0;
+  Dub alSeisVs, alSeisVc, alSeisVcp, delVseisEd;
+  PerSizeArt<double> redFactDelVseis, alphaH;
+  PerSizeArtDub<double> var_cmin_vi;
+  PerSizeArt<double> var_SchlechtStatusQuer, var_SchlechtStatusQuerStahl;
+  PerSizeArt<bool> var_Stahlversagen_Quer;
+  // steel failure in shear, without and with lever arm
+  PerSizeArt<double> var_gammaMsq, var_V0Rks, var_VRks, var_VRds, var_StatusVRks;
+  PerSizeArtDub<double> var_StatusVRksi;
+  FixDub gammadFV;
+  PerSizeArt0<double> tfixminred;
+  PerSizeArt<double> var_M0Rks, var_gammaMsm, var_MRks, var_VRks2, var_VRds2, var_StatusVRks2;
+  PerSizeArtDub<double> var_MRks_i, var_VRks2_i, var_VRds2_i, var_StatusVRks2_i;
+  PerSizeArt<int> var_massDuebNrV2;
+  // pry-out
+  PerSizeArt<double> var_StatusVRkp, var_VRkcp, var_VmSd;
+  PerSizeArt<bool> var_VDubGruppe, var_verbund;
+  PerSizeArt<int> var_VhDuebNr;
+  PerSizeArt<double> var_gammaMcpq, var_Psi_sus, var_scrNp, var_ccrNp, var_PsiCpq, var_Vhef_strich_p, var_VscrNp,
+      var_VccrNp, var_Vtau_rk, var_VN0Rkp, var_VA0pN, var_k3, var_Vtrkc, var_VPsi_g0Np, var_VPsi_gNp,
+      var_VPsi_ecNp, var_VPsi_reN, var_VApN, var_VPsi_sNp, var_VNRkp;
+  PerSizeArt<std::string> var_Vtext_hefp, var_Vtext_hef;
+  PerSizeArt<Arr<double, 1, 2>> var_VecNp, var_VecN, var_ev;
+  PerSizeArt<double> var_VscrN, var_VccrN, var_Vhef_strich_c, var_k1cp, var_PsiCcq, var_VN0Rkc, var_VA0cN,
+      var_VAcN, var_VPsi_ecN, var_VPsi_sNc, var_VNRkc;
+  // concrete edge failure: [size][kind][edge 0..4][row 0..3]; element 0 of edge and row unused
+  template <class T>
+  using PerSizeArtEdgeRow = Arr<Arr<Arr<Arr<T, 0, 3>, 0, 4>, 1, 10>, 0, 30>;
+  template <class T>
+  using PerSizeArtEdge = Arr<Arr<Arr<T, 0, 4>, 1, 10>, 0, 30>;
+  Arr<Arr<Arr<double, 0, 3>, 0, 4>, 0, 30> Rand_c1;
+  Arr<Arr<bool, 0, 4>, 0, 30> boolRandcstrich;
+  PerSizeArt<double> var_gammaMcq, var_k1cV, var_Psi_reV;
+  PerSizeArtEdgeRow<double> var_V0Rkc, var_AcV, var_A0cV, var_Psi_sV, var_Psi_hV, var_Psi_AlphaV, var_Psi_ecV,
+      var_alphaV_rel, var_ev_rel, var_V_rel_sd, var_VRkc;
+  PerSizeArtEdgeRow<std::string> var_beteiligteDuebel;
+  PerSizeArtEdge<double> var_psiTorsion, var_StatusVRkc;
+  PerSizeArtEdge<int> var_maxEbeneRand;
+  PerSizeArt<int> var_Schlecht_Rand;
+  // lever arms of the anchors about the reference point of a row, per raster cell
+  Arr<double, 1, 9> hebelPosEbeneX, hebelPosEbeneY;
 };
 
 // Message lists of a calculation.
