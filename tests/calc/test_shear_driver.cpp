@@ -172,8 +172,10 @@ TEST_F(DriverTest, NewerMethodEvaluationKeepsSteelApart) {
 
 TEST_F(DriverTest, SingleAnchorAtEdgeWholeRunEdgeGoverns) {
   // The hand case of the edge check (utilisation 0.3634) through the driver. Pry-out, cone
-  // only: N0 = 11 * sqrt(25) * 96^1.5 / 1000 = 51.733 kN, no edge within c_cr,N = 144, psi_re =
-  // 0.5 + 96/200 = 0.98: N_Rk,c = 50.699, V_Rk,cp = 101.397, utilisation 5 / (101.397/1.5) = 0.07397.
+  // only: N0 = 11 * sqrt(25) * 96^1.5 / 1000 = 51.733 kN; the edge at 100 < c_cr,N = 144:
+  // A/A0 = (144 + 100) * 288 / 288^2 = 0.84722, psi_s = 0.7 + 0.3 * 100/144 = 0.90833,
+  // psi_re = 0.5 + 96/200 = 0.98: N_Rk,c = 39.017 kN, V_Rk,cp = 78.035, utilisation
+  // 5 / (78.035 / 1.5) = 0.09611.
   // Steel: 5 / (30 / 1.25) = 0.2083, kept apart from the governing concrete value.
   S.varCalcMeth = 0;
   S.cx2 = 100;
@@ -182,7 +184,7 @@ TEST_F(DriverTest, SingleAnchorAtEdgeWholeRunEdgeGoverns) {
   calcQuerzug(D, 1);
   EXPECT_NEAR(S.var_StatusVRkc[D][1][1], 0.3634, 1e-4);
   EXPECT_NEAR(S.var_SchlechtStatusQuerStahl[D][1], 5 / (30 / 1.25), 1e-12);
-  EXPECT_NEAR(S.var_StatusVRkp[D][1], 0.07397, 1e-5);
+  EXPECT_NEAR(S.var_StatusVRkp[D][1], 0.09611, 1e-5);
   EXPECT_NEAR(S.var_SchlechtStatusQuer[D][1], 0.3634, 1e-4);
 }
 
