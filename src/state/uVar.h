@@ -304,6 +304,9 @@ struct GrpActions {
   bool checkMehrfach = false;
   // merged
   Arr<double, 1, 730> Vxsd_LF, dVxsd_LF, Mxsd_LF, Mzsd_LF, dMxsd_LF, dMzsd_LF;
+  // merged
+  Arr<double, 1, 10> var_MxSd, var_MySd;
+  double var_MxSdmax = 0, var_MySdmax = 0, var_MxSdmin = 0, var_MySdmin = 0, var_MxEdmax = 0, var_MyEdmax = 0, var_MxEdmin = 0, var_MyEdmin = 0;
 };
 
 // Stand-off installation.
@@ -394,6 +397,8 @@ struct GrpProduct {
   Dub kNRks, kVRks, kM0Rks, kNRkp_g, kNRkp_u, kN0RkSp_1, kN0RkSp_2;
   // merged
   Dub Asp;
+  // merged
+  double min_Achsabstand = 0;
 };
 
 // Per-size results.
@@ -551,6 +556,9 @@ struct GrpResults {
   PerSizeArt<double> tauEd, tauEk;
   PerSizeArt<double> alphaH;
   Dub var_hsp;
+  // merged
+  Dub delVseisEd;
+  Arr<double, 1, 9> hebelPosEbeneX, hebelPosEbeneY;
 };
 
 // Message lists of a calculation.

@@ -11,30 +11,10 @@
 #include "platform/Services.h"
 #include "state/uVar.h"
 #include "support/FakeServices.h"
+#include "support/FakeTrace.h"
 
 namespace qev::test {
 
-// Records the trace files instead of writing them.
-class FakeTrace : public ITrace {
- public:
-  bool open(const std::string& path) override {
-    opened.push_back(path);
-    if (failOpen) return false;
-    files.push_back({path, {}});
-    return true;
-  }
-  void writeLine(const std::string& line) override { files.back().second.push_back(line); }
-  void close() override { ++closes; }
-  std::string askSavePath(const std::string& suggested) override {
-    asked.push_back(suggested);
-    return answer;
-  }
-  std::vector<std::string> opened, asked;
-  std::vector<std::pair<std::string, std::vector<std::string>>> files;
-  std::string answer = "/tmp/trace";
-  bool failOpen = false;
-  int closes = 0;
-};
 
 // Size slot 1 of a type; the tests use kind of action 1 unless they say otherwise.
 constexpr int D = 1;

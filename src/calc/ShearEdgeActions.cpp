@@ -1,0 +1,267 @@
+// Shear actions on the anchor rows seen from one concrete edge: the anchor components are
+// placed on the 3 x 3 raster, gathered onto the row under verification, and the row's
+// resultant, its eccentricity and its angle to the edge normal are formed.
+#include <cmath>
+
+#include "calc/ShearTrace.h"
+#include "calc/uCalcQuerzug.h"
+#include "state/Numbers.h"
+
+namespace uCalcQuerzug {
+
+const Arr<std::string, 1, 4> Randstring{"cx2", "cy1", "cx1", "cy2"};
+Arr<Arr<double, 1, 3>, 1, 9> transQX1, transQY1, transQX2, transQY2;
+Arr<double, 1, 3> Moment1, Resultierende1, evrel1, alphaVrel1;
+Arr<double, 1, 3> Moment2, Resultierende2, evrel2, alphaVrel2;
+Arr<std::string, 0, 3> beteilDuebel;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+// Rows seen from each edge, row 1 nearest the edge. The i-th cell of every row lies on the
+// same raster line toward the edge, so kZeilen[Rand][e][i] for e > Ebene are the cells
+// behind the cell kZeilen[Rand][Ebene][i].
+constexpr int kZeilen[5][4][3] = {
+    {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    {{0, 0, 0}, {3, 6, 9}, {2, 5, 8}, {1, 4, 7}},  // 1: cx2, normal +x
+    {{0, 0, 0}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}},  // 2: cy1, normal +y
+    {{0, 0, 0}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}},  // 3: cx1, normal -x
+    {{0, 0, 0}, {7, 8, 9}, {4, 5, 6}, {1, 2, 3}},  // 4: cy2, normal -y
+};
+
+// Transfer of the anchor components onto the row under verification (the same for both
+// load sets), after the load distribution at an edge of EN 1992-4, 6.2.2.3 and ETAG 001
+// Annex C, 4.2.2.2 (holes with clearance: the anchors nearest the edge take the components
+// toward it; the torsion share of the anchors behind stays within the group):
+//
+//   cell of the row       normal := Kraftq (own total), parallel := Kraftq (own total)
+//   cell behind the row   normal := KraftqV (share of the shear load alone), parallel := 0,
+//                         then gathered onto the row's cell of its line and set to 0
+//   cell ahead of the row normal := 0, parallel := 0 (that row carries it)
+//
+// Written out (normal component "n", gathered "<-"; every other cell 0):
+//
+//   edge 1 cx2  row 1: 3 <- 3,2,1   6 <- 6,5,4   9 <- 9,8,7    (n = x)
+//               row 2: 2 <- 2,1     5 <- 5,4     8 <- 8,7
+//               row 3: 1            4            7
+//   edge 2 cy1  row 1: 1 <- 1,4,7   2 <- 2,5,8   3 <- 3,6,9    (n = y)
+//               row 2: 4 <- 4,7     5 <- 5,8     6 <- 6,9
+//               row 3: 7            8            9
+//   edge 3 cx1  row 1: 1 <- 1,2,3   4 <- 4,5,6   7 <- 7,8,9    (n = -x)
+//               row 2: 2 <- 2,3     5 <- 5,6     8 <- 8,9
+//               row 3: 3            6            9
+//   edge 4 cy2  row 1: 7 <- 7,4,1   8 <- 8,5,2   9 <- 9,6,3    (n = -y)
+//               row 2: 4 <- 4,1     5 <- 5,2     6 <- 6,3
+//               row 3: 1            2            3
+//
+// The new routine with the annular gap filled gathers nothing: the row's cell keeps its own
+// component, the cells behind are still set to 0 for that row. A row cell whose hole is a
+// slot in the normal direction takes no normal component. Then the signs:
+//  - a normal component pointing away from the edge does not load it: 0 in both sets;
+//  - parallel components of both signs in the row cannot be added up as one resultant.
+//    Set 1 folds the positive ones, set 2 the negative ones: the parallel component is
+//    removed and factorUmklappen x |component| is added toward the edge to the cell's normal
+//    component (the load parallel to the edge acts like 0.5 resp. 0.4 times its value
+//    normal to it: psi_alpha,V = 2.0 resp. 2.5 at 90 degrees), in four-decimal fixed point.
+//    Both sets are verified and the larger utilisation governs.
+int normalIndex(int Rand) { return (Rand == 1 || Rand == 3) ? 1 : 2; }
+double normalSign(int Rand) { return (Rand == 1 || Rand == 2) ? 1.0 : -1.0; }
+
+int zeileVon(int Rand, int cell) {
+  for (int e = 1; e <= 3; ++e)
+    for (int i = 0; i < 3; ++i)
+      if (kZeilen[Rand][e][i] == cell) return e;
+  return 0;
+}
+
+double& comp(Arr<Arr<double, 1, 3>, 1, 9>& X, Arr<Arr<double, 1, 3>, 1, 9>& Y, int idx, int cell, int e) {
+  return idx == 1 ? X[cell][e] : Y[cell][e];
+}
+
+void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
+  DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  if (Rand < 1 || Rand > 4) throwRange(Rand, 1, 4, "edge");
+  if (Ebene < 1 || Ebene > 3) throwRange(Ebene, 1, 3, "row");
+  Arr<Arr<double, 1, 2>, 1, 6> Kraftq, KraftqV;
+  const Fixed4 factorUmklappen = S.varCalcMeth > 1 ? 0.4 : 0.5;
+  for (int k = 1; k <= dub.recduebanz; ++k) {
+    Kraftq[k] = S.var_DuebelQi[DNR][Art][k];
+    KraftqV[k] = S.var_DuebelQVi[DNR][Art][k];
+  }
+  if (Ebene == 1) {
+    transQX1.clear();
+    transQY1.clear();
+    transQX2.clear();
+    transQY2.clear();
+  }
+  auto zelleAktiv = [&](int cell) {
+    return dub.recLochArt[cell][0] == 1.0 || dub.recLochArt[cell][1] == 1.0;
+  };
+  bool flag = false;
+  for (int i = 0; i < 3; ++i) flag = flag || zelleAktiv(kZeilen[Rand][Ebene][i]);
+  for (int k = 1; k <= dub.recduebanz; ++k) {
+    const int p = dub.recdubpos[k];
+    if (p < 1 || p > 9 || zeileVon(Rand, p) != Ebene) continue;
+    if (!beteilDuebel[Ebene].empty()) beteilDuebel[Ebene] += ",";
+    beteilDuebel[Ebene] += IntToStr(k);
+  }
+  if (flag) {
+    const int ni = normalIndex(Rand), pi = 3 - ni;
+    const double sg = normalSign(Rand);
+    // Placing.
+    for (int k = 1; k <= dub.recduebanz; ++k) {
+      const int p = dub.recdubpos[k];
+      if (p < 1 || p > 9) continue;
+      const int z = zeileVon(Rand, p);
+      double n = 0, par = 0;
+      if (z == Ebene) {
+        n = Kraftq[k][ni];
+        par = Kraftq[k][pi];
+      } else if (z > Ebene) {
+        n = KraftqV[k][ni];
+      }
+      comp(transQX1, transQY1, ni, p, Ebene) = n;
+      comp(transQX1, transQY1, pi, p, Ebene) = par;
+      comp(transQX2, transQY2, ni, p, Ebene) = n;
+      comp(transQX2, transQY2, pi, p, Ebene) = par;
+    }
+    // Gathering along each raster line onto the row's cell.
+    for (int i = 0; i < 3; ++i) {
+      const int front = kZeilen[Rand][Ebene][i];
+      double sum = comp(transQX1, transQY1, ni, front, Ebene);
+      for (int e = Ebene + 1; e <= 3; ++e) {
+        const int hinten = kZeilen[Rand][e][i];
+        if (!(neu && S.boolRingspalt)) sum += comp(transQX1, transQY1, ni, hinten, Ebene);
+        comp(transQX1, transQY1, ni, hinten, Ebene) = 0;
+        comp(transQX2, transQY2, ni, hinten, Ebene) = 0;
+      }
+      if (dub.recLochArt[front][ni - 1] == 0) sum = 0;
+      if (sg * sum < 0) sum = 0;
+      comp(transQX1, transQY1, ni, front, Ebene) = sum;
+      comp(transQX2, transQY2, ni, front, Ebene) = sum;
+    }
+    bool flagPositiv = false, flagNegativ = false;
+    for (int i = 0; i < 3; ++i) {
+      const double par = comp(transQX1, transQY1, pi, kZeilen[Rand][Ebene][i], Ebene);
+      flagPositiv = flagPositiv || par > 0;
+      flagNegativ = flagNegativ || par < 0;
+    }
+    if (flagPositiv && flagNegativ) {
+      for (int i = 0; i < 3; ++i) {
+        const int c = kZeilen[Rand][Ebene][i];
+        const double par = comp(transQX1, transQY1, pi, c, Ebene);
+        if (par == 0) continue;
+        auto& X = par > 0 ? transQX1 : transQX2;
+        auto& Y = par > 0 ? transQY1 : transQY2;
+        const Fixed4 n = comp(X, Y, ni, c, Ebene);
+        const Fixed4 add = factorUmklappen.toDouble() * std::fabs(par);
+        const std::int64_t raw = sg > 0 ? n.raw() + add.raw() : n.raw() - add.raw();
+        comp(X, Y, ni, c, Ebene) = Fixed4::fromRaw(raw).toDouble();
+        comp(X, Y, pi, c, Ebene) = 0;
+      }
+    }
+    // Reference point of the row: mean position of its active cells about the plate centre.
+    setHebelarme(0, 0);
+    double sx = 0, sy = 0;
+    int m = 0;
+    for (int i = 0; i < 3; ++i) {
+      const int c = kZeilen[Rand][Ebene][i];
+      if (zelleAktiv(c)) {
+        sx += S.hebelPosEbeneX[c];
+        sy += S.hebelPosEbeneY[c];
+        ++m;
+      }
+    }
+    static Arr<double, 1, 3> SpEbeneX, SpEbeneY;
+    if (m > 0) {
+      SpEbeneX[Ebene] = sx / m;
+      SpEbeneY[Ebene] = sy / m;
+    }
+    setHebelarme(SpEbeneX[Ebene], SpEbeneY[Ebene]);
+    auto ergebnis = [&](Arr<Arr<double, 1, 3>, 1, 9>& QX, Arr<Arr<double, 1, 3>, 1, 9>& QY, Arr<double, 1, 3>& M,
+                        Arr<double, 1, 3>& R, Arr<double, 1, 3>& ev, Arr<double, 1, 3>& al) {
+      double mom = 0, sumX = 0, sumY = 0;
+      for (int c = 1; c <= 9; ++c) {
+        mom += QY[c][Ebene] * S.hebelPosEbeneX[c] - QX[c][Ebene] * S.hebelPosEbeneY[c];
+        sumX += QX[c][Ebene];
+        sumY += QY[c][Ebene];
+      }
+      M[Ebene] = mom;
+      R[Ebene] = std::sqrt(sumX * sumX + sumY * sumY);
+      const double nrm = ni == 2 ? sumY : sumX, prl = ni == 2 ? sumX : sumY;
+      if (nrm == 0) {
+        if (prl != 0) al[Ebene] = kPi / 2;
+      } else {
+        al[Ebene] = std::fabs(std::atan(prl / nrm));
+      }
+      ev[Ebene] = R[Ebene] == 0 ? 0 : std::fabs(mom / R[Ebene]);
+    };
+    ergebnis(transQX1, transQY1, Moment1, Resultierende1, evrel1, alphaVrel1);
+    ergebnis(transQX2, transQY2, Moment2, Resultierende2, evrel2, alphaVrel2);
+  }
+  if (S.saveBetonkantenbruch && Ebene == 3) {
+    const std::string suffix = "_" + TKraftArt[Art] + "_" + S.Dueb_kurz + "_" + IntToStr(DNR) + "_M" +
+                               IntToStr(S.Mgew[DNR]) + "_Richt" + IntToStr(Rand) + ".txt";
+    if (openTrace(S.datei_ZE_VcLoads, "BKB_", suffix)) {
+      auto f = [](double v) { return FixedStr(v, 10, 3); };
+      traceLine("Rand " + Randstring[Rand]);
+      traceLine("");
+      auto block = [&](const char* head, Arr<Arr<double, 1, 3>, 1, 9>& QX, Arr<Arr<double, 1, 3>, 1, 9>& QY,
+                       Arr<double, 1, 3>& M, Arr<double, 1, 3>& R, Arr<double, 1, 3>& ev, Arr<double, 1, 3>& al,
+                       int e) {
+        traceLine(head);
+        traceLine("");
+        for (int r = 0; r < 3; ++r)
+          traceLine("X" + IntToStr(3 * r + 1) + ": " + f(QX[3 * r + 1][e]) + "  X" + IntToStr(3 * r + 2) + ": " +
+                    f(QX[3 * r + 2][e]) + "  X" + IntToStr(3 * r + 3) + ": " + f(QX[3 * r + 3][e]));
+        for (int r = 0; r < 3; ++r)
+          traceLine("Y" + IntToStr(3 * r + 1) + ": " + f(QY[3 * r + 1][e]) + "  Y" + IntToStr(3 * r + 2) + ": " +
+                    f(QY[3 * r + 2][e]) + "  Y" + IntToStr(3 * r + 3) + ": " + f(QY[3 * r + 3][e]));
+        traceLine("Moment: " + f(M[e]));
+        traceLine("Resultierende: " + f(R[e]));
+        traceLine("ev: " + f(ev[e]));
+        traceLine("alpha: " + f(al[e]));
+      };
+      for (int e = 1; e <= 3; ++e) {
+        traceLine("Ebene " + IntToStr(e));
+        block("Richtung 1", transQX1, transQY1, Moment1, Resultierende1, evrel1, alphaVrel1, e);
+        block("Richtung 2", transQX2, transQY2, Moment2, Resultierende2, evrel2, alphaVrel2, e);
+      }
+      std::string a = "Kraftverteilung:", b = "Kraftverteilung nur Querlast";
+      for (int k = 1; k <= dub.recduebanz; ++k) {
+        a += (k > 1 ? "," : "") + FloatToStr(Kraftq[k][1]) + "," + FloatToStr(Kraftq[k][2]);
+        b += (k > 1 ? "," : "") + FloatToStr(KraftqV[k][1]) + "," + FloatToStr(KraftqV[k][2]);
+      }
+      traceLine(a);
+      traceLine(b);
+      closeTrace();
+    }
+  }
+}
+}  // namespace
+
+void EinwirkungBetonkante(int DNR, int Art, int Rand, int Ebene) { einwirkung(DNR, Art, Rand, Ebene, false); }
+void EinwirkungBetonkanteNeu(int DNR, int Art, int Rand, int Ebene) { einwirkung(DNR, Art, Rand, Ebene, true); }
+
+void setHebelarme(double SpEbX, double SpEbY) {
+  DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  S.hebelPosEbeneX.clear();
+  S.hebelPosEbeneY.clear();
+  for (int k = 1; k <= dub.recduebanz; ++k) {
+    const int p = dub.recdubpos[k];
+    if (p < 1 || p > 9) continue;
+    const int col = (p - 1) % 3, row = (p - 1) / 3;
+    double hx = -S.x / 2 - SpEbX + S.lx1;
+    if (col >= 1) hx += S.sx1;
+    if (col >= 2) hx += S.sx2;
+    double hy = S.y / 2 - SpEbY - S.ly1;
+    if (row >= 1) hy -= S.sy1;
+    if (row >= 2) hy -= S.sy2;
+    S.hebelPosEbeneX[p] = hx;
+    S.hebelPosEbeneY[p] = hy;
+  }
+}
+
+}  // namespace uCalcQuerzug

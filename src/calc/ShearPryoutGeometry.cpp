@@ -1,0 +1,182 @@
+// Geometry of the pry-out check: loaded raster positions, mean spacing, least and largest
+// edge distances of the loaded lines, and the projected area that one loaded anchor adds.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/uCalcQuerzug.h"
+
+namespace uCalcQuerzug {
+
+namespace {
+double round8(double v) { return std::round(v * 1e8) / 1e8; }
+
+bool anchorLoaded(int DNr, int Art, int k) { return Art == 3 || round8(state().var_DuebelQ_res[DNr][Art][k]) > 0; }
+
+// Lines of the raster: columns 1..3 (cells c, c+3, c+6), rows 1..3 (cells 3r-2 .. 3r).
+bool spalteBelastet(int DNr, int Art, int col) {
+  return fCheckPos(DNr, Art, col) || fCheckPos(DNr, Art, col + 3) || fCheckPos(DNr, Art, col + 6);
+}
+bool zeileBelastet(int DNr, int Art, int row) {
+  const int a = 3 * row - 2;
+  return fCheckPos(DNr, Art, a) || fCheckPos(DNr, Art, a + 1) || fCheckPos(DNr, Art, a + 2);
+}
+
+// Distance from an edge to its nearest loaded line: the edge's own line, the middle line
+// (one spacing further) or the far line (both spacings); negative when the edge does not
+// count. strict: an edge or distance exactly at ccr does not count.
+double randWert(double c, bool nah, bool mitte, double s1, double s2, double ccr, bool strict) {
+  auto inside = [&](double v) { return strict ? v < ccr : v <= ccr; };
+  if (!(c > 0) || !inside(c)) return -1;
+  double d;
+  if (nah)
+    d = c;
+  else if (mitte)
+    d = c + s1;
+  else
+    d = c + s1 + s2;
+  return inside(d) ? d : -1;
+}
+
+struct RandWerte {
+  double v[4];
+};
+
+RandWerte alleRaender(int DNr, int Art, double ccr, bool strict) {
+  const DesignState& S = state();
+  RandWerte r;
+  r.v[0] = randWert(S.cx1, spalteBelastet(DNr, Art, 1), spalteBelastet(DNr, Art, 2), S.sx1, S.sx2, ccr, strict);
+  r.v[1] = randWert(S.cx2, spalteBelastet(DNr, Art, 3), spalteBelastet(DNr, Art, 2), S.sx2, S.sx1, ccr, strict);
+  r.v[2] = randWert(S.cy1, zeileBelastet(DNr, Art, 1), zeileBelastet(DNr, Art, 2), S.sy1, S.sy2, ccr, strict);
+  r.v[3] = randWert(S.cy2, zeileBelastet(DNr, Art, 3), zeileBelastet(DNr, Art, 2), S.sy2, S.sy1, ccr, strict);
+  return r;
+}
+
+double sonderfall(int DNr, int Art, double ccr, bool strict) {
+  const RandWerte r = alleRaender(DNr, Art, ccr, strict);
+  double cmax = 0;
+  int count = 0;
+  for (double d : r.v)
+    if (d >= 0) {
+      cmax = uVar::fMAX(cmax, d);
+      ++count;
+    }
+  return count >= 3 ? cmax : 0;
+}
+}  // namespace
+
+bool fCheckPos(int DNr, int art, int recpos) {
+  const DesignState& S = state();
+  const int a = S.dbdub[S.dub_pic].recrasterpos[recpos];
+  if (a < 1) return false;
+  return art == 3 || round8(S.var_DuebelQ_res[DNr][art][a]) > 0;
+}
+
+float fsmittel() {
+  const DesignState& S = state();
+  switch (S.dbdub[S.dub_pic].recduebanz) {
+    case 2:
+      return static_cast<float>(S.sx1 + S.sy1);
+    case 3:
+      return static_cast<float>((S.sx1 + S.sx2 + S.sy1 + S.sy2) / 2.0);
+    case 4:
+      return static_cast<float>((S.sx1 + S.sy1) / 2.0);
+    case 6:
+      return static_cast<float>((S.sx1 + S.sx2 + S.sy1 + S.sy2) / 3.0);
+    default:  // 1, 5 and anything else
+      return 0.0f;
+  }
+}
+
+double fcmin(int DNR, int Art, double ccr) {
+  const DesignState& S = state();
+  const RandWerte r = alleRaender(DNR, Art, ccr, false);
+  double res = ccr;
+  // In masonry the edges above and below are those of the wall courses: only the edges
+  // left and right limit the breakout, and a head joint nearer than them limits it too.
+  const int n = S.selUntergrund == 0 ? 4 : 2;
+  for (int k = 0; k < n; ++k)
+    if (r.v[k] >= 0) res = uVar::fMIN(res, r.v[k]);
+  if (S.selUntergrund != 0 && S.cFuge > 0) res = uVar::fMIN(res, S.cFuge);
+  return res;
+}
+
+double fcmaxSonderfall(int DNr, int Art, double ccr) { return sonderfall(DNr, Art, ccr, false); }
+double fcmaxSonderfallEC(int DNr, int Art, double ccr) { return sonderfall(DNr, Art, ccr, true); }
+
+// The idealised breakout body of each loaded anchor is a square of side scr about it, cut
+// by the edges (EN 1992-4, 7.2.1.4 (2) and 7.2.2.4: A0 = scr^2; ETAG 001 Annex C, 5.2.2.4
+// b) alike). Toward a loaded neighbour on the same raster line the square ends halfway,
+// i.e. at half of min(scr, s). Where the squares of diagonal neighbours still overlap, the
+// overlap is shared equally among the squares that cover it. The shares of all loaded
+// anchors then add up exactly to the union of their squares, the area A_c,N of the group.
+// An edge distance of 0 is no edge; ccr is not needed beyond that, since the reach is scr/2.
+float fApN(int DNR, int Art, int dubnr, float ccr, float scr) {
+  (void)ccr;
+  const DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  if (!anchorLoaded(DNR, Art, dubnr)) return 0.0f;
+  const double h = scr / 2.0;
+  const double xs[3] = {0, S.sx1, S.sx1 + S.sx2};
+  const double ys[3] = {0, S.sy1, S.sy1 + S.sy2};
+  struct Rect {
+    int k, col, row;
+    double x, y, l, r, u, d;
+  };
+  std::vector<Rect> rects;
+  for (int k = 1; k <= dub.recduebanz; ++k) {
+    const int p = dub.recdubpos[k];
+    if (p < 1 || p > 9 || !anchorLoaded(DNR, Art, k)) continue;
+    Rect q;
+    q.k = k;
+    q.col = (p - 1) % 3;
+    q.row = (p - 1) / 3;
+    q.x = xs[q.col];
+    q.y = ys[q.row];
+    q.l = S.cx1 > 0 ? std::min(h, q.x + S.cx1) : h;
+    q.r = S.cx2 > 0 ? std::min(h, xs[2] + S.cx2 - q.x) : h;
+    q.u = S.cy1 > 0 ? std::min(h, q.y + S.cy1) : h;
+    q.d = S.cy2 > 0 ? std::min(h, ys[2] + S.cy2 - q.y) : h;
+    rects.push_back(q);
+  }
+  for (Rect& a : rects)
+    for (const Rect& b : rects) {
+      if (a.k == b.k) continue;
+      if (a.row == b.row && b.x != a.x) {
+        if (b.x > a.x) a.r = std::min(a.r, (b.x - a.x) / 2.0);
+        else a.l = std::min(a.l, (a.x - b.x) / 2.0);
+      }
+      if (a.col == b.col && b.y != a.y) {
+        if (b.y > a.y) a.d = std::min(a.d, (b.y - a.y) / 2.0);
+        else a.u = std::min(a.u, (a.y - b.y) / 2.0);
+      }
+    }
+  const Rect* me = nullptr;
+  for (const Rect& q : rects)
+    if (q.k == dubnr) me = &q;
+  if (!me) return 0.0f;
+  // Share of the overlaps: split the anchor's rectangle at every edge of the others.
+  std::vector<double> gx{me->x - me->l, me->x + me->r}, gy{me->y - me->u, me->y + me->d};
+  for (const Rect& q : rects) {
+    for (double v : {q.x - q.l, q.x + q.r})
+      if (v > gx[0] && v < gx[1]) gx.push_back(v);
+    for (double v : {q.y - q.u, q.y + q.d})
+      if (v > gy[0] && v < gy[1]) gy.push_back(v);
+  }
+  std::sort(gx.begin(), gx.end());
+  std::sort(gy.begin(), gy.end());
+  double area = 0;
+  for (std::size_t i = 0; i + 1 < gx.size(); ++i)
+    for (std::size_t j = 0; j + 1 < gy.size(); ++j) {
+      const double w = gx[i + 1] - gx[i], hh = gy[j + 1] - gy[j];
+      if (w <= 0 || hh <= 0) continue;
+      const double cx = (gx[i] + gx[i + 1]) / 2, cy = (gy[j] + gy[j + 1]) / 2;
+      int cover = 0;
+      for (const Rect& q : rects)
+        if (cx > q.x - q.l && cx < q.x + q.r && cy > q.y - q.u && cy < q.y + q.d) ++cover;
+      if (cover > 0) area += w * hh / cover;
+    }
+  return static_cast<float>(area);
+}
+
+}  // namespace uCalcQuerzug
