@@ -1,9 +1,13 @@
+#include "products/MechanicalProducts1.h"
 #include "products/Registry.h"
 
 namespace qev::products {
 
 const std::vector<ProcEntry>& procsMechanical1() {
-  static const std::vector<ProcEntry> list{};
+  static const std::vector<ProcEntry> list{
+      {"p_GALTERplus", uProduktdaten::p_GALTERplus},
+      {"p_GALTERplusA4HCR", uProduktdaten::p_GALTERplusA4HCR},
+  };
   return list;
 }
 

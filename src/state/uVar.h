@@ -256,6 +256,8 @@ struct GrpActions {
   Arr<double, 1, 730> Nsd_LF, Vxsd_LF, Vysd_LF, dNsd_LF, dVxsd_LF, dVysd_LF, Mxsd_LF, Mysd_LF, Mzsd_LF, dMxsd_LF,
       dMysd_LF, dMzsd_LF;
   Arr<Arr<double, 1, 6>, 1, 730> arrLFstat, arrLFdyna;
+  // multiple use in non-structural systems
+  bool checkMehrfach = false;
 };
 
 // Stand-off installation.
@@ -332,6 +334,9 @@ struct GrpProduct {
   FixDub gammadMsz, gammadMsq, alphaDynStahl;
   // flags and codes
   DuebelCheck boolSpaltenEAD, hsp, stand_min_d, reduz_min_d, boolApproval, lintraSize;
+  // second torque, required areas, splitting area and drive sizes of mechanical anchors
+  Dub MD1, Apr_req_g, Apr_req_u, Asp, ASW;
+  IntDub AGew;
 };
 
 // Per-size results.
