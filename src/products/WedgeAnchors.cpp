@@ -255,4 +255,180 @@ void p_GALTERplusA4HCR(int DNr) {
   twoDepthBody(i, kStainless, stainlessSteelFactors, stainlessSplitDistances);
 }
 
+namespace {
+
+// Rounds the magnitude up to the next multiple of fixedBase, keeping the sign.
+double roundUp(double number, double fixedBase) {
+  if (number == 0.0 || fixedBase == 0.0) return number;
+  const double sign = number > 0.0 ? 1.0 : -1.0;
+  double n = number * sign;
+  n = n / fixedBase;
+  const int fixedpoint = static_cast<int>(std::ceil(n));
+  return fixedpoint * fixedBase * sign;
+}
+
+// Value of a field by set: the stainless set serves both stainless codes.
+double bySet(bool stainless, const Arr<double, 0, 4>& base, const Arr<double, 0, 4>& steel, int i) {
+  return stainless ? steel[i] : base[i];
+}
+
+// Reduced embedment group of the seismic values.
+bool reducedSeismicDepth(int i, double hef) {
+  switch (i) {
+    case 1: return hef >= 40 && hef < 45;
+    case 2: return hef < 60;
+    case 3: return hef < 70;
+    case 4: return hef < 85;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void p_GALTER3(int i) {
+  DesignState& s = state();
+  const bool steel = s.Anker != 97100;
+  const bool inTable = i >= 1 && i <= 4;
+
+  s.min_dA = 8;
+  s.min_Bauteildicke = 80;
+  s.min_s_u = 35;
+  s.min_c_u = 40;
+  s.min_s_g = 35;
+  s.min_c_g = 40;
+  if (inTable) s.Duebeltyp[i] = d::g3_label[i];
+  if (i <= 4) {
+    s.Mgew[i] = static_cast<int>(d::g3_Mgew[i]);
+    s.d0[i] = static_cast<int>(d::g3_d0[i]);
+    s.Df[i] = d::g3_Df[i];
+    s.SW[i] = d::g3_SW[i];
+    s.MD[i] = d::g3_MDb[i];
+    if (s.Anker == 97500 || s.Anker == 97600) s.MD[i] = d::g3_MDs[i];
+  }
+  frame::slottedHoleByThread(i);
+  s.dA[i] = s.Mgew[i];
+  frame::minimaFromSlot0();
+
+  if (i <= 4) {
+    s.hefmin[i] = d::g3_hefmin[i];
+    s.hefmax[i] = d::g3_hefmax[i];
+  }
+  s.min_hef = 35;
+  s.max_hef = 160;
+  if (i == 1) s.hefmineq[1] = d::g3_hefmineq[1];
+
+  // A fixed depth is taken as the user gave it; the input checks reject one out of range.
+  if (s.festhef) s.hef[i] = s.user_hef;
+  else if (s.hef[i] == 0) s.hef[i] = s.hefmin[i];
+  if (inTable) s.h1[i] = s.hef[i] + d::g3_h1add[i];
+  s.wlf[i] = s.hef[i];
+
+  if (inTable) s.min_d2[i] = d::g3_min_d2[i];
+  s.min_d[i] = std::max(s.min_d2[i], roundUp(1.5 * s.hef[i], 1));
+  s.min_d_varhef[i] = std::max(s.min_d2[i], roundUp(1.5 * (s.hef[i] + 1), 1));
+  s.hstd[i] = s.min_d[i];
+
+  if (inTable) {
+    s.s_min_g[i] = d::g3_s_min[i];
+    s.c_min_g[i] = d::g3_c_min[i];
+    s.Apr_req_g[i] = bySet(steel, d::g3_Apr_req_g_b, d::g3_Apr_req_g_s, i);
+    s.Apr_req_u[i] = bySet(steel, d::g3_Apr_req_u_b, d::g3_Apr_req_u_s, i);
+  }
+  s.s_min_u[i] = s.s_min_g[i];
+  s.c_min_u[i] = s.c_min_g[i];
+
+  s.gammaMsz[i] = 1.5;
+  s.gammaMsq[i] = 1.25;
+  s.gammaMsm[i] = 1.25;
+  if (inTable) {
+    s.NRks[i] = bySet(steel, d::g3_NRks_b, d::g3_NRks_s, i);
+    s.VRks[i] = bySet(steel, d::g3_VRks_b, d::g3_VRks_s, i);
+    s.M0Rks[i] = bySet(steel, d::g3_M0Rks_b, d::g3_M0Rks_s, i);
+  }
+  s.scrN[i] = 3 * s.hef[i];
+  s.ccrN[i] = 1.5 * s.hef[i];
+  s.gammaMcz[i] = 1.5;
+  s.gammaMpz[i] = 1.5;
+  if (inTable) {
+    s.NRkp_g[i] = bySet(steel, d::g3_NRkp_g_b, d::g3_NRkp_g_s, i);
+    s.NRkp_u[i] = bySet(steel, d::g3_NRkp_u_b, d::g3_NRkp_u_s, i);
+  }
+
+  if (s.Anker == 97100) uKatalog::p_PsiC_12(i);
+  else uKatalog::p_PsiC_13(i);
+
+  // Splitting area from the smaller of the cone and the pull-out resistance at this depth.
+  const double help = (s.Gerissen ? s.NRkp_g[i] : s.NRkp_u[i]) * s.PsiC[i];
+  double fck, k1;
+  if (s.varCalcMeth <= 1) {
+    fck = s.fckCyl;
+    k1 = s.Gerissen ? 7.7 : 11.0;
+  } else {
+    fck = s.fckCube;
+    k1 = s.Gerissen ? 7.2 : 10.1;
+  }
+  const double N0Rkc = k1 * std::sqrt(fck) * std::pow(s.hef[i], 1.5) / 1000;
+  const double N0Rksp_hef = N0Rkc < help ? N0Rkc : help;
+  s.boolSpaltenEAD[i] = true;
+  s.N0RkSp_1[i] = 0;
+  s.N0RkSp_2[i] = s.N0RkSp_1[i];
+  s.gammaMspz[i] = 1.5;
+  if (inTable) {
+    const double a = bySet(steel, d::g3_Asp_a_b, d::g3_Asp_a_s, i);
+    const double b = bySet(steel, d::g3_Asp_b_b, d::g3_Asp_b_s, i);
+    s.Asp[i] = (N0Rksp_hef + a) / b;
+  }
+
+  s.gammaMcpq[i] = 1.5;
+  if (inTable) s.k_Lastab[i] = bySet(steel, d::g3_k_Lastab_b, d::g3_k_Lastab_s, i);
+  s.dnom[i] = s.Mgew[i];
+  s.gammaMcq[i] = 1.5;
+
+  for (int k = 1; k <= 3; ++k) s.NRkpfi[i][k] = 0.25 * s.NRkp_g[i];
+  s.NRkpfi[i][4] = 0.2 * s.NRkp_g[i];
+  s.scrNfi[i] = 4 * s.hef[i];
+  s.ccrNfi[i] = 2 * s.hef[i];
+  if (inTable) {
+    for (int k = 1; k <= 4; ++k) {
+      s.NRksfi[i][k] = (steel ? d::g3_NRksfi_s : d::g3_NRksfi_b)[i][k];
+      s.VRksfi[i][k] = (steel ? d::g3_VRksfi_s : d::g3_VRksfi_b)[i][k];
+      s.M0Rksfi[i][k] = (steel ? d::g3_M0Rksfi_s : d::g3_M0Rksfi_b)[i][k];
+    }
+  }
+
+  s.N0RksSeis[i] = 0;
+  s.V0RksSeis[i] = 0;
+  s.NRkp_seis[i] = 0;
+  if (i == 1 && s.hef[i] < 40) {
+    s.boolSeisC1[i] = false;
+    s.boolSeisC2[i] = false;
+  } else {
+    s.boolSeisC1[i] = true;
+    s.boolSeisC2[i] = true;
+    s.N0RksSeis[i] = s.NRks[i];
+  }
+  s.delNseis[i] = 0;
+  s.delVseis[i] = 0;
+  if (inTable && (s.userCatC == 1 || s.userCatC == 2)) {
+    const bool red = reducedSeismicDepth(i, s.hef[i]);
+    auto pick = [&](const Arr<double, 0, 4>& bStd, const Arr<double, 0, 4>& bRed, const Arr<double, 0, 4>& sStd,
+                    const Arr<double, 0, 4>& sRed) { return steel ? (red ? sRed : sStd)[i] : (red ? bRed : bStd)[i]; };
+    if (s.userCatC == 1) {
+      s.V0RksSeis[i] = pick(d::g3s_V0RksSeis_C1_b_std, d::g3s_V0RksSeis_C1_b_red, d::g3s_V0RksSeis_C1_s_std,
+                            d::g3s_V0RksSeis_C1_s_red);
+      s.NRkp_seis[i] = pick(d::g3s_NRkp_seis_C1_b_std, d::g3s_NRkp_seis_C1_b_red, d::g3s_NRkp_seis_C1_s_std,
+                            d::g3s_NRkp_seis_C1_s_red);
+    } else {
+      s.V0RksSeis[i] = pick(d::g3s_V0RksSeis_C2_b_std, d::g3s_V0RksSeis_C2_b_red, d::g3s_V0RksSeis_C2_s_std,
+                            d::g3s_V0RksSeis_C2_s_red);
+      s.NRkp_seis[i] = pick(d::g3s_NRkp_seis_C2_b_std, d::g3s_NRkp_seis_C2_b_red, d::g3s_NRkp_seis_C2_s_std,
+                            d::g3s_NRkp_seis_C2_s_red);
+      s.delNseis[i] = pick(d::g3s_delNseis_C2_b_std, d::g3s_delNseis_C2_b_red, d::g3s_delNseis_C2_s_std,
+                           d::g3s_delNseis_C2_s_red);
+      s.delVseis[i] = pick(d::g3s_delVseis_C2_b_std, d::g3s_delVseis_C2_b_red, d::g3s_delVseis_C2_s_std,
+                           d::g3s_delVseis_C2_s_red);
+    }
+  }
+}
+
 }  // namespace uProduktdaten

@@ -82,14 +82,14 @@ inline const Arr<Arr<double, 0, 4>, 0, 10> gs_NRksfi{{0, 0, 0, 0, 0}, {0, 3.2, 2
 inline const Arr<Arr<double, 0, 4>, 0, 10> gs_M0Rksfi{{0, 0, 0, 0, 0}, {0, 3.2, 2.6, 2, 1.6}, {0, 3.8, 2.9, 2.1, 1.6}, {0, 8.9, 6.8, 4.7, 3.6}, {0, 9, 6.8, 4.7, 3.6}, {0, 19.7, 14.6, 9.5, 7}, {0, 19.7, 14.6, 9.5, 7}, {0, 50.1, 37.2, 24.2, 17.8}, {0, 50.1, 37.2, 24.2, 17.8}, {0, 88.8, 66.1, 43.4, 32.1}, {0, 153.5, 114.3, 75.1, 55.5}};
 // Variable-embedment wedge anchor: sizes 1..4 (base set b, stainless set s).
 inline const Arr<const char*, 0, 4> g3_label{"", "M8", "M10", "M12", "M16"};
-inline const Arr<double, 0, 4> g3_Mgew{0, 8, 10, 12, 16};
-inline const Arr<double, 0, 4> g3_d0{0, 8, 10, 12, 16};
-inline const Arr<double, 0, 4> g3_Df{0, 9, 12, 14, 18};
-inline const Arr<double, 0, 4> g3_SW{0, 13, 17, 19, 24};
-inline const Arr<double, 0, 4> g3_MDb{0, 15, 40, 60, 110};
-inline const Arr<double, 0, 4> g3_MDs{0, 15, 40, 55, 100};
-inline const Arr<double, 0, 4> g3_hefmin{0, 35, 40, 50, 65};
-inline const Arr<double, 0, 4> g3_hefmax{0, 90, 100, 125, 160};
+inline const Arr<double, 0, 4> g3_Mgew{8, 8, 10, 12, 16};
+inline const Arr<double, 0, 4> g3_d0{8, 8, 10, 12, 16};
+inline const Arr<double, 0, 4> g3_Df{9, 9, 12, 14, 18};
+inline const Arr<double, 0, 4> g3_SW{13, 13, 17, 19, 24};
+inline const Arr<double, 0, 4> g3_MDb{15, 15, 40, 60, 110};
+inline const Arr<double, 0, 4> g3_MDs{15, 15, 40, 55, 100};
+inline const Arr<double, 0, 4> g3_hefmin{35, 35, 40, 50, 65};
+inline const Arr<double, 0, 4> g3_hefmax{90, 90, 100, 125, 160};
 inline const Arr<double, 0, 4> g3_min_d2{0, 80, 80, 100, 120};
 inline const Arr<double, 0, 4> g3_s_min{0, 35, 40, 50, 65};
 inline const Arr<double, 0, 4> g3_c_min{0, 40, 45, 55, 65};

@@ -7,6 +7,7 @@ const std::vector<ProcEntry>& procsMechanical1() {
   static const std::vector<ProcEntry> list{
       {"p_GALTERplus", uProduktdaten::p_GALTERplus},
       {"p_GALTERplusA4HCR", uProduktdaten::p_GALTERplusA4HCR},
+      {"p_GALTER3", uProduktdaten::p_GALTER3},
   };
   return list;
 }
