@@ -5,6 +5,9 @@ namespace qev::products {
 
 const std::vector<ProcEntry>& procsMechanical1() {
   static const std::vector<ProcEntry> list{
+      {"p_RUMOvz", uProduktdaten::p_RUMOvz},
+      {"p_RUMOKvz", uProduktdaten::p_RUMOKvz},
+      {"p_RUMO_RUMOKA4HCR", uProduktdaten::p_RUMO_RUMOKA4HCR},
       {"p_GALTERplus", uProduktdaten::p_GALTERplus},
       {"p_GALTERplusA4HCR", uProduktdaten::p_GALTERplusA4HCR},
       {"p_GALTER3", uProduktdaten::p_GALTER3},
