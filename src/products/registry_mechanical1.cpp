@@ -11,6 +11,7 @@ const std::vector<ProcEntry>& procsMechanical1() {
       {"p_GALTERplus", uProduktdaten::p_GALTERplus},
       {"p_GALTERplusA4HCR", uProduktdaten::p_GALTERplusA4HCR},
       {"p_GALTER3", uProduktdaten::p_GALTER3},
+      {"p_DORVANneu", uProduktdaten::p_DORVANneu},
   };
   return list;
 }
