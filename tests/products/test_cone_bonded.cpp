@@ -42,9 +42,9 @@ struct ThinCase {
   bool stand_min_d;
 };
 
-class MemberThickness : public ConeBonded, public ::testing::WithParamInterface<ThinCase> {};
+class ConeMemberThickness : public ConeBonded, public ::testing::WithParamInterface<ThinCase> {};
 
-TEST_P(MemberThickness, SplittingOfSize2) {
+TEST_P(ConeMemberThickness, SplittingOfSize2) {
   const ThinCase& c = GetParam();
   state().hBauteil = c.hBauteil;
   fill(2);
@@ -59,7 +59,7 @@ TEST_P(MemberThickness, SplittingOfSize2) {
 }
 
 // hef 50: thin 7 * 50 = 350, 3.5 * 50 = 175; thick 3 * 50 = 150 and case 2 6 * 50 = 300
-INSTANTIATE_TEST_SUITE_P(Cases, MemberThickness,
+INSTANTIATE_TEST_SUITE_P(Cases, ConeMemberThickness,
                          ::testing::Values(ThinCase{90, 0, 350, 175, 350, 175, false},
                                            ThinCase{100, 9, 150, 75, 300, 150, true}));
 
@@ -68,9 +68,9 @@ struct RangeCase {
   double NRkp_g, NRkp_u, NRkp_seis;
 };
 
-class TemperatureRange : public ConeBonded, public ::testing::WithParamInterface<RangeCase> {};
+class ConeTemperatureRange : public ConeBonded, public ::testing::WithParamInterface<RangeCase> {};
 
-TEST_P(TemperatureRange, StaticAndSeismicPullOut) {
+TEST_P(ConeTemperatureRange, StaticAndSeismicPullOut) {
   const RangeCase& c = GetParam();
   state().tempbereich = c.tempbereich;
   state().userCatC = c.userCatC;
@@ -80,7 +80,7 @@ TEST_P(TemperatureRange, StaticAndSeismicPullOut) {
   EXPECT_EQ(state().NRkp_seis[9], c.NRkp_seis);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TemperatureRange,
+INSTANTIATE_TEST_SUITE_P(Cases, ConeTemperatureRange,
                          ::testing::Values(RangeCase{0, 1, 34.4, 49.2, 36}, RangeCase{1, 1, 30, 30, 30},
                                            RangeCase{4, 1, 30, 30, 36},  // outside both ranges
                                            RangeCase{1, 2, 30, 30, 12.3}, RangeCase{0, 0, 34.4, 49.2, 0}));
@@ -111,9 +111,9 @@ struct RailCase {
   bool offered;
 };
 
-class RailingEdition : public ConeBonded, public ::testing::WithParamInterface<RailCase> {};
+class ConeRailingEdition : public ConeBonded, public ::testing::WithParamInterface<RailCase> {};
 
-TEST_P(RailingEdition, OffersItsFewSizes) {
+TEST_P(ConeRailingEdition, OffersItsFewSizes) {
   const RailCase& c = GetParam();
   state().Anker = c.code;
   state().lintra = true;
@@ -121,7 +121,7 @@ TEST_P(RailingEdition, OffersItsFewSizes) {
   EXPECT_EQ(state().lintraSize[c.size], c.offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RailingEdition,
+INSTANTIATE_TEST_SUITE_P(Cases, ConeRailingEdition,
                          ::testing::Values(RailCase{39000, 2, true}, RailCase{39000, 3, false},
                                            RailCase{39000, 11, false}, RailCase{37000, 3, true},
                                            RailCase{37000, 5, true}, RailCase{37000, 11, true},

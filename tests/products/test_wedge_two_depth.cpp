@@ -104,9 +104,9 @@ struct SeisCase {
   double V0RksSeis, NRkp_seis, delNseis, delVseis;
 };
 
-class SeismicCategory : public TwoDepthWedge, public ::testing::WithParamInterface<SeisCase> {};
+class TwoDepthSeismicCategory : public TwoDepthWedge, public ::testing::WithParamInterface<SeisCase> {};
 
-TEST_P(SeismicCategory, OnlyTheRequestedCategoryReachesTheChecks) {
+TEST_P(TwoDepthSeismicCategory, OnlyTheRequestedCategoryReachesTheChecks) {
   const SeisCase& c = GetParam();
   load(19000);
   state().userCatC = c.userCatC;
@@ -121,7 +121,7 @@ TEST_P(SeismicCategory, OnlyTheRequestedCategoryReachesTheChecks) {
   EXPECT_EQ(s.delVseis[6], c.delVseis);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SeismicCategory,
+INSTANTIATE_TEST_SUITE_P(Cases, TwoDepthSeismicCategory,
                          ::testing::Values(SeisCase{0, 0, 0, 0, 0}, SeisCase{1, 27, 16, 0, 0},
                                            SeisCase{2, 16.2, 10.2, 4.9, 3.5}));
 
@@ -149,9 +149,9 @@ struct RailCase {
   int firstOffered, lastOffered;  // 0, 0: none
 };
 
-class RailingEdition : public TwoDepthWedge, public ::testing::WithParamInterface<RailCase> {};
+class TwoDepthRailingEdition : public TwoDepthWedge, public ::testing::WithParamInterface<RailCase> {};
 
-TEST_P(RailingEdition, OffersOnlyTheSmallThreads) {
+TEST_P(TwoDepthRailingEdition, OffersOnlyTheSmallThreads) {
   const RailCase& c = GetParam();
   load(c.code);
   state().lintra = true;
@@ -164,7 +164,7 @@ TEST_P(RailingEdition, OffersOnlyTheSmallThreads) {
   EXPECT_TRUE(state().lintraSize[7]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RailingEdition,
+INSTANTIATE_TEST_SUITE_P(Cases, TwoDepthRailingEdition,
                          ::testing::Values(RailCase{19000, 1, 4}, RailCase{22000, 1, 4}, RailCase{25000, 0, 0}));
 
 TEST_F(TwoDepthWedge, UserSlottedHoleGoesToEverySize) {

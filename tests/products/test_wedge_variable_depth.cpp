@@ -67,9 +67,9 @@ struct ThicknessCase {
   double min_d, min_d_varhef;
 };
 
-class MemberThickness : public VariableDepthWedge, public ::testing::WithParamInterface<ThicknessCase> {};
+class VariableDepthMemberThickness : public VariableDepthWedge, public ::testing::WithParamInterface<ThicknessCase> {};
 
-TEST_P(MemberThickness, IsOneAndAHalfDepthsRoundedUpButNotBelowTheMinimum) {
+TEST_P(VariableDepthMemberThickness, IsOneAndAHalfDepthsRoundedUpButNotBelowTheMinimum) {
   const ThicknessCase& c = GetParam();
   fixDepth(c.hef);
   test::fillSize("p_GALTER3", c.size);
@@ -78,7 +78,7 @@ TEST_P(MemberThickness, IsOneAndAHalfDepthsRoundedUpButNotBelowTheMinimum) {
   EXPECT_EQ(state().hstd[c.size], c.min_d);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MemberThickness,
+INSTANTIATE_TEST_SUITE_P(Cases, VariableDepthMemberThickness,
                          ::testing::Values(ThicknessCase{2, 40, 80, 80},     // 1.5 * 40 = 60 < 80
                                            ThicknessCase{4, 100, 150, 152},  // 1.5 * 101 = 151.5 -> 152
                                            ThicknessCase{3, 75, 113, 114}));  // 112.5 -> 113, 114
