@@ -12,6 +12,9 @@ const std::vector<ProcEntry>& procsMechanical1() {
       {"p_GALTERplusA4HCR", uProduktdaten::p_GALTERplusA4HCR},
       {"p_GALTER3", uProduktdaten::p_GALTER3},
       {"p_DORVANneu", uProduktdaten::p_DORVANneu},
+      {"p_GRENTA", uProduktdaten::p_GRENTA},
+      {"p_GRENTA2", uProduktdaten::p_GRENTA2},
+      {"p_GRENTA_B", uProduktdaten::p_GRENTA_B},
   };
   return list;
 }
