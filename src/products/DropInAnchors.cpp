@@ -26,8 +26,8 @@ int fireGroupOf(const Arr<int, 0, K>& codes, const Arr<int, 0, K>& groups, int a
   return -1;
 }
 
-// The geometry, spacing and concrete part shared by all drop-in procedures (steps 2 to 8 and
-// 10 to 14 of the frame); the steel step runs in between through the callback.
+// The geometry, spacing and concrete values shared by all drop-in procedures; the steel
+// values are written between the two.
 template <int N>
 struct Sizes {
   const Arr<const char*, 0, N>& label;

@@ -29,7 +29,7 @@ struct TwoDepthSet {
 bool isReducible(int i) { return i == 2 || i == 4 || i == 6 || i == 8; }
 bool hasSeismic(int i) { return isReducible(i) || i == 9; }
 
-// Steps 7 to 22 of the two-depth frame; steel factors, splitting distances and the
+// Everything after the thread group; steel factors, splitting distances and the
 // size-specific thread values are set by the caller before and after.
 template <int N>
 void twoDepthBody(int i, const TwoDepthSet<N>& t, void (*steelFactors)(int), void (*splitDistances)(int)) {
