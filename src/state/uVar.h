@@ -399,6 +399,9 @@ struct GrpProduct {
   Dub Asp;
   // merged
   double min_Achsabstand = 0;
+  // merged
+  Dub MD1, Apr_req_g, Apr_req_u, ASW;
+  IntDub AGew;
 };
 
 // Per-size results.
