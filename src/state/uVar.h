@@ -205,6 +205,7 @@ struct GrpEdition {
 
 // Anchor type.
 struct GrpAnchorType {
+  friend bool operator==(const GrpAnchorType&, const GrpAnchorType&) = default;
   int Anker = 0;
   int maxDuebelTyp = 0;
   std::string Duebelname, Dueb_kurz, Dueb_lang, Dueb_text;
@@ -229,6 +230,7 @@ struct GrpAnchorType {
 
 // Anchor plate and arrangement.
 struct GrpPlate {
+  friend bool operator==(const GrpPlate&, const GrpPlate&) = default;
   Arr<recdub, 0, 48> dbdub;
   int dub_pic = 0;
   int Gruppe = 0;
@@ -248,6 +250,7 @@ struct GrpPlate {
 
 // Member edges.
 struct GrpEdges {
+  friend bool operator==(const GrpEdges&, const GrpEdges&) = default;
   double cx1 = 0, cx2 = 0, cy1 = 0, cy2 = 0;
   int RandTyp = 0;
   bool RandLinks = false, RandOben = false, RandRechts = false, RandUnten = false;
@@ -256,6 +259,7 @@ struct GrpEdges {
 
 // Base material.
 struct GrpBase {
+  friend bool operator==(const GrpBase&, const GrpBase&) = default;
   int selUntergrund = 0;
   double hBauteil = 0;
   int fckCube = 0, fckCyl = 0;
@@ -281,6 +285,7 @@ struct GrpBase {
 
 // Actions.
 struct GrpActions {
+  friend bool operator==(const GrpActions&, const GrpActions&) = default;
   Arr<Arr<double, 1, 6>, 1, 10> var_Fd;
   Arr<bool, 0, 10> var_kraftRechnen, var_TensionLoads, var_ShearLoads, var_PressureLoads;
   int fws = 0;
@@ -302,10 +307,15 @@ struct GrpActions {
   bool cyclic = false;
   bool boolstatE = false, booldynE = false, boolEodA = false;
   bool checkMehrfach = false;
+  // Moments transferred to the anchor centroid, per kind of action and fatigue extremes.
+  Arr<double, 1, 10> var_MxSd, var_MySd;
+  double var_MxSdmax = 0, var_MySdmax = 0, var_MxSdmin = 0, var_MySdmin = 0, var_MxEdmax = 0, var_MyEdmax = 0,
+         var_MxEdmin = 0, var_MyEdmin = 0;
 };
 
 // Stand-off installation.
 struct GrpStandoff {
+  friend bool operator==(const GrpStandoff&, const GrpStandoff&) = default;
   int moertel = 0;
   int matAnbauteil = 0;
   double e = 0, e1 = 0;
@@ -318,6 +328,7 @@ struct GrpStandoff {
 
 // Project header.
 struct GrpProject {
+  friend bool operator==(const GrpProject&, const GrpProject&) = default;
   std::string BearbNr, BauVorH, BemBauVor, PosText;
   std::string BauVorName;
   std::string IngB1, IngB2;
@@ -390,6 +401,8 @@ struct GrpProduct {
   FixDub gammadFN, gammadFV;
   // Factors of the approval values (cleared with them).
   Dub kNRks, kVRks, kM0Rks, kNRkp_g, kNRkp_u, kN0RkSp_1, kN0RkSp_2;
+  // Product-wide minimum spacing for the crack state of the design.
+  double min_Achsabstand = 0;
 };
 
 // Per-size results.
