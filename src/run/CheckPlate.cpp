@@ -313,7 +313,8 @@ std::vector<std::string> diameterFaults() {
   std::vector<std::string> out;
   if (s.user_df != 0 && s.user_df <= s.min_dA)
     out.push_back(L(653) + " (df \xE2\x89\xA4 \xC3\xB8" + I(s.min_dA) + ")");
-  if (!s.std_dfl && s.user_dfl <= s.min_dA)
+  // The slot only where the arrangement has slotted holes (a round-hole plate has no slot length).
+  if (arr().reclangloch && !s.std_dfl && s.user_dfl <= s.min_dA)
     out.push_back(L(653) + " (dfL \xE2\x89\xA4 \xC3\xB8" + I(s.min_dA) + ")");
   return out;
 }
