@@ -66,10 +66,17 @@ bool checkAchsabstandMW(int /*Art*/, int /*DNR*/, bool Vorschau) {
   const double m = s.min_Achsabstand;
   bool shortOf = false;
   switch (s.Gruppe) {
-    case 2: shortOf = s.sy1 < m; break;
-    case 20: shortOf = s.sx1 < m; break;
-    case 4: shortOf = s.sx1 < m || s.sy1 < m; break;
-    default: break;  // single anchor: no spacing
+    case 2:
+      shortOf = s.sy1 < m;
+      break;
+    case 20:
+      shortOf = s.sx1 < m;
+      break;
+    case 4:
+      shortOf = s.sx1 < m || s.sy1 < m;
+      break;
+    default:
+      break;  // single anchor: no spacing
   }
   if (shortOf) return refuse(L(213) + " " + I(m) + " " + L(214), Vorschau);
   return true;

@@ -30,8 +30,8 @@ namespace {
 std::string plateTooSmall(const std::string& formula) {
   return " (" + L(211) + formula + L(184) + " " + I(state().min_Df) + " " + L(212) + ")";
 }
-const std::string kSq = "\xC2\xB2";         // superscript two
-const std::string kRoot = "\xE2\x88\x9A";   // square root sign
+const std::string kSq = "\xC2\xB2";        // superscript two
+const std::string kRoot = "\xE2\x88\x9A";  // square root sign
 }  // namespace
 
 void Fehler_Abmessung(int code) {
@@ -43,15 +43,30 @@ void Fehler_Abmessung(int code) {
     case 3: {
       std::string t = L(208) + CR + L(239);
       switch (s.Gruppe) {
-        case 1: t += " " + L(207) + I(s.min_Df) + " mm !"; break;
+        case 1:
+          t += " " + L(207) + I(s.min_Df) + " mm !";
+          break;
         case 2:
-        case 20: t += plateTooSmall(""); break;
-        case 3: t += plateTooSmall(" (sy1 + sy2)"); break;
-        case 30: t += plateTooSmall(" (sx1 + sx2)"); break;
-        case 4: t += plateTooSmall(" [" + kRoot + "(sx1" + kSq + " + sy1" + kSq + ")]"); break;
-        case 6: t += plateTooSmall(" [" + kRoot + "(sx1" + kSq + " + (sy1+sy2)" + kSq + ")]"); break;
-        case 60: t += plateTooSmall(" [" + kRoot + "((sx1+sx2)" + kSq + " + sy1" + kSq + ")]"); break;
-        default: break;  // no group of its own: the two general lines alone
+        case 20:
+          t += plateTooSmall("");
+          break;
+        case 3:
+          t += plateTooSmall(" (sy1 + sy2)");
+          break;
+        case 30:
+          t += plateTooSmall(" (sx1 + sx2)");
+          break;
+        case 4:
+          t += plateTooSmall(" [" + kRoot + "(sx1" + kSq + " + sy1" + kSq + ")]");
+          break;
+        case 6:
+          t += plateTooSmall(" [" + kRoot + "(sx1" + kSq + " + (sy1+sy2)" + kSq + ")]");
+          break;
+        case 60:
+          t += plateTooSmall(" [" + kRoot + "((sx1+sx2)" + kSq + " + sy1" + kSq + ")]");
+          break;
+        default:
+          break;  // no group of its own: the two general lines alone
       }
       errorBox(t);
       return;

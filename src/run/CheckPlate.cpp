@@ -63,9 +63,8 @@ bool checkRingspalt(bool vorschau) {
     note(L(923));
     return true;
   }
-  const std::string text = (s.varCalcMeth < 2 || s.propQuerlastverteilung)
-                               ? L(923) + CRLF + L(902)
-                               : L(797) + CRLF + L(798) + CRLF + L(902);
+  const std::string text =
+      (s.varCalcMeth < 2 || s.propQuerlastverteilung) ? L(923) + CRLF + L(902) : L(797) + CRLF + L(798) + CRLF + L(902);
   if (!confirmBox(text, L(473))) return false;
   s.boolRingspalt = false;
   setLabel(false);
@@ -142,9 +141,12 @@ struct PlateFault {
 
 std::string dirLine(Dir d) {
   switch (d) {
-    case Dir::X: return L(209);
-    case Dir::Y: return L(210);
-    default: return L(208);
+    case Dir::X:
+      return L(209);
+    case Dir::Y:
+      return L(210);
+    default:
+      return L(208);
   }
 }
 
@@ -178,14 +180,22 @@ std::vector<Spacing> usedSpacings() {
   const Spacing X1{s.sx1, "edtsx1", Dir::X}, X2{s.sx2, "edtsx2", Dir::X}, Y1{s.sy1, "edtsy1", Dir::Y},
       Y2{s.sy2, "edtsy2", Dir::Y};
   switch (s.Gruppe) {
-    case 20: return {X1};
-    case 2: return {Y1};
-    case 30: return {X1, X2};
-    case 3: return {Y1, Y2};
-    case 4: return {X1, Y1};
-    case 60: return {X1, X2, Y1};
-    case 6: return {X1, Y1, Y2};
-    default: return {};
+    case 20:
+      return {X1};
+    case 2:
+      return {Y1};
+    case 30:
+      return {X1, X2};
+    case 3:
+      return {Y1, Y2};
+    case 4:
+      return {X1, Y1};
+    case 60:
+      return {X1, X2, Y1};
+    case 6:
+      return {X1, Y1, Y2};
+    default:
+      return {};
   }
 }
 
@@ -266,10 +276,16 @@ std::vector<PlateFault> furtherFaults() {
       double need;
       switch (s.Gruppe) {
         case 2:
-        case 3: need = s.sy1 + s.sy2 + 2 * std::max(ly1m, ly2m); break;
+        case 3:
+          need = s.sy1 + s.sy2 + 2 * std::max(ly1m, ly2m);
+          break;
         case 20:
-        case 30: need = s.sx1 + s.sx2 + 2 * std::max(lx1m, lx2m); break;
-        default: need = diag + 2 * std::max({lx1m, lx2m, ly1m, ly2m}); break;
+        case 30:
+          need = s.sx1 + s.sx2 + 2 * std::max(lx1m, lx2m);
+          break;
+        default:
+          need = diag + 2 * std::max({lx1m, lx2m, ly1m, ly2m});
+          break;
       }
       tooClose = shortOf(s.x, need);
     } else {
@@ -311,8 +327,7 @@ std::vector<PlateFault> furtherFaults() {
 std::vector<std::string> diameterFaults() {
   const auto& s = state();
   std::vector<std::string> out;
-  if (s.user_df != 0 && s.user_df <= s.min_dA)
-    out.push_back(L(653) + " (df \xE2\x89\xA4 \xC3\xB8" + I(s.min_dA) + ")");
+  if (s.user_df != 0 && s.user_df <= s.min_dA) out.push_back(L(653) + " (df \xE2\x89\xA4 \xC3\xB8" + I(s.min_dA) + ")");
   // The slot only where the arrangement has slotted holes (a round-hole plate has no slot length).
   if (arr().reclangloch && !s.std_dfl && s.user_dfl <= s.min_dA)
     out.push_back(L(653) + " (dfL \xE2\x89\xA4 \xC3\xB8" + I(s.min_dA) + ")");
@@ -328,8 +343,7 @@ void focusPlate(const std::string& field) {
 void checkAbmessung() {
   auto& s = state();
   const recdub& a = arr();
-  if (s.Gruppe == 1 && ((s.x == 0) != (s.y == 0)))
-    note(L(206) + " " + L(207) + I(s.min_Df) + " mm !");
+  if (s.Gruppe == 1 && ((s.x == 0) != (s.y == 0))) note(L(206) + " " + L(207) + I(s.min_Df) + " mm !");
   if (s.Gruppe == 1 && a.plattenform != 1068 && (s.x == 0 || s.y == 0)) note(L(616));
   for (const auto& t : diameterFaults()) note(t);
   if (s.user_df > 0) {

@@ -52,10 +52,25 @@ StringList temperatureLines() {
   const auto& s = state();
   StringList out{L(489)};
   if (s.propChemie) {
-    out.push_back(L(330) + " -40 \xC2\xB0" "C " + L(741) + " +" + IntToStr(s.Ltemp[3]) + " \xC2\xB0" "C");
-    out.push_back(L(331) + " -40 \xC2\xB0" "C " + L(741) + " +" + IntToStr(s.Ktemp[3]) + " \xC2\xB0" "C");
+    out.push_back(L(330) +
+                  " -40 \xC2\xB0"
+                  "C " +
+                  L(741) + " +" + IntToStr(s.Ltemp[3]) +
+                  " \xC2\xB0"
+                  "C");
+    out.push_back(L(331) +
+                  " -40 \xC2\xB0"
+                  "C " +
+                  L(741) + " +" + IntToStr(s.Ktemp[3]) +
+                  " \xC2\xB0"
+                  "C");
   } else {
-    out.push_back(L(322) + " -40 \xC2\xB0" "C " + L(741) + " +" + IntToStr(s.Ltemp[3]) + " \xC2\xB0" "C");
+    out.push_back(L(322) +
+                  " -40 \xC2\xB0"
+                  "C " +
+                  L(741) + " +" + IntToStr(s.Ltemp[3]) +
+                  " \xC2\xB0"
+                  "C");
   }
   return out;
 }

@@ -68,9 +68,7 @@ class CheckTest : public ::testing::Test {
   FakeMessages& messages() { return fake.messages; }
   const std::vector<std::string>& panel() { return fake.notes.lines; }
   std::string firstBox() { return messages().boxes.empty() ? "<no box>" : messages().boxes.front().text; }
-  bool panelHas(const std::string& line) {
-    return std::find(panel().begin(), panel().end(), line) != panel().end();
-  }
+  bool panelHas(const std::string& line) { return std::find(panel().begin(), panel().end(), line) != panel().end(); }
 
   FakeServices fake;
 };

@@ -28,32 +28,33 @@ TEST_F(CheckTest, EntryCheckNamesTheMissingChoice) {
 // Concrete class: C20/25 (cylinder 20, cube 25) is the lowest class designed.
 INSTANTIATE_TEST_SUITE_P(
     ConcreteClass, RuleTest,
-    ::testing::Values(
-        RuleCase{"cylinder", [] { state().fckCyl = 20; }, [] { state().fckCyl = 12; },
-                 "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich.",
-                 "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich."},
-        RuleCase{"cube",
-                 [] {
-                   state().varCalcMeth = 2;
-                   state().fckCube = 25;
-                 },
-                 [] { state().fckCube = 24; }, "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich.",
-                 "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich."}),
+    ::testing::Values(RuleCase{"cylinder", [] { state().fckCyl = 20; }, [] { state().fckCyl = 12; },
+                               "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich.",
+                               "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich."},
+                      RuleCase{"cube",
+                               [] {
+                                 state().varCalcMeth = 2;
+                                 state().fckCube = 25;
+                               },
+                               [] { state().fckCube = 24; },
+                               "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich.",
+                               "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich."}),
     [](const auto& i) { return std::string(i.param.name); });
 TEST_P(RuleTest, BoundaryPassesNextValueFails) { run(); }
 
 TEST_F(CheckTest, MasterCheckStopsAtFirstFailureNotesCollectAll) {
   auto& s = state();
-  s.fckCyl = 12;        // concrete class
-  s.user_ltemp = 60;    // temperature
-  s.dex = 150;          // load point off the plate
+  s.fckCyl = 12;      // concrete class
+  s.user_ltemp = 60;  // temperature
+  s.dex = 150;        // load point off the plate
   EXPECT_FALSE(uTest::Test_Alles());
   ASSERT_EQ(messages().boxes.size(), 1u);
   EXPECT_EQ(messages().boxes[0].text, "Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich.");
   EXPECT_FALSE(uTest::TestVorschau());
   EXPECT_EQ(messages().boxes.size(), 1u);  // the silent run shows nothing
   EXPECT_TRUE(panelHas("Die Bemessung in C12/15 ist nur bis zur Softwareversion 4.43 möglich."));
-  EXPECT_TRUE(panelHas("Lastangriffspunkt liegt außerhalb der Ankerplatte.\r\nMaximale Exzentrizität in x-Richtung: 100.0 mm"));
+  EXPECT_TRUE(
+      panelHas("Lastangriffspunkt liegt außerhalb der Ankerplatte.\r\nMaximale Exzentrizität in x-Richtung: 100.0 mm"));
   EXPECT_TRUE(panelHas("Temperaturbereich -40 °C bis +50 °C"));
   EXPECT_GE(panel().size(), 4u);
 }

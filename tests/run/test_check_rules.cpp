@@ -35,29 +35,30 @@ INSTANTIATE_TEST_SUITE_P(
     named);
 
 // Fixed embedment depth within the approved range.
-INSTANTIATE_TEST_SUITE_P(
-    EmbedmentDepth, RuleTest,
-    ::testing::Values(RuleCase{"upper",
-                               [] {
-                                 auto& s = state();
-                                 s.propVarHef = s.festhef = true;
-                                 s.min_hef = 60;
-                                 s.max_hef = 200;
-                                 s.user_hef = 200;
-                               },
-                               [] { state().user_hef = 201; },
-                               "Zulässiger Bereich der Verankerungstiefe: hef_min = 60mm / hef_max = 200mm\r\nDie "
-                               "Verankerungstiefe kann im Dialog \"Verankerungsgrund\" gewählt werden.",
-                               "Zulässiger Bereich der Verankerungstiefe: hef_min = 60mm / hef_max = 200mm"}),
-    named);
+INSTANTIATE_TEST_SUITE_P(EmbedmentDepth, RuleTest,
+                         ::testing::Values(RuleCase{
+                             "upper",
+                             [] {
+                               auto& s = state();
+                               s.propVarHef = s.festhef = true;
+                               s.min_hef = 60;
+                               s.max_hef = 200;
+                               s.user_hef = 200;
+                             },
+                             [] { state().user_hef = 201; },
+                             "Zulässiger Bereich der Verankerungstiefe: hef_min = 60mm / hef_max = 200mm\r\nDie "
+                             "Verankerungstiefe kann im Dialog \"Verankerungsgrund\" gewählt werden.",
+                             "Zulässiger Bereich der Verankerungstiefe: hef_min = 60mm / hef_max = 200mm"}),
+                         named);
 
 // Load point on the plate (200 x 200): half the plate passes.
 INSTANTIATE_TEST_SUITE_P(
     LoadPoint, RuleTest,
     ::testing::Values(
-        RuleCase{"x", [] { state().dex = -100; }, [] { state().dex = -100.01; },
-                 "Lastangriffspunkt liegt außerhalb der Ankerplatte.\r\nMaximale Exzentrizität in x-Richtung: 100.0 mm",
-                 "Lastangriffspunkt liegt außerhalb der Ankerplatte.\r\nMaximale Exzentrizität in x-Richtung: 100.0 mm"},
+        RuleCase{
+            "x", [] { state().dex = -100; }, [] { state().dex = -100.01; },
+            "Lastangriffspunkt liegt außerhalb der Ankerplatte.\r\nMaximale Exzentrizität in x-Richtung: 100.0 mm",
+            "Lastangriffspunkt liegt außerhalb der Ankerplatte.\r\nMaximale Exzentrizität in x-Richtung: 100.0 mm"},
         RuleCase{"singleAnchorShear",
                  [] {
                    state().var_Fd[1][2] = 5;
