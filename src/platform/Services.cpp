@@ -10,7 +10,8 @@ namespace qev {
 namespace {
 struct SilentMessages : IMessages {
   BoxAnswer show(BoxKind kind, const std::string&, const std::string&) override {
-    return kind == BoxKind::Question ? BoxAnswer::No : BoxAnswer::Ok;
+    if (kind == BoxKind::Question) return BoxAnswer::No;
+    return kind == BoxKind::Confirm ? BoxAnswer::Cancel : BoxAnswer::Ok;
   }
 };
 struct SilentNotes : INotes {

@@ -7,13 +7,15 @@
 
 namespace qev {
 
-enum class BoxKind { Error, Information, Note, Question };
+// Note: OK only, no icon. Question: Yes and No. Confirm: OK and Cancel.
+enum class BoxKind { Error, Information, Note, Question, Confirm };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
 
 class IMessages {
  public:
   virtual ~IMessages() = default;
-  // A modal box with this text and caption; the answer for a question, Ok otherwise.
+  // A modal box with this text and caption; the answer for a question or a confirmation
+  // (Ok or Cancel), Ok otherwise.
   virtual BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) = 0;
 };
 

@@ -205,6 +205,8 @@ struct GrpEdition {
 
 // Anchor type.
 struct GrpAnchorType {
+  // Whole-group comparison: a refused design must keep every input.
+  friend bool operator==(const GrpAnchorType&, const GrpAnchorType&) = default;
   int Anker = 0;
   int maxDuebelTyp = 0;
   std::string Duebelname, Dueb_kurz, Dueb_lang, Dueb_text;
@@ -229,6 +231,8 @@ struct GrpAnchorType {
 
 // Anchor plate and arrangement.
 struct GrpPlate {
+  // Whole-group comparison: a refused design must keep every input.
+  friend bool operator==(const GrpPlate&, const GrpPlate&) = default;
   Arr<recdub, 0, 48> dbdub;
   int dub_pic = 0;
   int Gruppe = 0;
@@ -248,6 +252,8 @@ struct GrpPlate {
 
 // Member edges.
 struct GrpEdges {
+  // Whole-group comparison: a refused design must keep every input.
+  friend bool operator==(const GrpEdges&, const GrpEdges&) = default;
   double cx1 = 0, cx2 = 0, cy1 = 0, cy2 = 0;
   int RandTyp = 0;
   bool RandLinks = false, RandOben = false, RandRechts = false, RandUnten = false;
@@ -256,6 +262,8 @@ struct GrpEdges {
 
 // Base material.
 struct GrpBase {
+  // Whole-group comparison: a refused design must keep every input.
+  friend bool operator==(const GrpBase&, const GrpBase&) = default;
   int selUntergrund = 0;
   double hBauteil = 0;
   int fckCube = 0, fckCyl = 0;
@@ -281,6 +289,8 @@ struct GrpBase {
 
 // Actions.
 struct GrpActions {
+  // Whole-group comparison: a refused design must keep every input.
+  friend bool operator==(const GrpActions&, const GrpActions&) = default;
   Arr<Arr<double, 1, 6>, 1, 10> var_Fd;
   Arr<bool, 0, 10> var_kraftRechnen, var_TensionLoads, var_ShearLoads, var_PressureLoads;
   int fws = 0;
@@ -311,6 +321,8 @@ struct GrpActions {
 
 // Stand-off installation.
 struct GrpStandoff {
+  // Whole-group comparison: a refused design must keep every input.
+  friend bool operator==(const GrpStandoff&, const GrpStandoff&) = default;
   int moertel = 0;
   int matAnbauteil = 0;
   double e = 0, e1 = 0;
@@ -323,6 +335,8 @@ struct GrpStandoff {
 
 // Project header.
 struct GrpProject {
+  // Whole-group comparison: a refused design must keep every input.
+  friend bool operator==(const GrpProject&, const GrpProject&) = default;
   std::string BearbNr, BauVorH, BemBauVor, PosText;
   std::string BauVorName;
   std::string IngB1, IngB2;

@@ -7,8 +7,8 @@ namespace qev::test {
 BoxAnswer FakeMessages::show(BoxKind kind, const std::string& text, const std::string& caption) {
   boxes.push_back({kind, text, caption});
   if (!expectBoxes) ADD_FAILURE() << "unexpected message box: " << caption << ": " << text;
-  if (kind != BoxKind::Question) return BoxAnswer::Ok;
-  if (answers.empty()) return BoxAnswer::No;
+  if (kind != BoxKind::Question && kind != BoxKind::Confirm) return BoxAnswer::Ok;
+  if (answers.empty()) return kind == BoxKind::Confirm ? BoxAnswer::Cancel : BoxAnswer::No;
   BoxAnswer a = answers.front();
   answers.pop_front();
   return a;

@@ -18,7 +18,7 @@ class FakeMessages : public IMessages {
  public:
   BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) override;
   std::vector<Box> boxes;
-  std::deque<BoxAnswer> answers;  // answers to questions, in order; No when empty
+  std::deque<BoxAnswer> answers;  // answers to questions and confirmations, in order; No / Cancel when empty
   bool expectBoxes = false;
 };
 

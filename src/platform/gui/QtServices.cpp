@@ -14,12 +14,20 @@ BoxAnswer QtMessages::show(BoxKind kind, const std::string& text, const std::str
       QMessageBox::critical(parent_, c, t);
       return BoxAnswer::Ok;
     case BoxKind::Information:
-    case BoxKind::Note:
       QMessageBox::information(parent_, c, t);
       return BoxAnswer::Ok;
+    case BoxKind::Note: {
+      QMessageBox box(QMessageBox::NoIcon, c, t, QMessageBox::Ok, parent_);
+      box.exec();
+      return BoxAnswer::Ok;
+    }
     case BoxKind::Question: {
       auto r = QMessageBox::question(parent_, c, t, QMessageBox::Yes | QMessageBox::No);
       return r == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+    }
+    case BoxKind::Confirm: {
+      auto r = QMessageBox::question(parent_, c, t, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+      return r == QMessageBox::Ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
     }
   }
   return BoxAnswer::Ok;

@@ -1,0 +1,104 @@
+#pragma once
+// The checks of the inputs before a calculation. Every rule returns true when it passes.
+// Loud rules (Test_*, check*(false)) refuse with a message box through the messages
+// service; silent rules (check*(true) and the check* procedures without a mode) add one
+// line per failed rule to the hidden notes memo, which TestVorschau copies into the notes
+// panel. No rule changes what the user entered, except where the user agrees to it in a
+// box (deleting loads the type cannot be designed for, the annular-gap filling).
+#include <functional>
+#include <string>
+
+#include "state/uVar.h"
+
+namespace uTest {
+using namespace qev;
+
+// ---- framework
+bool Test_Alles();
+bool TestVorschau();
+bool Test_Eingabe();
+// Kind 1: Yes/No question (true on Yes); kind 2: error box (false); other kinds: false.
+bool funcMessage(int kind, const std::string& text);
+void p_Ankertyp();
+void p_Get_min_Geometrie_Werte(int i);
+void p_Get_Min_Max_Werte();
+bool Test_Anchor();
+void checkAnchor();
+
+// ---- loads and concrete
+bool Test_Lasten();
+void checkLoads();
+bool Test_C1215();
+void checkC1215();
+void checkUntergrund();
+// The concrete class is below C20/25 for the design method.
+bool concreteClassTooLow();
+
+// ---- masonry
+bool Test_Mauerwerk();
+bool Test_Beton();
+bool checkFugen(bool Vorschau);
+bool checkAnkeranzahl(bool vorschau);
+bool checkRandabstandMW(int Art, int DNR, bool Vorschau);
+bool checkAchsabstandMW(int Art, int DNR, bool Vorschau);
+bool checkRandFugeMW(int Art, int DNR, bool Vorschau);
+
+// ---- product conditions and edge distances
+void checkRandabstand();
+bool Test_Randabstand(bool focus);
+void checkHef();
+bool Test_hef(bool vorschau);
+void checkTemperatur();
+bool Test_temp();
+void checkBrandSeismicRiss();
+bool Test_BrandSeismicRiss();
+bool checkSpaltbewehrung(bool Vorschau);
+void checkBohrloch();
+bool Test_loch();
+void checkEodA();
+
+// ---- plate and hole geometry
+bool checkLangloch(bool Vorschau);
+bool checkRingspalt(bool vorschau);
+bool checkRingspaltDyn(bool vorschau);
+bool checkStahlplatte(bool vorschau);
+bool checkAnordnung(bool vorschau);
+void checkAbmessung();
+bool Test_Abmessung(bool AufrufvonForm);
+
+// ---- load point
+void checkExzentrik();
+bool Test_Exzentrik();
+
+// ---- stand-off installation
+// ziel 1: called from a stand-off dialog; 2: from the master check.
+bool Test_Abstandsmontage(int ziel);
+void checkAbstandsmontage();
+
+// ---- the hidden notes memo (frmHaupt.mm_vorschau): lines of the silent rules
+StringList& hiddenNotes();
+
+// ---- what the checks do to windows; the window layer installs these, tests may record.
+struct WindowHooks {
+  std::function<void()> pressStaticButton;                 // frmQev.bt_static.Down := True
+  std::function<void(const std::string&)> ringspaltLabel;  // caption of frmQev.lbl_Ringspalt
+  std::function<void(const std::string&)> notesCaption;    // caption of frmQev.TntGroupBox2
+  std::function<void(int)> focusEdgeField;                 // frmRandabstand: 0 thickness, 1..4 left, right, top, bottom
+  std::function<void(const std::string&)> focusPlateField;  // frmAbmessung: "edtx", "edty", "edtsx1", ...
+};
+WindowHooks& windowHooks();
+
+}  // namespace uTest
+
+namespace uTest {
+// ---- error-box builders: each sets titel and meldtext and shows one error box.
+void Fehler_Anker();
+void Fehler_Gruppe();
+void Fehler_C1215();
+void Fehler_Druckzone();
+void Fehler_Einwirkung();
+// 2: edge distance; any other code: member thickness.
+void Fehler_Rand(int code);
+// 0, 3, 4 or 5 (see the builder).
+void Fehler_Abmessung(int code);
+}  // namespace uTest
