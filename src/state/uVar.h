@@ -302,6 +302,8 @@ struct GrpActions {
   bool cyclic = false;
   bool boolstatE = false, booldynE = false, boolEodA = false;
   bool checkMehrfach = false;
+  // Load transfer: some action presses the plate onto the base or bends it.
+  bool PressureLoads = false;
 };
 
 // Stand-off installation.
@@ -388,6 +390,8 @@ struct GrpProduct {
   double min_Randabstand = 0;
   // Fatigue partial factors of the concrete.
   FixDub gammadFN, gammadFV;
+  // Required areas of the splitting-area rule (cracked, uncracked), mm².
+  Dub Apr_req_g, Apr_req_u;
 };
 
 // Per-size results.
@@ -540,6 +544,8 @@ struct GrpResults {
   // Per-size admissibility flags.
   DuebelCheck Anzeige_Duebelkraefte, StahlplattenCheck, tfixCheck, RandCheck, AchsCheck, RandAchsCheck, DickeCheck,
       DickeCheckTR029, BiegungCheck, hefcheck;
+  // Notes of a size: the most loaded anchor carries tension / shear in some kind of action.
+  Arr<bool, 1, 30> boolNhsd, boolVhsd;
 };
 
 // Message lists of a calculation.
