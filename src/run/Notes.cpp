@@ -67,8 +67,8 @@ void shallowEmbedment(int DNr, StringList& out) {
       add2(323, 0);
     else if (in(a, {22000, 25000}))
       add2(323, 750);
-    else if (in(a, {13000, 13100, 13200, 20000, 20100, 20200, 20300, 91200, 91300, 92200, 92300, 93200, 93300,
-                    96200}) &&
+    else if (in(a,
+                {13000, 13100, 13200, 20000, 20100, 20200, 20300, 91200, 91300, 92200, 92300, 93200, 93300, 96200}) &&
              !s.checkMehrfach)
       add2(323, 750);
     else if ((in(a, {15100, 15200, 15300, 15400}) && !s.checkMehrfach) ||
@@ -141,8 +141,8 @@ void throughInstallation(int DNr, StringList& out) {
         out.push_back(L(999) + " min lx = " + F1(lx1_min) + "mm; min ly = " + F1(ly1_min) + "mm");
       } else {
         out.push_back(L(999));
-        out.push_back("min lx1 = " + F1(lx1_min) + "mm; min lx2 = " + F1(lx2_min) + "mm; min ly1 = " +
-                      F1(ly1_min) + "mm; min ly2 = " + F1(ly2_min) + "mm");
+        out.push_back("min lx1 = " + F1(lx1_min) + "mm; min lx2 = " + F1(lx2_min) + "mm; min ly1 = " + F1(ly1_min) +
+                      "mm; min ly2 = " + F1(ly2_min) + "mm");
       }
       lx_help = false;
     }
@@ -158,15 +158,15 @@ void throughInstallation(int DNr, StringList& out) {
     else if (s.Gruppe == 20 || s.Gruppe == 30)
       help1 = s.sx1 + s.sx2 + 2 * maxLx;
     else
-      help1 = std::sqrt((s.sx1 + s.sx2) * (s.sx1 + s.sx2) + (s.sy1 + s.sy2) * (s.sy1 + s.sy2)) +
-              2 * std::max(maxLx, maxLy);
+      help1 =
+          std::sqrt((s.sx1 + s.sx2) * (s.sx1 + s.sx2) + (s.sy1 + s.sy2) * (s.sy1 + s.sy2)) + 2 * std::max(maxLx, maxLy);
     if (reaches(s.x, help1)) return;
     if (in(s.Gruppe, {1, 2, 3, 20, 30}))
       out.push_back(L(999) + " min lx = " + F1(maxLx) + "mm; min ly = " + F1(maxLy) + "mm");
     else if (in(s.Gruppe, {4, 6, 60}))
       // The product's through-hole is named even when the user entered another hole.
-      out.push_back(L(1000) + " (" + L(211) + rootFormula(s.Gruppe) + L(184) + " " + F0(s.DfDurch[DNr]) + " " +
-                    L(212) + ")");
+      out.push_back(L(1000) + " (" + L(211) + rootFormula(s.Gruppe) + L(184) + " " + F0(s.DfDurch[DNr]) + " " + L(212) +
+                    ")");
   } else if (r.plattenform == 1168 && (s.Gruppe >= 2 || (s.Gruppe == 1 && s.y > 0))) {
     const double pos[4][3] = {{s.lx1, s.ly1, std::max(lx1_min, ly1_min)},
                               {s.lx2, s.ly1, std::max(lx2_min, ly1_min)},
@@ -194,10 +194,12 @@ std::string strengthClassDropIn(int a) {
 
 std::string strengthClassSleeve(int a) {
   if (a == 70100) return " 5.6 (EN ISO 898-1)";
-  if (in(a, {70200, 72100, 74100, 75100, 76100, 77100, 78100, 79100, 80100, 83100, 84100})) return " 5.8 (EN ISO 898-1)";
-  if (in(a, {70300, 72200, 74200, 75200, 76200, 77200, 78200, 79200, 80200, 83200, 84200})) return " 8.8 (EN ISO 898-1)";
-  if (in(a, {70400, 70500, 72300, 72400, 74300, 74400, 75300, 75400, 76300, 76400, 77300, 77400, 78300, 78400, 79300,
-             79400, 80300, 80400, 83300, 83400, 84300, 84400}))
+  if (in(a, {70200, 72100, 74100, 75100, 76100, 77100, 78100, 79100, 80100, 83100, 84100}))
+    return " 5.8 (EN ISO 898-1)";
+  if (in(a, {70300, 72200, 74200, 75200, 76200, 77200, 78200, 79200, 80200, 83200, 84200}))
+    return " 8.8 (EN ISO 898-1)";
+  if (in(a, {70400, 70500, 72300, 72400, 74300, 74400, 75300, 75400, 76300, 76400, 77300,
+             77400, 78300, 78400, 79300, 79400, 80300, 80400, 83300, 83400, 84300, 84400}))
     return " 70 (EN ISO 3506)";
   return "";
 }
@@ -244,8 +246,8 @@ void getHinweise(int DNr, int ziel) {
   if (!s.druckLang) add({720});
   if (!s.DickeCheckTR029[DNr]) add({921});
   if (report && s.Kelva && s.NL_faktor == 80 &&
-      in(s.Anker, {10100, 17100, 17300, 25000, 34000, 37000, 38000, 39000, 42100, 48000, 49000, 50000, 51000, 52000,
-                   53000}))
+      in(s.Anker,
+         {10100, 17100, 17300, 25000, 34000, 37000, 38000, 39000, 42100, 48000, 49000, 50000, 51000, 52000, 53000}))
     out.push_back("Bestillingsvare: Leveringstid > 2 uker");
   if (s.hef[DNr] < 40) shallowEmbedment(DNr, out);
   if (s.dorvan && s.hBauteil < s.min_d1[DNr] && s.hBauteil >= s.min_d[DNr]) {

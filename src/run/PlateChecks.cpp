@@ -61,8 +61,8 @@ void plateRules(int DNR, const PlateMinima& m, int& result) {
           l0.push_back(L(232) + " min lx = " + F1(m.lx1_min) + "mm; min ly = " + F1(m.ly1_min) + "mm");
         } else {
           l0.push_back(L(232));
-          l0.push_back("min lx1 = " + F1(m.lx1_min) + "mm; min lx2 = " + F1(m.lx2_min) + "mm; min ly1 = " +
-                       F1(m.ly1_min) + "mm; min ly2 = " + F1(m.ly2_min) + "mm");
+          l0.push_back("min lx1 = " + F1(m.lx1_min) + "mm; min lx2 = " + F1(m.lx2_min) +
+                       "mm; min ly1 = " + F1(m.ly1_min) + "mm; min ly2 = " + F1(m.ly2_min) + "mm");
         }
         lx_help = false;
       } else if (xSame) {
@@ -98,14 +98,21 @@ void plateRules(int DNR, const PlateMinima& m, int& result) {
         needed = diag + 2 * std::max(maxLx, maxLy);
       if (shortOf(s.x, needed)) {
         switch (s.Gruppe) {
-          case 1: case 2: case 3: case 20: case 30:
+          case 1:
+          case 2:
+          case 3:
+          case 20:
+          case 30:
             l0.push_back(L(232) + " min lx = " + F1(maxLx) + "mm; min ly = " + F1(maxLy) + "mm");
             break;
-          case 4: case 6: case 60:
-            l0.push_back(L(239) + " (" + L(211) + rootFormula(s.Gruppe) + L(184) + " " + F0(s.Df[DNR]) + " " +
-                         L(212) + ")");
+          case 4:
+          case 6:
+          case 60:
+            l0.push_back(L(239) + " (" + L(211) + rootFormula(s.Gruppe) + L(184) + " " + F0(s.Df[DNR]) + " " + L(212) +
+                         ")");
             break;
-          default: break;
+          default:
+            break;
         }
         s.StahlplattenCheck[DNR] = false;
         if (s.x - diag - s.Df[DNR] < 10.0) hard();

@@ -21,30 +21,48 @@ enum Dist { none, sx1, sx2, sy1, sy2, cx1, cx2, cy1, cy2 };
 
 const char* distName(Dist d) {
   switch (d) {
-    case sx1: return " sx1= ";
-    case sx2: return " sx2= ";
-    case sy1: return " sy1= ";
-    case sy2: return " sy2= ";
-    case cx1: return " cx1= ";
-    case cx2: return " cx2= ";
-    case cy1: return " cy1= ";
-    case cy2: return " cy2= ";
-    default: return "";
+    case sx1:
+      return " sx1= ";
+    case sx2:
+      return " sx2= ";
+    case sy1:
+      return " sy1= ";
+    case sy2:
+      return " sy2= ";
+    case cx1:
+      return " cx1= ";
+    case cx2:
+      return " cx2= ";
+    case cy1:
+      return " cy1= ";
+    case cy2:
+      return " cy2= ";
+    default:
+      return "";
   }
 }
 
 double distValue(Dist d) {
   const auto& s = state();
   switch (d) {
-    case sx1: return s.sx1;
-    case sx2: return s.sx2;
-    case sy1: return s.sy1;
-    case sy2: return s.sy2;
-    case cx1: return s.cx1;
-    case cx2: return s.cx2;
-    case cy1: return s.cy1;
-    case cy2: return s.cy2;
-    default: return 0;
+    case sx1:
+      return s.sx1;
+    case sx2:
+      return s.sx2;
+    case sy1:
+      return s.sy1;
+    case sy2:
+      return s.sy2;
+    case cx1:
+      return s.cx1;
+    case cx2:
+      return s.cx2;
+    case cy1:
+      return s.cy1;
+    case cy2:
+      return s.cy2;
+    default:
+      return 0;
   }
 }
 
@@ -64,11 +82,16 @@ bool in(int v, const Groups& set) { return v != 0 && std::find(set.begin(), set.
 bool edgePresent(Dist c) {
   const auto& s = state();
   switch (c) {
-    case cx1: return s.RandLinks;
-    case cx2: return s.RandRechts;
-    case cy1: return s.RandOben;
-    case cy2: return s.RandUnten;
-    default: return false;
+    case cx1:
+      return s.RandLinks;
+    case cx2:
+      return s.RandRechts;
+    case cy1:
+      return s.RandOben;
+    case cy2:
+      return s.RandUnten;
+    default:
+      return false;
   }
 }
 
@@ -167,7 +190,7 @@ void spacingEdgeThickness(int DNR, int& result) {
       };
       const Row tRows[] = {
           {cy1, {2, 4, 3, 6, 60}, sy1}, {cx2, {20, 4, 6}, sx1}, {cx2, {30, 60}, sx2},
-          {cy2, {2, 4, 60}, sy1},       {cy2, {3, 6}, sy2},      {cx1, {20, 30, 4, 6, 60}, sx1},
+          {cy2, {2, 4, 60}, sy1},       {cy2, {3, 6}, sy2},     {cx1, {20, 30, 4, 6, 60}, sx1},
       };
       auto test = [&](const Row& r, bool towards) {
         if (!edgePresent(r.c) || !in(s.Gruppe, r.groups)) return;
@@ -196,8 +219,8 @@ void spacingEdgeThickness(int DNR, int& result) {
       const Required& q = req[d];
       if (q.partner == none) continue;
       const int partnerLine = isEdge(q.partner) ? 66 : 67, ownLine = isEdge(d) ? 66 : 67;
-      l0.push_back(L(356) + " " + L(partnerLine) + distName(q.partner) + F0(distValue(q.partner)) + " " + L(357) +
-                   " " + L(ownLine) + distName(d) + F0(q.value) + " " + L(358));
+      l0.push_back(L(356) + " " + L(partnerLine) + distName(q.partner) + F0(distValue(q.partner)) + " " + L(357) + " " +
+                   L(ownLine) + distName(d) + F0(q.value) + " " + L(358));
     }
   }
 
@@ -272,32 +295,61 @@ void slottedHoles(int DNR, double test_df, int& result) {
   auto minOf = [&](const Spacing& p) {
     return p.ss ? 2.4 * test_df + dfl - test_df : (dfl - test_df) / 2 + 2.4 * test_df;
   };
-  auto clearOf = [&](const Spacing& p) {
-    return p.ss ? distValue(p.d) - dfl : distValue(p.d) - test_df / 2 - dfl / 2;
-  };
+  auto clearOf = [&](const Spacing& p) { return p.ss ? distValue(p.d) - dfl : distValue(p.d) - test_df / 2 - dfl / 2; };
   Spacing a, b;
   switch (s.dub_pic) {
-    case 13: case 34: a = {sx1, true}; b = {sx2, false}; break;
-    case 15: case 36: a = {sx1, false}; b = {sx2, true}; break;
-    case 17: a = {sx1, false}; b = {sx2, false}; break;
-    case 14: case 35: a = {sy1, true}; b = {sy2, false}; break;
-    case 16: case 37: a = {sy1, false}; b = {sy2, true}; break;
-    case 18: a = {sy1, false}; b = {sy2, false}; break;
+    case 13:
+    case 34:
+      a = {sx1, true};
+      b = {sx2, false};
+      break;
+    case 15:
+    case 36:
+      a = {sx1, false};
+      b = {sx2, true};
+      break;
+    case 17:
+      a = {sx1, false};
+      b = {sx2, false};
+      break;
+    case 14:
+    case 35:
+      a = {sy1, true};
+      b = {sy2, false};
+      break;
+    case 16:
+    case 37:
+      a = {sy1, false};
+      b = {sy2, true};
+      break;
+    case 18:
+      a = {sy1, false};
+      b = {sy2, false};
+      break;
     default:
-      if (r.llsx1) a = {sx1, false};
-      else if (r.llsx2) a = {sx2, false};
-      else if (r.llsy1) a = {sy1, false};
-      else if (r.llsy2) a = {sy2, false};
-      else return;
+      if (r.llsx1)
+        a = {sx1, false};
+      else if (r.llsx2)
+        a = {sx2, false};
+      else if (r.llsy1)
+        a = {sy1, false};
+      else if (r.llsy2)
+        a = {sy2, false};
+      else
+        return;
   }
   auto& l0 = fehlerListe(0, DNR);
   const double minA = s.min_a[DNR];
   auto name = [](Dist d) {
     switch (d) {
-      case sx1: return "sx1";
-      case sx2: return "sx2";
-      case sy1: return "sy1";
-      default: return "sy2";
+      case sx1:
+        return "sx1";
+      case sx2:
+        return "sx2";
+      case sy1:
+        return "sy1";
+      default:
+        return "sy2";
     }
   };
   const bool aBelow = distValue(a.d) < minOf(a);
@@ -305,8 +357,8 @@ void slottedHoles(int DNR, double test_df, int& result) {
   if (aBelow || bBelow) {
     l0.push_back(L(739) + "  " + L(771));
     if (aBelow && bBelow)
-      l0.push_back(L(772) + " " + L(126) + " min " + name(a.d) + " >= " + Ceil(std::max(minA, minOf(a))) +
-                   "mm / min " + name(b.d) + " >= " + Ceil(std::max(minA, minOf(b))) + "mm");
+      l0.push_back(L(772) + " " + L(126) + " min " + name(a.d) + " >= " + Ceil(std::max(minA, minOf(a))) + "mm / min " +
+                   name(b.d) + " >= " + Ceil(std::max(minA, minOf(b))) + "mm");
     else if (aBelow)
       l0.push_back(L(772) + " " + L(211) + " min " + name(a.d) + " >= " + Ceil(std::max(minA, minOf(a))) + "mm");
     else

@@ -26,10 +26,15 @@ StaticShear staticShear() {
 
 double chelpOf(int unit) {
   switch (unit) {
-    case 7: case 8: return 200;
-    case 9: return 175;
-    case 10: return 185;
-    default: return 0;
+    case 7:
+    case 8:
+      return 200;
+    case 9:
+      return 175;
+    case 10:
+      return 185;
+    default:
+      return 0;
   }
 }
 
@@ -50,7 +55,12 @@ void minSpacings(int DNR, double& par, double& perp) {
         if (s.Gruppe == 4) par = scrII;
       }
       break;
-    case 2: case 3: case 5: case 15: par = perp = 120; break;
+    case 2:
+    case 3:
+    case 5:
+    case 15:
+      par = perp = 120;
+      break;
     case 4:
       par = perp = 120;
       if (v.any()) par = scrII, perp = scrskr;
@@ -59,7 +69,10 @@ void minSpacings(int DNR, double& par, double& perp) {
       par = perp = 100;
       if (v.any()) par = scrII, perp = scrskr;
       break;
-    case 7: case 8: case 9: case 10: {
+    case 7:
+    case 8:
+    case 9:
+    case 10: {
       par = scrII, perp = scrskr;
       const double chelp = chelpOf(s.selMauerwerk);
       if (s.RandLinks || s.RandRechts || s.selStoFuvermoer == 1) {
@@ -75,7 +88,9 @@ void minSpacings(int DNR, double& par, double& perp) {
       par = scrII, perp = scrskr;
       if (shearFree) par = 200;
       break;
-    case 12: par = perp = 100; break;
+    case 12:
+      par = perp = 100;
+      break;
     case 13:
       par = scrII, perp = scrskr;
       if (shearFree) par = 120, perp = 100;
@@ -88,7 +103,9 @@ void minSpacings(int DNR, double& par, double& perp) {
         if (s.Gruppe == 4) par = scrII;
       }
       break;
-    default: par = perp = 0; break;
+    default:
+      par = perp = 0;
+      break;
   }
 }
 
@@ -120,13 +137,24 @@ void minEdges(int DNR, double& left, double& right) {
         if (rightOpen && (v.Vx > 0 || v.Vy != 0 || v.Mz != 0)) right = ccr;
       }
       break;
-    case 2: case 3: case 5: case 12: left = right = 60; break;
+    case 2:
+    case 3:
+    case 5:
+    case 12:
+      left = right = 60;
+      break;
     case 4:
       left = right = ccr;
       if (shearFree) left = right = 100;
       break;
-    case 6: case 11: left = right = ccr; break;
-    case 7: case 8: case 9: case 10:
+    case 6:
+    case 11:
+      left = right = ccr;
+      break;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
       left = right = ccr;
       if (tension && ((s.Gruppe == 2 && s.sy1 < s.scrskr[DNR]) || (s.Gruppe == 20 && s.sx1 < s.scrII[DNR]) ||
                       (s.Gruppe == 4 && (s.sy1 < s.scrskr[DNR] || s.sx1 < s.scrII[DNR]))))
@@ -151,7 +179,9 @@ void minEdges(int DNR, double& left, double& right) {
           left = right = s.sy1 < s.scrskr[DNR] ? 124 : ccr;
       }
       break;
-    default: left = right = 0; break;
+    default:
+      left = right = 0;
+      break;
   }
 }
 

@@ -57,18 +57,11 @@ struct Utils {
 
 Utils utils(int DNR, int Art) {
   const auto& s = state();
-  return Utils{s.var_SchlechtStatusZug[DNR][Art],
-               s.var_SchlechtStatusQuer[DNR][Art],
-               s.var_SchlechtStatusQuerStahl[DNR][Art],
-               s.var_StatusInteraktion[DNR][Art],
-               s.var_StatusInteraktion2[DNR][Art],
-               s.var_StatusInteraktionStahl[DNR][Art],
-               s.var_StatusNRks[DNR][Art],
-               s.var_StatusVRks[DNR][Art],
-               s.var_StatusVRks2[DNR][Art],
-               s.var_SchlechtStatus[DNR][Art],
-               s.status_dyn_stahl[DNR].toDouble(),
-               s.status_dyn_beton[DNR].toDouble()};
+  return Utils{
+      s.var_SchlechtStatusZug[DNR][Art], s.var_SchlechtStatusQuer[DNR][Art], s.var_SchlechtStatusQuerStahl[DNR][Art],
+      s.var_StatusInteraktion[DNR][Art], s.var_StatusInteraktion2[DNR][Art], s.var_StatusInteraktionStahl[DNR][Art],
+      s.var_StatusNRks[DNR][Art],        s.var_StatusVRks[DNR][Art],         s.var_StatusVRks2[DNR][Art],
+      s.var_SchlechtStatus[DNR][Art],    s.status_dyn_stahl[DNR].toDouble(), s.status_dyn_beton[DNR].toDouble()};
 }
 
 // Display values of [DNR][Art] after a pass test (strict or tolerant).
@@ -120,8 +113,8 @@ void displayValues(int DNR, int Art, const Utils& u, bool strict) {
     maxStatus *= 100;
   else
     s.var_MaxStatus[DNR][0] = maxStatus;
-  const bool searchGoingOn = !s.festhef && s.hef[DNR] != s.hefmax[DNR] && s.DickeCheck[DNR] &&
-                             s.BiegungCheck[DNR] && s.DickeCheckTR029[DNR];
+  const bool searchGoingOn =
+      !s.festhef && s.hef[DNR] != s.hefmax[DNR] && s.DickeCheck[DNR] && s.BiegungCheck[DNR] && s.DickeCheckTR029[DNR];
   if (!searchGoingOn && maxStatus >= 0 && s.var_MaxStatus[DNR][0] < maxStatus) s.var_MaxStatus[DNR][0] = maxStatus;
 }
 
@@ -130,11 +123,20 @@ void displayValues(int DNR, int Art, const Utils& u, bool strict) {
 std::string RoundFormatfloat(Fixed4 MyValue, int Adigit) {
   const char* pattern = "0.00";
   switch (Adigit) {
-    case 0: pattern = "0"; break;
-    case 1: pattern = "0.0"; break;
-    case 2: pattern = "0.00"; break;
-    case 3: pattern = "0.000"; break;
-    default: break;
+    case 0:
+      pattern = "0";
+      break;
+    case 1:
+      pattern = "0.0";
+      break;
+    case 2:
+      pattern = "0.00";
+      break;
+    case 3:
+      pattern = "0.000";
+      break;
+    default:
+      break;
   }
   return FormatFloat(pattern, MyValue.toDouble());
 }
@@ -301,8 +303,8 @@ bool funcIstStatusOK(int DNR, int Art) {
     // While the embedment depth is searched the limits are the plain ones.
     if (s.varCalcMeth <= 1) {
       if (Art == artSeismic) {
-        if (!allFinite({u.Zug, u.Quer, u.QuerStahl, u.Int, u.IntStahl}) || u.Zug > 1 || u.Quer > 1 ||
-            u.QuerStahl > 1 || u.Int > 1 || u.IntStahl > 1 || u.QuerStahl < 0)
+        if (!allFinite({u.Zug, u.Quer, u.QuerStahl, u.Int, u.IntStahl}) || u.Zug > 1 || u.Quer > 1 || u.QuerStahl > 1 ||
+            u.Int > 1 || u.IntStahl > 1 || u.QuerStahl < 0)
           result = false;
       } else {
         if (!allFinite({u.Zug, u.Quer, u.QuerStahl, u.IntStahl, u.Int, u.Int2}) || u.Zug > 1 || u.Quer > 1 ||

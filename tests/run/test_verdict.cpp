@@ -29,8 +29,11 @@ class Verdict : public RunFixture {
     s.varCalcMeth = 2;
     s.festhef = true;
     switch (m) {
-      case older: break;
-      case newer: s.varCalcMeth = 0; break;
+      case older:
+        break;
+      case newer:
+        s.varCalcMeth = 0;
+        break;
       case masonryDiv:
       case masonryPlain:
         s.varCalcMeth = 3;
@@ -38,7 +41,9 @@ class Verdict : public RunFixture {
         s.selMauerwerk = 3;
         s.dbBrick[3].recArt = m == masonryDiv ? 0 : 1;
         break;
-      case mehrfach: s.checkMehrfach = true; break;
+      case mehrfach:
+        s.checkMehrfach = true;
+        break;
       case search:
         s.propVarHef = true;
         s.festhef = false;
@@ -128,11 +133,9 @@ TEST_F(Verdict, FatigueUtilisationsAreRoundedToThousandthsInBothTests) {
     double stahl, beton;
     bool strict, tolerant;
   } cases[] = {
-      {1.0004, 0.5, true, true},
-      {1.0006, 0.5, false, true},
-      {0.5, 1.0305, false, true},  // tie: 1.0305 rounds to the even 1.030
-      {0.5, 1.0306, false, false},
-      {-0.0004, 0.5, true, true},  // rounds to 0
+      {1.0004, 0.5, true, true},    {1.0006, 0.5, false, true},
+      {0.5, 1.0305, false, true},                                // tie: 1.0305 rounds to the even 1.030
+      {0.5, 1.0306, false, false},  {-0.0004, 0.5, true, true},  // rounds to 0
       {-0.0006, 0.5, false, false},
   };
   for (const auto& c : cases) {
