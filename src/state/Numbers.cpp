@@ -1,5 +1,6 @@
 #include "state/Numbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -299,6 +300,38 @@ bool TryStrToFloat(const std::string& in, double& out) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
   out = d;
   return true;
+}
+
+double RoundTo(double v, int digit) {
+  if (!std::isfinite(v)) return v;
+  if (digit < -20 || digit > 20) throwRange(digit, -20, 20, "RoundTo digit");
+  // Scale by an exact power of ten so that a decimal half stays a half where it can.
+  double f = 1;
+  for (int i = 0; i < (digit < 0 ? -digit : digit); ++i) f *= 10;
+  const double scaled = digit < 0 ? v * f : v / f;
+  if (std::fabs(scaled) >= 4503599627370496.0) return v;  // 2^52: no fraction left to round
+  const double r = std::nearbyint(scaled);                // ties to even
+  return digit < 0 ? r / f : r * f;
+}
+
+std::string FloatToStrFixed(double v, int precision, int digits) {
+  if (!std::isfinite(v) || v == 0) {
+    if (v == 0) return digits > 0 ? "0" + std::string(1, DecimalSeparator()) + std::string(digits, '0') : "0";
+    return FloatToStrF(v, 15);
+  }
+  precision = std::max(1, std::min(precision, 15));
+  digits = std::max(0, std::min(digits, 18));
+  const Digits dg = decimalDigits(v, precision);
+  if (dg.exp10 > precision) return FloatToStrF(v, precision);
+  // One rounding: to the precision's significant digits or to the decimals, whichever is fewer.
+  const int frac = std::max(0, std::min(digits, precision - dg.exp10));
+  std::string pattern = frac > 0 ? "0." + std::string(frac, '0') : "0";
+  std::string out = FormatFloat(pattern, v);
+  if (digits > frac) {
+    if (frac == 0) out.push_back(DecimalSeparator());
+    out += std::string(digits - frac, '0');
+  }
+  return out;
 }
 
 double StrToFloat(const std::string& s) {

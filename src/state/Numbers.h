@@ -15,6 +15,11 @@ std::int64_t Trunc(double v);
 // Nearest integer, exact halves away from zero (on the 15-digit decimal value).
 std::int64_t RoundHalfAway(double v);
 
+// Rounds to a multiple of 10^digit (digit -3 gives thousandths), exact halves to the even
+// neighbour, as the runtime's RoundTo does. A value that is not finite, or too large to carry
+// that many decimals, is returned unchanged.
+double RoundTo(double v, int digit);
+
 // The decimal separator of number texts: the user's locale, settable for tests.
 char DecimalSeparator();
 void SetDecimalSeparator(char c);
@@ -32,6 +37,11 @@ std::string FormatFloat(const std::string& pattern, double v);
 // precision or the magnitude is below 0.00001.
 std::string FloatToStrF(double v, int precision);
 inline std::string FloatToStr(double v) { return FloatToStrF(v, 15); }
+
+// Fixed format with `precision` significant digits and `digits` decimals (FloatToStrF with
+// ffFixed): halves away from zero; general format when the integer part has more digits
+// than the precision.
+std::string FloatToStrFixed(double v, int precision, int digits);
 
 // Reads a number typed by the user: the locale separator or '.', surrounding blanks
 // allowed; anything else raises the conversion error.

@@ -317,6 +317,8 @@ struct GrpActions {
   // merged
   Arr<double, 1, 10> var_MxSd, var_MySd;
   double var_MxSdmax = 0, var_MySdmax = 0, var_MxSdmin = 0, var_MySdmin = 0, var_MxEdmax = 0, var_MyEdmax = 0, var_MxEdmin = 0, var_MyEdmin = 0;
+  // merged
+  bool PressureLoads = false;
 };
 
 // Stand-off installation.
@@ -576,6 +578,8 @@ struct GrpResults {
   // merged
   Dub delVseisEd;
   Arr<double, 1, 9> hebelPosEbeneX, hebelPosEbeneY;
+  // merged
+  Arr<bool, 1, 30> boolNhsd, boolVhsd;
 };
 
 // Message lists of a calculation.

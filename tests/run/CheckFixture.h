@@ -12,6 +12,7 @@
 #include "catalogue/Dispatch.h"
 #include "catalogue/uDaten.h"
 #include "state/Arrangement.h"
+#include "state/Numbers.h"
 #include "support/FakeServices.h"
 
 namespace qev::test {
@@ -46,6 +47,9 @@ class CheckTest : public ::testing::Test {
   void SetUp() override {
     resetStateForTests();
     uSprache::reloadLanguageTables();
+    // The expected texts are written with a decimal point.
+    sep_ = DecimalSeparator();
+    SetDecimalSeparator('.');
     uSteuerung::setdbdub();
     uTest::hiddenNotes().clear();
     uTest::windowHooks() = {};
@@ -92,7 +96,11 @@ class CheckTest : public ::testing::Test {
     uSteuerung::setDuebelKoordinaten();
   }
 
-  void TearDown() override { catalogue::clearTestProcedures(); }
+  void TearDown() override {
+    catalogue::clearTestProcedures();
+    SetDecimalSeparator(sep_);
+  }
+  char sep_ = '.';
 
   FakeMessages& messages() { return fake.messages; }
   const std::vector<std::string>& panel() { return fake.notes.lines; }

@@ -140,3 +140,31 @@ TEST(ConstantTables, SpotValues) {
   EXPECT_EQ(uSteuerung::help_fck[1], "C12/15");
   EXPECT_EQ(uSteuerung::optdia_bst_dorvil[10], "ø32mm");
 }
+
+TEST(RoundTo, ThousandthsWithTiesToEven) {
+  struct Case {
+    double v;
+    double want;
+  } cases[] = {
+      {1.0004, 1.0},   {1.0006, 1.001}, {1.0005, 1.0},   {1.0015, 1.002}, {-1.0005, -1.0},
+      {0.9995, 1.0},   {1.2345, 1.234}, {2.0, 2.0},      {-0.0004, 0.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundTo(c.v, -3), c.want) << c.v;
+  EXPECT_DOUBLE_EQ(RoundTo(2.5e-9, -8), 0.0);  // the half goes to the even zero
+  EXPECT_DOUBLE_EQ(RoundTo(6e-9, -8), 1e-8);
+  EXPECT_TRUE(std::isnan(RoundTo(std::nan(""), -3)));
+  EXPECT_TRUE(std::isinf(RoundTo(INFINITY, -3)));
+  EXPECT_DOUBLE_EQ(RoundTo(125.0, 1), 120.0);
+}
+
+TEST(FloatToStrFixed, FourSignificantDigitsAndNoDecimals) {
+  SepGuard g;
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FloatToStrFixed(12.6, 4, 0), "13");
+  EXPECT_EQ(FloatToStrFixed(12.5, 4, 0), "13");
+  EXPECT_EQ(FloatToStrFixed(-12.5, 4, 0), "-13");
+  EXPECT_EQ(FloatToStrFixed(124, 4, 0), "124");
+  EXPECT_EQ(FloatToStrFixed(0, 4, 0), "0");
+  EXPECT_EQ(FloatToStrFixed(1.25, 4, 2), "1,25");
+  EXPECT_EQ(FloatToStrFixed(123456, 4, 0), "1,235E5");
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The fixture checks that the admissibility tests in concrete and in masonry share: the
+// hole-to-plate-edge minima and the rectangular and round plate rules.
+namespace uTest::detail {
+
+struct PlateMinima {
+  double lx1_min = 0, lx2_min = 0, ly1_min = 0, ly2_min = 0;
+  double rest_x = 0, rest_y = 0;
+};
+
+// Minima from the arrangement's factors on test_df; factorOverride > 0 replaces the factor
+// of every side whose factor is positive (1.5 for fatigue types in concrete).
+PlateMinima plateMinima(int DNR, double test_df, double factorOverride);
+
+// Holes too close to the edge of a rectangular plate or of a round one with slotted holes,
+// then the round plate with symmetric and with free holes. Clears the flags and sets the
+// result -1 as the rules say.
+void plateRules(int DNR, const PlateMinima& m, int& result);
+
+}  // namespace uTest::detail
