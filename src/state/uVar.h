@@ -394,6 +394,8 @@ struct GrpProduct {
   Dub kNRks, kVRks, kM0Rks, kNRkp_g, kNRkp_u, kN0RkSp_1, kN0RkSp_2;
   // merged
   Dub Asp;
+  // Values the product leaves open: the size is refused for fire, resp. for bending (shear with lever arm).
+  DuebelCheck ohneBrandwerte, ohneM0Rks;
 };
 
 // Per-size results.
