@@ -21,13 +21,15 @@ void railingOffer(int i, bool offered) {
   if (s.lintra && !s.lintra_intern) s.lintraSize[i] = offered;
 }
 
-// The depth of the slot: the user's fixed depth, or the depth it holds (set by the search), or
-// hefmin for a slot that never had one. No bound is applied; the input checks report it.
+// The depth of the slot: the user's fixed depth (no bound applied here; the input checks report
+// it), or the depth it holds from the search, or hefmin for a slot that never had one. A held depth
+// outside the size's own range cannot come from the search (it stays within hefmin..hefmax): it is
+// a leftover of an earlier type in this slot and is not taken.
 void depth(int i) {
   auto& s = state();
   if (s.festhef)
     s.hef[i] = s.user_hef;
-  else if (s.hef[i] == 0.0)
+  else if (s.hef[i] < s.hefmin[i] || s.hef[i] > s.hefmax[i])
     s.hef[i] = s.hefmin[i];
 }
 
