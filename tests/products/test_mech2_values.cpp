@@ -310,3 +310,62 @@ TEST(Mech2Values, MultipleUseKeepsOnlyTheShallowM6SizesOfTheStainlessWedgeAnchor
   EXPECT_TRUE(state().boolApproval[5]);
   EXPECT_EQ(state().MD[1], 6);
 }
+
+TEST(Mech2Values, EveryCodeReachesItsProcedureAndLabelsEachOfItsSizes) {
+  for (const auto& [code, t] : qev::test::mech2Types()) {
+    ASSERT_NE(products::findProcedure(t.proc), nullptr) << t.proc;
+    resetStateForTests();
+    defaults(state());
+    mech2All(code);
+    for (int i = 1; i <= t.sizes; ++i) EXPECT_FALSE(state().Duebeltyp[i].empty()) << code << " size " << i;
+    EXPECT_GT(state().min_Bauteildicke, 0) << code;
+    for (int i = 0; i <= t.sizes; ++i)
+      for (int k = 0; k <= 8; ++k) {
+        EXPECT_TRUE(std::isfinite(state().gammaM_Nsfatn[i][k])) << code << " slot " << i;
+        EXPECT_TRUE(std::isfinite(state().gammaM_Vsfatn[i][k])) << code << " slot " << i;
+      }
+  }
+}
+
+TEST(Mech2Values, ACallForOneSizeLeavesTheOtherSlotsAlone) {
+  for (const auto& [code, t] : qev::test::mech2Types()) {
+    resetStateForTests();
+    defaults(state());
+    mech2All(code);
+    // mark every slot, then fill one size again
+    for (int j = 0; j <= 30; ++j) {
+      state().hef[j] += 0.5;
+      state().NRks[j] = -1;
+      state().Duebeltyp[j] = "x";
+      state().gammaMsz[j] = 9.0;
+    }
+    const int i = t.sizes;
+    qev::test::mech2Daten(i);
+    for (int j = 0; j <= 30; ++j) {
+      if (j == i) continue;
+      EXPECT_EQ(state().NRks[j], -1) << code << " slot " << j;
+      EXPECT_EQ(state().Duebeltyp[j], "x") << code << " slot " << j;
+      EXPECT_EQ(state().gammaMsz[j].raw(), 90000) << code << " slot " << j;
+    }
+  }
+}
+
+TEST(Mech2Values, AVariableDepthKeepsASearchedDepthButNotALeftoverOfAnotherType) {
+  resetStateForTests();
+  defaults(state());
+  mech2All(3000);  // the wedge anchor leaves hef 42 in slot 7
+  qev::test::mech2Load(17100);
+  qev::test::mech2Daten(0);
+  qev::test::mech2Daten(7);
+  EXPECT_EQ(state().hef[7], 125);  // hefmin of "28/M20", not the 42 left over
+  state().hef[7] = 160;            // as the search sets it
+  qev::test::mech2Daten(7);
+  EXPECT_EQ(state().hef[7], 160);
+  EXPECT_EQ(state().h1[7], 195);
+  EXPECT_EQ(state().M0Rks[7], 847);  // 160 >= 158
+  // a fixed depth is taken as entered, even outside the range; the input checks report it
+  state().festhef = true;
+  state().user_hef = 300;
+  qev::test::mech2Daten(7);
+  EXPECT_EQ(state().hef[7], 300);
+}
