@@ -1,6 +1,6 @@
 #pragma once
 // Value tables of the wedge, internal-thread, heavy-duty, cone-bonded, capsule and nail anchor
-// families, one table per type code. Generated; do not edit by hand.
+// families, one table per type code, kept as data rather than as code.
 #include <cstdint>
 #include <string_view>
 

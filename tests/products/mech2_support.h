@@ -19,21 +19,21 @@ struct Mech2Type {
 // The type codes of these families with their procedure and number of sizes.
 inline const std::map<int, Mech2Type>& mech2Types() {
   static const std::map<int, Mech2Type> m{
-      {3000, {"p_GALTvz_3hef", 18}},     {3100, {"p_GALTvz_3hef", 18}},     {3200, {"p_GALTfvz_3hef", 15}},
-      {13000, {"p_GALT_SS_3hef", 18}},   {13100, {"p_GALT_SS_3hef", 18}},   {13200, {"p_GALT_SS_3hef", 18}},
-      {42000, {"p_GALTERIG", 4}},        {42100, {"p_GALTERIG", 4}},        {10000, {"p_GALTERIG", 4}},
-      {10100, {"p_GALTERIG", 4}},        {43000, {"p_GALTERIG", 4}},        {43100, {"p_GALTERIG", 4}},
-      {9000, {"p_GALTIG", 4}},           {9100, {"p_GALTIG", 4}},           {17100, {"p_KAVROvz_varHef", 8}},
-      {17200, {"p_KAVROvz_varHef", 8}},  {17300, {"p_KAVROvz_varHef", 4}},  {17400, {"p_KAVROA4_varhef", 4}},
-      {17500, {"p_KAVROA4_varhef", 4}},  {17600, {"p_KAVROA4_varhef", 3}},  {67100, {"p_KIRNAXvz", 1}},
-      {67200, {"p_KIRNAXvz", 1}},        {8000, {"p_KIRNAvz", 1}},          {8100, {"p_KIRNAvz", 1}},
-      {23000, {"p_KIRNAA4", 3}},         {48000, {"p_DORVANIGneu", 12}},    {49000, {"p_DORVANIGneu", 12}},
-      {50000, {"p_DORVANIGneu", 12}},    {40000, {"p_DORVLU", 5}},          {40100, {"p_DORVLU", 5}},
-      {41000, {"p_DORVLU", 5}},          {65000, {"p_DORVANnpp", 1}},       {51000, {"p_DORVANdyn", 3}},
-      {52000, {"p_DORVANdynA4HCR", 2}},  {53000, {"p_DORVANdynA4HCR", 2}},  {5000, {"p_recTULVO", 8}},
-      {5100, {"p_recTULVO", 8}},         {12000, {"p_recTULVO", 8}},        {58000, {"p_FIBO", 4}},
-      {59000, {"p_FIBOA4", 2}},          {60000, {"p_FIBOA4", 2}},          {58200, {"p_FIBOK", 2}},
-      {59200, {"p_FIBOKA4", 1}},         {60200, {"p_FIBOKA4", 1}},         {58400, {"p_FIBOM", 2}},
+      {3000, {"p_GALTvz_3hef", 18}},    {3100, {"p_GALTvz_3hef", 18}},    {3200, {"p_GALTfvz_3hef", 15}},
+      {13000, {"p_GALT_SS_3hef", 18}},  {13100, {"p_GALT_SS_3hef", 18}},  {13200, {"p_GALT_SS_3hef", 18}},
+      {42000, {"p_GALTERIG", 4}},       {42100, {"p_GALTERIG", 4}},       {10000, {"p_GALTERIG", 4}},
+      {10100, {"p_GALTERIG", 4}},       {43000, {"p_GALTERIG", 4}},       {43100, {"p_GALTERIG", 4}},
+      {9000, {"p_GALTIG", 4}},          {9100, {"p_GALTIG", 4}},          {17100, {"p_KAVROvz_varHef", 8}},
+      {17200, {"p_KAVROvz_varHef", 8}}, {17300, {"p_KAVROvz_varHef", 4}}, {17400, {"p_KAVROA4_varhef", 4}},
+      {17500, {"p_KAVROA4_varhef", 4}}, {17600, {"p_KAVROA4_varhef", 3}}, {67100, {"p_KIRNAXvz", 1}},
+      {67200, {"p_KIRNAXvz", 1}},       {8000, {"p_KIRNAvz", 1}},         {8100, {"p_KIRNAvz", 1}},
+      {23000, {"p_KIRNAA4", 3}},        {48000, {"p_DORVANIGneu", 12}},   {49000, {"p_DORVANIGneu", 12}},
+      {50000, {"p_DORVANIGneu", 12}},   {40000, {"p_DORVLU", 5}},         {40100, {"p_DORVLU", 5}},
+      {41000, {"p_DORVLU", 5}},         {65000, {"p_DORVANnpp", 1}},      {51000, {"p_DORVANdyn", 3}},
+      {52000, {"p_DORVANdynA4HCR", 2}}, {53000, {"p_DORVANdynA4HCR", 2}}, {5000, {"p_recTULVO", 8}},
+      {5100, {"p_recTULVO", 8}},        {12000, {"p_recTULVO", 8}},       {58000, {"p_FIBO", 4}},
+      {59000, {"p_FIBOA4", 2}},         {60000, {"p_FIBOA4", 2}},         {58200, {"p_FIBOK", 2}},
+      {59200, {"p_FIBOKA4", 1}},        {60200, {"p_FIBOKA4", 1}},        {58400, {"p_FIBOM", 2}},
   };
   return m;
 }

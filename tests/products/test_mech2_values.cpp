@@ -79,8 +79,12 @@ TEST(Mech2Values, EdgeCasesOfTheFamilies) {
       {"3000 M16 hef82 case 1 distance 2 x 205", 3000, none, 14, F(scrSp), 410},
       {"13000 M8 hef44 case 2 distance 2 x 110", 13000, none, 5, F(scrSp2), 220},
       // psi_c of the M16 slots by the exponent 0.33: (50/20)^0.33
-      {"3000 M16 psi_c C50/60", 3000, [](DesignState& s) { s.fckCyl = 50; s.fckCube = 60; }, 13, F(PsiC),
-       std::pow(2.5, 0.33)},
+      {"3000 M16 psi_c C50/60", 3000,
+       [](DesignState& s) {
+         s.fckCyl = 50;
+         s.fckCube = 60;
+       },
+       13, F(PsiC), std::pow(2.5, 0.33)},
       // internal-thread wedge anchors
       {"42000 push-through slotted hole 2.5 x d0", 42000, none, 1, F(DfL), 20},
       {"42100 pre-positioned slotted hole 2.5 x M", 42100, none, 1, F(DfL), 15},
@@ -116,7 +120,12 @@ TEST(Mech2Values, EdgeCasesOfTheFamilies) {
       // 115^1.5 = 115 x 10.72381 = 1233.238; 11.0 x sqrt(20) x 1233.238 / 1000 = 49.1935 x 1.233238 = 60.6673
       {"17100 size 6 pull-out method 0", 17100, none, 6, F(NRkp_u), 60.6673},
       // 10.1 x 5 x 1233.238 / 1000 = 62.2785, whatever the depth
-      {"17100 size 6 pull-out method 2", 17100, [](DesignState& s) { s.varCalcMeth = 2; s.festhef = true; s.user_hef = 140; },
+      {"17100 size 6 pull-out method 2", 17100,
+       [](DesignState& s) {
+         s.varCalcMeth = 2;
+         s.festhef = true;
+         s.user_hef = 140;
+       },
        6, F(NRkp_u), 62.2785},
       {"17300 max_hef", 17300, none, 0, SC(max_hef), 130},
       {"17300 size 4 hefmax", 17300, none, 4, F(hefmax), 130},
@@ -138,7 +147,12 @@ TEST(Mech2Values, EdgeCasesOfTheFamilies) {
       {"23000 size 2 cone factor", 23000, none, 2, F(gammaMcz), 1.5},
       {"23000 size 3 k", 23000, none, 3, F(k_Lastab), 2.0},
       {"8000 slotted hole 2.5 x 14", 8000, none, 1, F(DfL), 35},
-      {"8000 user's slotted hole", 8000, [](DesignState& s) { s.std_dfl = false; s.user_dfl = 42; }, 1, F(DfL), 42},
+      {"8000 user's slotted hole", 8000,
+       [](DesignState& s) {
+         s.std_dfl = false;
+         s.user_dfl = 42;
+       },
+       1, F(DfL), 42},
       {"8000 a fixed depth changes nothing", 8000, hef(100), 1, F(hef), 65},
       // cone-model bonded variants
       {"49000 size 10 NRks", 49000, none, 10, F(NRks), 65},
@@ -166,8 +180,12 @@ TEST(Mech2Values, EdgeCasesOfTheFamilies) {
       {"40000 size 3 member 250 scrSp", 40000, member(250), 3, F(scrSp), 220},
       {"41000 stainless steel factor", 41000, none, 2, F(gammaMsz), 1.87},
       {"40100 steel factor", 40100, none, 2, F(gammaMsz), 1.5},
-      {"40000 psi_c C30/37 of the cube table", 40000, [](DesignState& s) { s.fckCube = 37; s.fckCyl = 30; }, 1,
-       F(PsiC), 1.05},
+      {"40000 psi_c C30/37 of the cube table", 40000,
+       [](DesignState& s) {
+         s.fckCube = 37;
+         s.fckCyl = 30;
+       },
+       1, F(PsiC), 1.05},
       // nuclear plant
       {"65000 thin N0RkSp_1", 65000, member(240), 1, F(N0RkSp_1), 40},
       {"65000 thin kN0RkSp_1", 65000, member(240), 1, F(kN0RkSp_1), 30},
@@ -212,9 +230,24 @@ TEST(Mech2Values, EdgeCasesOfTheFamilies) {
       {"12000 size 7 steel factor", 12000, none, 7, F(gammaMsz), 1.5},
       {"5100 cracked concrete changes nothing", 5100, [](DesignState& s) { s.Gerissen = true; }, 3, F(NRkp_u), 40},
       // nail anchors
-      {"58000 C12/15 hef30 F0Rk", 58000, [](DesignState& s) { s.fckCube = 15; s.fckCyl = 12; }, 2, F(F0Rk), 4.0},
-      {"58000 C12/15 hef30 F0Rk2", 58000, [](DesignState& s) { s.fckCube = 15; s.fckCyl = 12; }, 2, F(F0Rk2), 2.0},
-      {"58000 C50/60 hef30 F0Rk", 58000, [](DesignState& s) { s.fckCube = 60; s.fckCyl = 50; }, 2, F(F0Rk), 5.9},
+      {"58000 C12/15 hef30 F0Rk", 58000,
+       [](DesignState& s) {
+         s.fckCube = 15;
+         s.fckCyl = 12;
+       },
+       2, F(F0Rk), 4.0},
+      {"58000 C12/15 hef30 F0Rk2", 58000,
+       [](DesignState& s) {
+         s.fckCube = 15;
+         s.fckCyl = 12;
+       },
+       2, F(F0Rk2), 2.0},
+      {"58000 C50/60 hef30 F0Rk", 58000,
+       [](DesignState& s) {
+         s.fckCube = 60;
+         s.fckCyl = 50;
+       },
+       2, F(F0Rk), 5.9},
       {"58000 hef25 F0Rk", 58000, none, 3, F(F0Rk), 4.5},
       {"58000 fire spacing", 58000, none, 0, SC(min_Achsabstand_fi), 100},
       {"58000 has fire values", 58000, none, 2, F(ohneBrandwerte), 0},
@@ -266,9 +299,9 @@ TEST(Mech2Values, OnlyTheRailingSizesAreOfferedInTheRailingEdition) {
     int code;
     std::vector<int> offered;
   };
-  const std::vector<Offer> offers{{17200, {3}},  {17300, {3}}, {17100, {}}, {17500, {1}},
-                                  {17600, {1}},  {17400, {}},  {48000, {4, 6, 7, 8, 9}},
-                                  {50000, {}}};
+  const std::vector<Offer> offers{
+      {17200, {3}}, {17300, {3}}, {17100, {}}, {17500, {1}}, {17600, {1}}, {17400, {}}, {48000, {4, 6, 7, 8, 9}},
+      {50000, {}}};
   for (const Offer& o : offers) {
     resetStateForTests();
     defaults(state());
