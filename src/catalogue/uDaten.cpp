@@ -163,6 +163,10 @@ void p_Daten(int DNr) {
   s.hefmin[DNr] = 0.0;
   s.hefmax[DNr] = 0.0;
   s.boolSpaltenEAD[DNr] = false;
+  // Sizes whose fire values or bending resistance the product data cannot give say so
+  // themselves; every other size has them.
+  s.ohneBrandwerte[DNr] = false;
+  s.ohneM0Rks[DNr] = false;
   for (int f = 1; f <= 4; ++f) s.N0Rkcfi[DNr][f] = 0.0;
   // Not left over from an earlier type: the seismic minimum depth follows hefmin again below
   // unless the procedure writes it, and psi_c is neutral until a factor table writes it.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "app/LanguageTexts.h"
 #include "run/InputChecks.h"
 #include "run/SizeTestTexts.h"
 #include "state/Numbers.h"
@@ -208,6 +209,22 @@ bool funcTestArt(int DNR, int Art) {
       l0.push_back(L(1004) + ": df = " + RoundFormatfloat(Fixed4(s.Df[DNR]), 0) + "mm");
       l0.push_back(L(1030));
     }
+  }
+
+  // A size without fire values, or without a bending resistance where the lever arm counts,
+  // is not designed for it: a zero resistance must never read as a pass.
+  if (Art >= artR30 && s.ohneBrandwerte[DNR]) {
+    fail();
+    fehlerListe(Art, DNR).push_back(s.Sprache == spracheEnglisch
+                                        ? "No characteristic values under fire exposure are available for this size."
+                                        : "Für diese Größe liegen keine charakteristischen Werte unter Brandbeanspruchung vor.");
+  }
+  if (s.var_Abstandsmontage[DNR][Art] && s.ohneM0Rks[DNR]) {
+    fail();
+    fehlerListe(Art, DNR).push_back(
+        s.Sprache == spracheEnglisch
+            ? "No characteristic bending resistance M0Rk,s is available for this size: shear with lever arm cannot be verified."
+            : "Für diese Größe liegt kein charakteristischer Biegewiderstand M0Rk,s vor: Querlast mit Hebelarm nicht nachweisbar.");
   }
 
   // Designed, but its verdict fails: multiple use without a resistance, and sizes of the

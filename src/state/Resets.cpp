@@ -149,6 +149,8 @@ void deleteZulassungswerte() {
   s.M0Rksfi.clear();
   s.VN0Rkcfi.clear();
   s.F0Rkfi.clear();
+  s.ohneBrandwerte.clear();
+  s.ohneM0Rks.clear();
   s.NRks.clear();
   s.VRks.clear();
   s.M0Rks.clear();

@@ -418,6 +418,8 @@ struct GrpProduct {
   // merged
   Dub MD1, Apr_req_g, Apr_req_u, ASW;
   IntDub AGew;
+  // merged
+  DuebelCheck ohneBrandwerte, ohneM0Rks;
 };
 
 // Per-size results.

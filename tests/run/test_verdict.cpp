@@ -287,6 +287,31 @@ TEST_F(TestArt, SeismicCategoryNotApproved) {
   EXPECT_TRUE(s.var_FehlerListe[5][D].empty());
 }
 
+TEST_F(TestArt, SizeWithoutFireValuesIsRefusedUnderFireOnly) {
+  auto& s = st();
+  s.ohneBrandwerte[D] = true;
+  EXPECT_TRUE(funcTestArt(D, 1));
+  for (int art : {7, 8, 9, 10}) {
+    EXPECT_FALSE(funcTestArt(D, art)) << art;
+    EXPECT_FALSE(s.var_lastCheck[D][art]);
+    ASSERT_EQ(s.var_FehlerListe[art][D].size(), 1u);
+  }
+  s.ohneBrandwerte[D] = false;
+  s.var_FehlerListe[7][D].clear();
+  EXPECT_TRUE(funcTestArt(D, 7));
+}
+
+TEST_F(TestArt, SizeWithoutBendingResistanceIsRefusedWithLeverArm) {
+  auto& s = st();
+  s.ohneM0Rks[D] = true;
+  EXPECT_TRUE(funcTestArt(D, 1));  // no stand-off: the lever arm does not count
+  s.moertel = 2;
+  s.var_Vhsd[D][1] = 3;
+  EXPECT_FALSE(funcTestArt(D, 1));
+  EXPECT_TRUE(s.var_Abstandsmontage[D][1]);
+  EXPECT_FALSE(s.var_FehlerListe[1][D].empty());
+}
+
 TEST_F(TestArt, MortarLayerThickerThanHalfTheThread) {
   auto& s = st();
   s.moertel = 1;
