@@ -394,6 +394,8 @@ struct GrpProduct {
   Dub kNRks, kVRks, kM0Rks, kNRkp_g, kNRkp_u, kN0RkSp_1, kN0RkSp_2;
   // merged
   Dub Asp;
+  // Why a size is not admissible in the chosen base material (empty when nothing is missing).
+  TextDub boolApprovalReason;
 };
 
 // Per-size results.
