@@ -1118,7 +1118,7 @@ static constexpr Tab<10, 1> c_min_g{{{
 static constexpr Tab<10, 1> d0{{{
     {0, 0, {12, 12, 14, 16, 18, 20, 25, 32, 32, 35, 40}}}}};
 static constexpr Tab<10, 1> d0Alt{{{
-    {0, 0, {kNone, 10, 12, 14, kNone, kNone, kNone, kNone, kNone, kNone, kNone}}}}};
+    {0, 0, {10, 10, 12, 14, kNone, kNone, kNone, kNone, kNone, kNone, kNone}}}}};
 static constexpr Tab<10, 2> ftk{{{
     {0, 82800, {540, 540, 540, 540, 540, 540, 540, 540, 540, 540, 540}},
     {0, 82900, {575, 575, 575, 575, 575, 575, 575, 575, 575, 575, 575}}}}};
@@ -1411,10 +1411,10 @@ static constexpr StrTab<6, 4> Duebeltyp{{{
     {0, 33000, {"(70) ", "(70) M8", "(70) M10", "(70) M12", "(70) M16", "(70) M20", "(70) M24"}},
     {0, 34000, {"(70) ", "(70) M8", "(70) M10", "(70) M12", "(70) M16", "(70) M20", "(70) M24"}}}}};
 static constexpr Tab<6, 4> M0Rks{{{
-    {0, 31000, {kNone, 19, 37, kNone, 166, 325, 561}},
+    {0, 31000, {kNone, 19, 37, 65, 166, 325, 561}},
     {0, 32000, {kNone, 30, 60, 105, 266, 519, 898}},
-    {0, 33000, {kNone, 26, 52, 92, 233, 454, kNone}},
-    {0, 34000, {kNone, 26, 52, 92, 233, 454, kNone}}}}};
+    {0, 33000, {kNone, 26, 52, 92, 233, 454, 785}},
+    {0, 34000, {kNone, 26, 52, 92, 233, 454, 785}}}}};
 static constexpr Tab<6, 1> MD{{{
     {0, 0, {10, 10, 20, 40, 80, 120, 180}}}}};
 static constexpr Tab<6, 1> Mgew{{{
@@ -1428,9 +1428,9 @@ static constexpr Tab<6, 1> SW{{{
     {0, 0, {13, 13, 17, 19, 24, 30, 36}}}}};
 static constexpr Tab<6, 4> VRks{{{
     {0, 31000, {kNone, 9, 14, 21, 39, 61, 88}},
-    {0, 32000, {kNone, 15, 23, kNone, 63, 98, 141}},
-    {0, 33000, {kNone, 13, 20, kNone, 55, 86, 124}},
-    {0, 34000, {kNone, 13, 20, kNone, 55, 86, 124}}}}};
+    {0, 32000, {kNone, 15, 23, 33, 63, 98, 141}},
+    {0, 33000, {kNone, 13, 20, 29, 55, 86, 124}},
+    {0, 34000, {kNone, 13, 20, 29, 55, 86, 124}}}}};
 static constexpr Tab<6, 1> autoBohrer{{{
     {0, 0, {0, 0, 0, 0, 0, 0, 0}}}}};
 static constexpr Tab<6, 1> boolSpaltenEAD{{{
