@@ -420,6 +420,8 @@ struct GrpProduct {
   IntDub AGew;
   // merged
   DuebelCheck ohneBrandwerte, ohneM0Rks;
+  // merged
+  TextDub boolApprovalReason;
 };
 
 // Per-size results.
