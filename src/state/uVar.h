@@ -562,6 +562,11 @@ struct GrpResults {
   // merged
   Dub delVseisEd;
   Arr<double, 1, 9> hebelPosEbeneX, hebelPosEbeneY;
+  // Masonry checks: head-joint distance kept, basic resistance to pushing out one unit,
+  // least edge distance of the group at a masonry edge.
+  PerSizeArt<bool> boolRandFuge;
+  PerSizeArt<double> var_V0Rkpb;
+  double var_cRandminGruppe = 0;
 };
 
 // Message lists of a calculation.
