@@ -256,7 +256,8 @@ void StatusHerausziehenStein(int DNr, int Art) {
   if (st.cx1 > 0 && st.cx2 > 0 && st.cx1 + st.sx1 + st.cx2 < l) l = st.cx1 + st.sx1 + st.cx2;
   double R = 2 * l * b * (0.5 * st.fvk0 + 0.4 * st.userAuflast);
   if (st.selStoFuvermoer == 0 && st.selFugensichtb == 0) R += st.userStHoehe * b * st.fvk0;
-  st.var_N0Rkpb[DNr][Art] = R / 1000;
+  // A unit without length or width has no joints to carry it, whatever the sum says.
+  st.var_N0Rkpb[DNr][Art] = l > 0 && b > 0 ? R / 1000 : 0.0;
   st.var_NpbSd[DNr][Art] = nt > 1 ? getNpbSd(DNr, Art, l, st.userStHoehe) : st.var_NhSd[DNr][Art];
   if (!(st.var_N0Rkpb[DNr][Art] > 0) && !belastet(st.var_NpbSd[DNr][Art])) {
     st.var_N0Rkpb[DNr][Art] = 0;
