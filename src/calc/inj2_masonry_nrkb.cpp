@@ -81,7 +81,7 @@ NRkbLookup lookupNRkb(int selMW, int strength, int Nuka, int selTemp, int DNr, b
               std::to_string(selMW));
 }
 
-double getNRkb(int selMW, int strength, int Nuka, int selTemp, int DNr, bool boolccr) {
+double NRkbValue(int selMW, int strength, int Nuka, int selTemp, int DNr, bool boolccr) {
   const NRkbLookup l = lookupNRkb(selMW, strength, Nuka, selTemp, DNr, boolccr);
   return l.hasValue ? l.NRkb : std::numeric_limits<double>::quiet_NaN();
 }

@@ -21,7 +21,7 @@ NRkbLookup lookupNRkb(int selMW, int strength, int Nuka, int selTemp, int DNr, b
 
 // The same as one number: the resistance in kN, or a quiet NaN when there is none, so that a
 // check that forgets to ask lookupNRkb fails its verdict instead of passing on a zero.
-double getNRkb(int selMW, int strength, int Nuka, int selTemp, int DNr, bool boolccr);
+double NRkbValue(int selMW, int strength, int Nuka, int selTemp, int DNr, bool boolccr);
 
 // Whether the program holds resistance values of the injection system for the unit at all.
 bool masonryUnitHasNRkb(int selMW);

@@ -339,6 +339,16 @@ void deleteWiderstandsseite() {
   // 16. the two masonry scalars
   s.fvk0 = 0;
   s.factorVrkb = 0;
+  // 17. the rest of the masonry checks' values
+  s.boolRandFuge.clear();
+  s.var_V0Rkpb.clear();
+  s.var_VRkpb.clear();
+  s.var_VRdpb.clear();
+  s.var_VpbSd.clear();
+  s.var_StatusVRkpb.clear();
+  s.var_VhSdb.clear();
+  s.var_cRandmin = 0;
+  s.var_cRandminGruppe = 0;
 }
 
 void deleteWiderstandsseiteEinzeln(int DNr, int Art) {

@@ -584,6 +584,10 @@ struct GrpResults {
   Arr<double, 1, 9> hebelPosEbeneX, hebelPosEbeneY;
   // merged
   Arr<bool, 1, 30> boolNhsd, boolVhsd;
+  // merged
+  PerSizeArt<bool> boolRandFuge;
+  PerSizeArt<double> var_V0Rkpb;
+  double var_cRandminGruppe = 0;
 };
 
 // Message lists of a calculation.

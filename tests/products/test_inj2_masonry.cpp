@@ -91,7 +91,7 @@ TEST(Inj2Masonry, ResistanceTableTableOfCases) {
     qev::resetStateForTests();
     S().Anker = c.code;
     const uCalcZug::NRkbLookup l = uCalcZug::lookupNRkb(c.unit, c.strength, c.nuka, c.temp, c.slot, c.ccr);
-    const double v = uCalcZug::getNRkb(c.unit, c.strength, c.nuka, c.temp, c.slot, c.ccr);
+    const double v = uCalcZug::NRkbValue(c.unit, c.strength, c.nuka, c.temp, c.slot, c.ccr);
     if (std::isnan(c.expect)) {
       EXPECT_FALSE(l.hasValue) << c.unit << " slot " << c.slot;
       EXPECT_FALSE(l.missing.empty());
