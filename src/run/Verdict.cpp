@@ -56,6 +56,14 @@ struct Utils {
   double dynStahl, dynBeton;
 };
 
+// -1 marks a check that cannot be met (or an interaction that cannot be formed): it fails
+// the size whichever check it is, tension included, whose evaluation now passes it on.
+bool anyCannotBeMet(const Utils& u) {
+  for (double v : {u.Zug, u.Quer, u.QuerStahl, u.Int, u.Int2, u.IntStahl, u.NRks, u.VRks, u.VRks2, u.Mehrfach})
+    if (v < 0) return true;
+  return false;
+}
+
 Utils utils(int DNR, int Art) {
   const auto& s = state();
   return Utils{
@@ -69,6 +77,10 @@ Utils utils(int DNR, int Art) {
 void displayValues(int DNR, int Art, const Utils& u, bool strict) {
   auto& s = state();
   double& maxStatus = s.var_MaxStatus[DNR][Art];
+  if (u.Zug < 0) {
+    maxStatus = -1;
+    return;
+  }
   if (s.dyna && Art == artDynDyn) {
     if (strict && (u.dynStahl < 0 || u.dynBeton < 0))
       maxStatus = -1;
@@ -259,6 +271,7 @@ bool funcIstStatus100(int DNR, int Art) {
   const auto& s = state();
   const Utils u = utils(DNR, Art);
   bool result = true;
+  if (anyCannotBeMet(u)) result = false;
 
   if (s.dyna && Art == artDynDyn) {
     const double a = r3(u.dynStahl), b = r3(u.dynBeton);
@@ -310,6 +323,7 @@ bool funcIstStatusOK(int DNR, int Art) {
   const auto& s = state();
   const Utils u = utils(DNR, Art);
   bool result = true;
+  if (anyCannotBeMet(u)) result = false;
 
   if (Art == artDynDyn) {
     const double a = r3(u.dynStahl), b = r3(u.dynBeton);

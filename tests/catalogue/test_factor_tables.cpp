@@ -85,7 +85,9 @@ TEST(ConcreteFactor, TableOfCases) {
     c.proc(c.slot);
     EXPECT_NEAR(s.PsiC[c.slot], c.expect, kTol);
     for (int j = 0; j <= 30; ++j)
-      if (j != c.slot) EXPECT_EQ(s.PsiC[j], kOld) << "slot " << j;
+      if (j != c.slot) {
+        EXPECT_EQ(s.PsiC[j], kOld) << "slot " << j;
+      }
   }
 }
 

@@ -178,8 +178,9 @@ TEST_F(TreeTest, FootnoteMarkerOnlyInKelvaWithTheNorwegianCompany) {
     const auto* n = TreeView1().item(i);
     const bool has = n->text.size() > 3 && n->text.compare(n->text.size() - 3, 3, " *)") == 0;
     marked += has;
-    if (has)
+    if (has) {
       EXPECT_TRUE(n->stateIndex == 25000 || n->stateIndex == 37000 || n->stateIndex == 38000 || n->stateIndex == 39000);
+    }
   }
   EXPECT_EQ(marked, 4);  // of the fifteen marked codes only these four are offered
   s().NL_faktor = 60;

@@ -130,7 +130,9 @@ TEST_F(DropIn, MultipleUseSetsPsiCToOneAndWithdrawsSizesWithoutValues) {
     const bool has = i != 6 && i != 8 && i != 9;
     EXPECT_EQ(state().boolApproval[i], has) << i;
     EXPECT_EQ(state().PsiC[i], 1.0) << i;
-    if (!has) EXPECT_EQ(state().F0Rk[i], 0) << i;
+    if (!has) {
+      EXPECT_EQ(state().F0Rk[i], 0) << i;
+    }
   }
   EXPECT_EQ(state().scr[5], 170);
   EXPECT_EQ(state().scrfi[5], 200);

@@ -128,6 +128,23 @@ TEST_F(Verdict, StatusTestsOnBothSidesOfEveryThreshold) {
   }
 }
 
+// A tension check that cannot be met (-1) fails the size under every method, in both tests,
+// like a shear check that cannot be met always did; so does an interaction of -1.
+TEST_F(Verdict, TensionCheckThatCannotBeMetFailsUnderEveryMethod) {
+  for (Method m : {older, newer, masonryDiv, masonryPlain}) {
+    resetStateForTests();
+    setMethod(m);
+    setU(1, {.Zug = -1});
+    EXPECT_FALSE(funcIstStatus100(D, 1)) << m;
+    EXPECT_FALSE(funcIstStatusOK(D, 1)) << m;
+    setU(1, {.IntStahl = -1});
+    EXPECT_FALSE(funcIstStatus100(D, 1)) << m;
+    setU(1, {});
+    EXPECT_TRUE(funcIstStatus100(D, 1)) << m;
+    EXPECT_TRUE(funcIstStatusOK(D, 1)) << m;
+  }
+}
+
 TEST_F(Verdict, FatigueUtilisationsAreRoundedToThousandthsInBothTests) {
   struct Case {
     double stahl, beton;

@@ -65,7 +65,9 @@ TEST_F(ArrangementTable, EveryEntryKeepsTheRulesOfTheTable) {
       if (i <= n) {
         EXPECT_GE(d.recdubpos[i], 1);
         EXPECT_LE(d.recdubpos[i], 9);
-        if (i > 1) EXPECT_LT(d.recdubpos[i - 1], d.recdubpos[i]);
+        if (i > 1) {
+          EXPECT_LT(d.recdubpos[i - 1], d.recdubpos[i]);
+        }
       } else {
         EXPECT_EQ(d.recdubpos[i], 0);
         EXPECT_FALSE(d.recllpos[i]);

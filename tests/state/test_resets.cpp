@@ -123,7 +123,9 @@ TEST_F(Reset, FullResetGivesTheDefaultsOfANewDesign) {
   EXPECT_EQ(s.nZyklen, 8);
   for (int a = 0; a <= 10; ++a) {
     EXPECT_FALSE(s.var_kraftRechnen[a] || s.var_TensionLoads[a] || s.var_ShearLoads[a] || s.var_PressureLoads[a]);
-    if (a >= 1) EXPECT_EQ(s.var_alphaSus[a], 0.5);
+    if (a >= 1) {
+      EXPECT_EQ(s.var_alphaSus[a], 0.5);
+    }
   }
   // product values
   EXPECT_EQ(s.Ankertyp[30], 0);
