@@ -307,6 +307,10 @@ struct GrpActions {
   // merged
   Arr<double, 1, 10> var_MxSd, var_MySd;
   double var_MxSdmax = 0, var_MySdmax = 0, var_MxSdmin = 0, var_MySdmin = 0, var_MxEdmax = 0, var_MyEdmax = 0, var_MxEdmin = 0, var_MyEdmin = 0;
+  // Torsion at the anchor centroid and the compression flag of the load transfer.
+  Arr<double, 1, 10> var_MzSd;
+  double var_MzSdmin = 0, var_MzSdmax = 0, var_Mzedmin = 0, var_MzEdmax = 0;
+  bool PressureLoads = false;
 };
 
 // Stand-off installation.
@@ -562,6 +566,20 @@ struct GrpResults {
   // merged
   Dub delVseisEd;
   Arr<double, 1, 9> hebelPosEbeneX, hebelPosEbeneY;
+  // Load distribution: outcome of the last call, fatigue load cases and upper tensions.
+  // The per-load-case forces [size 0..30][load case][anchor] are some 4 MB, so they live on
+  // the heap (a DynArr of the 31 size slots) to keep copies of the state off the stack.
+  bool fehler_kraefte = false;
+  DynArr<Arr<Arr<double, 1, 6>, 1, 730>> var_DuebeldNi = DynArr<Arr<Arr<double, 1, 6>, 1, 730>>(31);
+  DynArr<Arr<Arr<double, 1, 6>, 0, 730>> var_DuebeldQ_Res = DynArr<Arr<Arr<double, 1, 6>, 0, 730>>(31);
+  DynArr<Arr<Arr<Arr<double, 1, 2>, 1, 6>, 0, 730>> var_DuebeldQi =
+      DynArr<Arr<Arr<Arr<double, 1, 2>, 1, 6>, 0, 730>>(31);
+  PerSizeArtDub<double> var_NEupd;
+  PerSizeArt<double> var_NgEupd;
+  // Concrete partial factors as loaded and as GetGamma left them (gammaMcz, gammaMcq,
+  // gammaMspz, gammaMcpq, gammaMpz), so that a second call rescales from the loaded values.
+  Arr<Arr<Fixed4, 0, 4>, 0, 30> gammaGeladen, gammaGerechnet;
+  DuebelCheck gammaSkaliert;
 };
 
 // Message lists of a calculation.
