@@ -98,7 +98,10 @@ void calc_max_LF() {
               else S.saveQuerlasten = saveQ;
               const bool zWar = S.saveZuglasten, qWar = S.saveQuerlasten;
 
-              Calculation(LF, true);
+              if (LF == 1)
+                Calculation(LF, true);
+              else
+                CalculationNextCase(LF);
               // A trace that could not be written stays off for the rest of the search.
               if (zWar && !S.saveZuglasten) saveZ = false;
               if (qWar && !S.saveQuerlasten) saveQ = false;

@@ -157,6 +157,10 @@ bool searchSize(int DNr, int LF, bool alleGroessen) {
 
 }  // namespace
 
+namespace {
+void calculationRun(int LF, bool vorschau, bool vollReset);
+}
+
 std::string logTimestamp() {
   const int d = services().clock->todayYYYYMMDD();
   const std::time_t now = std::time(nullptr);
@@ -166,11 +170,31 @@ std::string logTimestamp() {
          two(tm.tm_min);
 }
 
-void Calculation(int LF, bool vorschau) {
+void Calculation(int LF, bool vorschau) { calculationRun(LF, vorschau, true); }
+
+void CalculationNextCase(int LF) { calculationRun(LF, true, false); }
+
+namespace {
+void calculationRun(int LF, bool vorschau, bool vollReset) {
   DesignState& S = state();
   uSteuerung::deleteDateinamen();
-  uSteuerung::deleteWiderstandsseite();
-  uSteuerung::deleteDuebelkraefte();
+  if (vollReset) {
+    uSteuerung::deleteWiderstandsseite();
+    uSteuerung::deleteDuebelkraefte();
+  } else {
+    // Only the sizes and kinds this run computes have results to clear, as between the
+    // steps of the embedment searches.
+    for (int DNr = 1; DNr <= S.maxDuebelTyp; ++DNr)
+      for (int Art = S.dyna ? artDynStat : artStandard; Art <= 10; ++Art) {
+        // Also the kinds not requested in this case: an earlier case may have filled them.
+        if (Art < static_cast<int>(S.var_FehlerListe.size()) &&
+            DNr < static_cast<int>(S.var_FehlerListe[Art].size())) {
+          uSteuerung::deleteWiderstandsseiteEinzeln(DNr, Art);
+          uSteuerung::deleteDuebelkraefteEinzeln(DNr, Art);
+        }
+        if (S.dyna || S.CM_MW) break;
+      }
+  }
   uSteuerung::setAchsabstaende();
   uSteuerung::designWindow().setGeometrie();
   S.fehler_kraefte = false;
@@ -231,6 +255,8 @@ void Calculation(int LF, bool vorschau) {
     }
   }
 }
+
+}  // namespace
 
 void Calculation_TR029(int LF, bool vorschau) {
   (void)LF;  // the search distributes as load case 0

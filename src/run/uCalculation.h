@@ -11,6 +11,10 @@ namespace uCalculation {
 // (live preview, fatigue search) writes no test-run log block. A failed distribution ends
 // the run at once: fehler_kraefte is set and no size counts as passing or shown.
 void Calculation(int LF, bool vorschau);
+// The next load case of the fatigue search: the same run as Calculation(LF, true), but with
+// the results of only the sizes and kinds it computes cleared (as between the steps of the
+// embedment searches) instead of the whole result side, which would dominate 729 cases.
+void CalculationNextCase(int LF);
 // Embedment search (1 mm steps from hefmin, never below the seismic minimum hefmineq when
 // seismic actions are requested, never beyond hefmax) for the size user_dia.
 void Calculation_TR029(int LF, bool vorschau);

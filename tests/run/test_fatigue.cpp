@@ -116,6 +116,26 @@ TEST_F(Fatigue, EachSizeIsVerifiedWithItsGoverningCase) {
   EXPECT_TRUE(S->var_kraftRechnen[2]);
 }
 
+// The cases after the first clear only the results they compute; each must still read as if
+// it had been designed alone (the all-zero case 9 included).
+TEST_F(Fatigue, EveryCaseReadsAsIfDesignedAlone) {
+  staticLimits({-20, -10, 0, 0, 0, 0}, {30, 10, 0, 0, 0, 0});  // N: 30, −20, 0; Vx: 10, −10, 0
+  uCalculation::calc_max_LF();
+  ASSERT_EQ(fakes.progress.maximum, 9);
+  for (int lf = 1; lf <= 9; ++lf) {
+    S->var_Fd[2][1] = S->Nsd_LF[lf];
+    S->var_Fd[2][2] = S->VxSd_LF[lf];
+    S->var_kraftRechnen[2] = S->Nsd_LF[lf] != 0 || S->VxSd_LF[lf] != 0;
+    uQEV::calc_Einwirkungen();
+    uCalculation::Calculation(lf, true);
+    for (int d = 1; d <= 3; ++d) {
+      EXPECT_EQ(S->arrLFstat[d][lf][0], S->var_SchlechtStatusZug[d][2]) << lf << " " << d;
+      EXPECT_EQ(S->arrLFstat[d][lf][1], S->var_SchlechtStatusQuer[d][2]) << lf << " " << d;
+    }
+  }
+  EXPECT_EQ(S->arrLFstat[1][9][0], 0.0);
+}
+
 TEST_F(Fatigue, FailedCaseStopsTheSearchAndStaysAFailure) {
   staticLimits({-1, -20, 0, 0, 0, 0}, {1, 20, 0, 0, 0, 0});
   for (int p = 1; p <= 9; ++p) S->dbdub[19].recLochArt[p][0] = 0;  // no hole takes x
