@@ -196,8 +196,10 @@ void calcDynaInteraktion(int DNr, int Art) {
   // 2. concrete in shear: pry-out and the governing edge in its governing direction
   const int e = s.var_Schlecht_Rand[DNr][Art];
   const double cp = s.var_StatusVRkcpDyn[DNr][Art][0][0];
-  if (e != 0)
-    s.SchlechtStatusdVRkc[DNr] = std::max(cp, s.var_StatusVRkcDyn[DNr][Art][e][s.var_massgRichtg[DNr][Art][e]]);
+  // An edge whose governing direction was never found (no fatigue edge check ran) adds nothing.
+  const int dir = e != 0 ? s.var_massgRichtg[DNr][Art][e] : 0;
+  if (e != 0 && dir != 0)
+    s.SchlechtStatusdVRkc[DNr] = std::max(cp, s.var_StatusVRkcDyn[DNr][Art][e][dir]);
   else
     s.SchlechtStatusdVRkc[DNr] = cp;
   // 3. concrete interaction (EN 1992-4, (7.112))

@@ -319,6 +319,9 @@ struct GrpActions {
   double var_MxSdmax = 0, var_MySdmax = 0, var_MxSdmin = 0, var_MySdmin = 0, var_MxEdmax = 0, var_MyEdmax = 0, var_MxEdmin = 0, var_MyEdmin = 0;
   // merged
   bool PressureLoads = false;
+  // merged
+  Arr<double, 1, 10> var_MzSd;
+  double var_MzSdmin = 0, var_MzSdmax = 0, var_Mzedmin = 0, var_MzEdmax = 0;
 };
 
 // Stand-off installation.
@@ -588,6 +591,15 @@ struct GrpResults {
   PerSizeArt<bool> boolRandFuge;
   PerSizeArt<double> var_V0Rkpb;
   double var_cRandminGruppe = 0;
+  // merged
+  bool fehler_kraefte = false;
+  DynArr<Arr<Arr<double, 1, 6>, 1, 730>> var_DuebeldNi = DynArr<Arr<Arr<double, 1, 6>, 1, 730>>(31);
+  DynArr<Arr<Arr<double, 1, 6>, 0, 730>> var_DuebeldQ_Res = DynArr<Arr<Arr<double, 1, 6>, 0, 730>>(31);
+  DynArr<Arr<Arr<Arr<double, 1, 2>, 1, 6>, 0, 730>> var_DuebeldQi = DynArr<Arr<Arr<Arr<double, 1, 2>, 1, 6>, 0, 730>>(31);
+  PerSizeArtDub<double> var_NEupd;
+  PerSizeArt<double> var_NgEupd;
+  Arr<Arr<Fixed4, 0, 4>, 0, 30> gammaGeladen, gammaGerechnet;
+  DuebelCheck gammaSkaliert;
 };
 
 // Message lists of a calculation.

@@ -1,0 +1,116 @@
+// The design run on the hot paths of the program.
+// - One Calculation of all ten sizes of the default type 22000 with two kinds of action: the
+//   result button and the live preview of a fixed-depth type.
+// - Calculation_varhefAlle over type 97100 (four sizes, variable embedment), with the depth
+//   search running every step to hefmax: the live preview runs it on every change.
+//   Budget: 16 ms.
+// - calc_max_LF with 729 load cases over three sizes. Budget: 100 ms.
+// - The result resets alone, as each Calculation runs them once. The fatigue search clears
+//   only the sizes and kinds it computes after its first case; with the full resets in every
+//   case they took 729 x 0.35..1.2 ms and were nearly the whole search (914 ms).
+// Measured (release, scripts/bench): Calculation 0.86 ms; Calculation_varhefAlle 3.9 ms for
+// 289 depths; calc_max_LF 23 ms; the full resets 0.35 ms.
+#include <benchmark/benchmark.h>
+
+#include "catalogue/TypeSelection.h"
+#include "catalogue/uDaten.h"
+#include "run/RunNeeds.h"
+#include "run/uCalculation.h"
+#include "state/Arrangement.h"
+#include "state/Resets.h"
+#include "state/ResultResets.h"
+#include "state/uVar.h"
+
+using namespace qev;
+
+namespace {
+
+void design(int code) {
+  resetStateForTests();
+  DesignState& s = state();
+  uQEV::getVersion();
+  uSteuerung::setdbdub();
+  uSteuerung::deleteAlleWerte();
+  uDaten::getAnkerdaten(code);
+  s.varCalcMeth = 0;
+  s.fckCyl = 20;
+  s.fckCube = 25;
+  s.Gerissen = true;
+  s.hBauteil = 240;
+  s.dub_pic = 19;
+  uSteuerung::setRasterPos();
+  uSteuerung::setGruppe();
+  s.loch_sym = true;
+  s.x = s.y = 300;
+  s.t = 15;
+  s.sx1 = s.sy1 = 200;
+  s.cx1 = 150;  // one edge, so that the edge checks run too
+  s.RandTyp = 1;
+  uSteuerung::setAchsabstaende();
+  uSteuerung::setDuebelKoordinaten();
+  s.dey = 50;
+  for (int a : {1, 4}) {
+    s.var_Fd[a][1] = 40;
+    s.var_Fd[a][2] = 20;
+    s.var_Fd[a][4] = 1;
+    s.var_kraftRechnen[a] = true;
+  }
+}
+
+void BM_Calculation(benchmark::State& st) {
+  design(22000);
+  for (auto _ : st) {
+    uCalculation::Calculation(1, true);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Calculation)->Unit(benchmark::kMillisecond);
+
+void BM_Calculation_varhefAlle(benchmark::State& st) {
+  design(97100);
+  state().festhef = false;
+  state().var_kraftRechnen[4] = false;
+  // Never good enough: every size is searched from hefmin to hefmax (the worst case).
+  uCalculation::neighbours().funcIstStatus100 = [](int, int) { return false; };
+  int steps = 0;
+  for (int d = 1; d <= state().maxDuebelTyp; ++d) {
+    uDaten::p_Daten(d);
+    steps += static_cast<int>(state().hefmax[d] - state().hefmin[d] + 1);
+  }
+  for (auto _ : st) {
+    uCalculation::Calculation_varhefAlle(1, true);
+    benchmark::ClobberMemory();
+  }
+  st.counters["depths"] = steps;
+  uCalculation::neighbours() = {};
+}
+BENCHMARK(BM_Calculation_varhefAlle)->Unit(benchmark::kMillisecond);
+
+void BM_calc_max_LF(benchmark::State& st) {
+  design(22000);
+  DesignState& s = state();
+  s.dyna = true;
+  s.maxDuebelTyp = 3;
+  s.var_kraftRechnen[1] = s.var_kraftRechnen[4] = false;
+  const double lo[6] = {-2, -1, -1, -0.1, -0.1, -0.1}, hi[6] = {3, 1, 1, 0.1, 0.1, 0.1};
+  for (int c = 1; c <= 6; ++c) s.Fsdmin[c] = lo[c - 1], s.Fsdmax[c] = hi[c - 1];
+  for (auto _ : st) {
+    uCalculation::calc_max_LF();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_calc_max_LF)->Unit(benchmark::kMillisecond);
+
+void BM_ResetsOfOneCalculation(benchmark::State& st) {
+  design(22000);
+  for (auto _ : st) {
+    uSteuerung::deleteWiderstandsseite();
+    uSteuerung::deleteDuebelkraefte();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ResetsOfOneCalculation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,91 @@
+#pragma once
+// A complete design of the default type 22000 ready for the design run: concrete C20/25
+// cracked, a 240 mm member without edges, four anchors on a 300 x 300 plate at 200 mm
+// spacings, the real distribution libraries, recording services and default stand-ins.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalogue/LangText.h"
+#include "catalogue/TypeSelection.h"
+#include "catalogue/uDaten.h"
+#include "platform/Services.h"
+#include "run/ResultButton.h"
+#include "run/RunNeeds.h"
+#include "run/uCalculation.h"
+#include "run/uDLL_Vesk.h"
+#include "state/Arrangement.h"
+#include "state/Resets.h"
+#include "state/uVar.h"
+#include "support/FakeServices.h"
+#include "support/FakeTrace.h"
+
+namespace qev::test {
+
+inline std::vector<std::string> runLang() {
+  std::vector<std::string> v(300);
+  v[37] = "Error in the calculation of anchor loads. Procedure stopped.";
+  v[38] = "Please contact our technical department.";
+  v[280] = "Error";
+  return v;
+}
+
+class RunTest : public ::testing::Test {
+ protected:
+  FakeServices fakes;
+  FakeTrace trace;
+  DesignState* S = nullptr;
+
+  void SetUp() override {
+    resetStateForTests();
+    Services s = services();
+    s.trace = &trace;
+    installServices(s);
+    catalogue::setLangTable(runLang());
+    uCalculation::neighbours() = {};
+    uQEV::ergebnisSeams() = {};
+    S = &state();
+    uQEV::getVersion();
+    uSteuerung::setdbdub();
+    uSteuerung::deleteAlleWerte();
+    uDaten::getAnkerdaten(22000);
+    S->varCalcMeth = 0;
+    S->fckCyl = 20;
+    S->fckCube = 25;
+    S->Gerissen = true;
+    S->hBauteil = 240;
+    S->dub_pic = 19;  // anchors on cells 1, 3, 7, 9
+    uSteuerung::setRasterPos();
+    uSteuerung::setGruppe();
+    S->loch_sym = true;
+    S->x = S->y = 300;
+    S->t = 15;
+    S->sx1 = S->sy1 = 200;
+    S->cx1 = S->cx2 = S->cy1 = S->cy2 = 0;
+    S->RandTyp = 0;
+    uSteuerung::setAchsabstaende();
+    uSteuerung::setDuebelKoordinaten();
+    loads(1, {40, 20, 0, 0, 0, 0});
+  }
+  void TearDown() override {
+    uCalculation::neighbours() = {};
+    uQEV::ergebnisSeams() = {};
+    catalogue::setLangTable({});
+    Services s = services();
+    s.trace = nullptr;
+    installServices(s);
+    resetStateForTests();
+  }
+
+  // Design actions of one kind (N, Vx, Vy, Mx, My, Mz), requested.
+  void loads(int Art, std::vector<double> f) {
+    for (int c = 1; c <= 6; ++c) S->var_Fd[Art][c] = f[static_cast<std::size_t>(c - 1)];
+    S->var_kraftRechnen[Art] = true;
+    S->var_TensionLoads[Art] = f[0] != 0 || f[3] != 0 || f[4] != 0;
+    S->var_ShearLoads[Art] = f[1] != 0 || f[2] != 0 || f[5] != 0;
+  }
+};
+
+}  // namespace qev::test
