@@ -14,13 +14,13 @@ namespace {
 QMdiSubWindow* g_sub = nullptr;
 }
 
-bool startProgram(const QStringList& args) {
+bool startProgram(const QStringList& args, bool withQtServices) {
   QApplication::setApplicationName("Borka Dübelbemessungsprogramm");
   // The main window first; the sketch viewer, the picture stores and the dialogs that follow
   // it in the start-up order are opened through their seams when they exist.
   frmHaupt = new TfrmHaupt();
-  installQtServices(frmHaupt);
-  if (auto* p = qtProgress()) {
+  if (withQtServices) installQtServices(frmHaupt);
+  if (auto* p = withQtServices ? qtProgress() : nullptr) {
     p->onChange = [](int position, int maximum) {
       if (!frmHaupt) return;
       QProgressBar* bar = frmHaupt->ProgressBar1;

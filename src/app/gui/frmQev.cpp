@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QPainter>
+#include <QTreeWidgetItemIterator>
 
 #include "app/DesignMethod.h"
 #include "app/DesignWindowHooks.h"
@@ -238,22 +239,33 @@ void TfrmQev::cmb_CalcMethChange() {
 }
 
 void TfrmQev::syncTreeFromModel() {
-  syncingTree_ = true;
-  TreeView1->clear();
   auto& model = catalogue::TreeView1();
+  std::vector<const void*> nodes;
+  const int n = model.count();
+  for (int i = 0; i < n; ++i) nodes.push_back(model.item(i));
+  syncingTree_ = true;
+  // The same nodes as shown: only the selection follows (the items stay valid for handlers
+  // that are running on them).
+  if (nodes != shownNodes_) {
+    TreeView1->clear();
+    std::function<void(QTreeWidgetItem*, const catalogue::TreeModel::Node&)> add =
+        [&](QTreeWidgetItem* item, const catalogue::TreeModel::Node& nd) {
+          item->setText(0, q(nd.text));
+          item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&nd)));
+          for (const auto& c : nd.children) add(new QTreeWidgetItem(item), *c);
+        };
+    for (const auto& r : model.topLevel()) add(new QTreeWidgetItem(TreeView1), *r);
+    shownNodes_ = nodes;
+  }
   QTreeWidgetItem* selected = nullptr;
-  std::function<void(QTreeWidgetItem*, const catalogue::TreeModel::Node&)> add =
-      [&](QTreeWidgetItem* item, const catalogue::TreeModel::Node& n) {
-        item->setText(0, q(n.text));
-        item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&n)));
-        if (&n == model.selected()) selected = item;
-        for (const auto& c : n.children) add(new QTreeWidgetItem(item), *c);
-      };
-  for (const auto& r : model.topLevel()) add(new QTreeWidgetItem(TreeView1), *r);
+  for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+    if ((*it)->data(0, Qt::UserRole).value<quintptr>() == reinterpret_cast<quintptr>(model.selected())) selected = *it;
   if (selected) {
     for (QTreeWidgetItem* p = selected->parent(); p; p = p->parent()) p->setExpanded(true);
     TreeView1->setCurrentItem(selected);
     TreeView1->scrollToItem(selected);
+  } else {
+    TreeView1->clearSelection();
   }
   syncingTree_ = false;
 }

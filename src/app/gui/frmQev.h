@@ -154,6 +154,7 @@ class TfrmQev : public QWidget {
   std::unique_ptr<DesignWindowDisplay> display_;
   int scaledPercent_ = 100;
   bool syncingTree_ = false;
+  std::vector<const void*> shownNodes_;
   bool fillingCombo_ = false;
 };
 

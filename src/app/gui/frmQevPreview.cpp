@@ -92,7 +92,8 @@ void TfrmQev::refreshVorschauView() {
 }
 
 void TfrmQev::AdjustMemoHeight(QTextEdit* memo) {
-  const int w = ScrollBox1->viewport()->width() > 0 ? ScrollBox1->viewport()->width() : memo->width();
+  // The memo fills the scroll box's width, less its scroll bar.
+  const int w = std::max(40, ScrollBox1->width() - ScrollBox1->verticalScrollBar()->sizeHint().width());
   QTextDocument* doc = memo->document();
   doc->setTextWidth(w);
   const int h = static_cast<int>(doc->size().height()) + 4;
