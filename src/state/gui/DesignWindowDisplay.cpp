@@ -13,6 +13,8 @@
 #include "state/gui/RichFormat.h"
 #include "state/uVar.h"
 
+#include <QTextCharFormat>
+
 namespace qev {
 
 namespace {
@@ -270,7 +272,12 @@ void DesignWindowDisplay::renderUntergrund() {
   const auto& v = catalogue::catalogueView();
   QStringList l;
   for (const auto& s : v.mm_Untergrund) l << q(s);
+  // New text starts from the control's defaults, not from the format of the last rendering.
+  w_->mm_Untergrund->setCurrentCharFormat(QTextCharFormat());
   w_->mm_Untergrund->setPlainText(l.join('\n'));
+  QTextCursor all(w_->mm_Untergrund->document());
+  all.select(QTextCursor::Document);
+  all.setCharFormat(QTextCharFormat());
   w_->btnRandOben->setEnabled(v.btnRandObenEnabled);
   w_->btnRandUnten->setEnabled(v.btnRandUntenEnabled);
   w_->btnRandLinks->setToolTip(q(v.btnRandLinksHint));

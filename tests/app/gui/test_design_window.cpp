@@ -202,6 +202,8 @@ TEST_F(DesignWindow, RichFormatRemovesNestedTagsAndFormatsTheirText) {
   EXPECT_TRUE(c.charFormat().fontUnderline());
   // 125 % of 10 pixels is 12 (Trunc of 12.5): 9 points at 96 dpi.
   EXPECT_EQ(c.charFormat().fontPointSize(), 9);
+  c.setPosition(7);  // the "h" of the second line, outside every tag
+  EXPECT_FALSE(c.charFormat().fontUnderline());
   c.setPosition(8);  // inside "ef"
   EXPECT_LT(c.charFormat().baselineOffset(), 0);
   EXPECT_FALSE(c.charFormat().fontUnderline());
