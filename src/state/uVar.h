@@ -175,6 +175,12 @@ struct recPryout {
   double recVRkcp = 0;
 };
 
+// A point in pixels.
+struct TPoint {
+  int X = 0, Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
 // ---------------------------------------------------------------- enumerations
 enum TTextArt : int { zhTief, zhNormal, zhHoch, zhkTief, zhkNormal, zhkHoch };
 enum TTextColor : int { tRed, tGreen, tBlack };
@@ -201,6 +207,8 @@ struct GrpEdition {
   // National company and sketch zoom.
   int NL_faktor = 0;
   double zfactor = 0;
+  // merged
+  bool duebel_mehrsprachig = false;
 };
 
 // Anchor type.
@@ -628,6 +636,11 @@ struct GrpWorking {
   int seitennummer = 0, letzteseite = 0, maxseiten = 0, flagSeite2 = 0;
   bool flag1 = false, flag2 = false, flag3 = false, flag4 = false, flag5 = false;
   bool flagBetonkante1 = false, flagBetonkante2 = false, flagPryout1 = false, flagPryout2 = false;
+  // merged
+  bool ansicht_einw_brand = false, ansicht_einw_dyna = false, ansicht_einw_kkw2 = false, ansicht_einw_seismic = false;
+  int paramDuebelliste = 0;
+  int ftext_x = 0, ftext_y = 0, anfang_x = 0, anfang_y = 0;
+  TPoint KoordMouseStart, KoordMouseStop;
 };
 
 // Railing values: stored and restored by the project file only.

@@ -5,7 +5,8 @@ namespace qev {
 
 // Creates the program's windows in their fixed order and shows the main window.
 // Returns false when start-up failed (a message has been shown).
-bool startProgram(const QStringList& args);
+// Tests keep the services they installed (withQtServices false).
+bool startProgram(const QStringList& args, bool withQtServices = true);
 // Closes and deletes the windows that startProgram created.
 void stopProgram();
 

@@ -1,13 +1,70 @@
 #pragma once
+// The main window: the frame of the design window, with menus, tool bar and status bar.
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QProgressBar>
+#include <QToolButton>
+#include <map>
+#include <string>
 
 namespace qev {
 
-// The main window: the frame of the design windows, with menus, toolbar and status bar.
 class TfrmHaupt : public QMainWindow {
   Q_OBJECT
  public:
   explicit TfrmHaupt(QWidget* parent = nullptr);
+
+  void FormCreate();
+  void FormShow();
+  // The shared context help of every window; true when the help call succeeded.
+  bool FormHelp(int Command, int Data, bool& CallHelp);
+
+  // Handlers.
+  void m100Click();
+  void m125Click();
+  void m150Click();
+  void mCustomClick();
+  void btnInternetClick();
+  void btnEmailClick();
+  void btnpfeilClick();
+  void languageItemClick(int code);
+  void companyItemClick(int offset);
+
+  // Tool bar (Panel1) and its buttons.
+  QWidget* Panel1;
+  QToolButton *btnneu, *btnoeffnen, *btnSpeichern, *btnDrucken, *btnProjekt, *btnkennwerte, *btndeutsch, *btnpfeil,
+      *btnsondereinstellung, *btn_filesopen, *btnEmail, *btnInternet;
+  QWidget *Panel2, *Panel3;
+  QLabel* Image5;
+  // Menus.
+  QMenu *mDatei, *mAnsicht, *mProjekt, *mInfo, *BorkaLG;
+  QAction *mNeu, *mOeffnen, *mSpeichern, *mSpeichernunter, *Drucken1, *mDruckerEinrichten, *Beenden1;
+  QAction *mCustom, *m100, *m125, *m150;
+  QAction *mKopf, *mHilfe, *mInfoeber, *EMail1, *Homepage1;
+  QAction* BorkaLGAction;  // the menu's entry in the menu bar (shown when unlocked)
+  QActionGroup* zoomGroup;
+  // Language popups by name; popup_sprache points at the active one.
+  std::map<std::string, QMenu*> popups;
+  QMenu* popup_sprache;
+  // Status bar.
+  QWidget* StatusPanel0;
+  QLabel *StatusPanel1, *StatusPanel2;
+  QProgressBar* ProgressBar1;
+  QMdiArea* mdiArea;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void buildMenus();
+  void buildToolBar();
+  void buildStatusBar();
+  void buildPopups();
 };
 
 extern TfrmHaupt* frmHaupt;

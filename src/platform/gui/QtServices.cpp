@@ -55,15 +55,28 @@ void QtProgress::busy(bool on) {
     QApplication::restoreOverrideCursor();
 }
 
+void QtHelp::showContext(int context) {
+  QMessageBox::information(QApplication::activeWindow(), "Hilfe",
+                           QString("Hilfe zum Thema %1 ist in dieser Ausgabe nicht enthalten.").arg(context));
+}
+
+namespace {
+QtProgress* g_progress = nullptr;
+}
+QtProgress* qtProgress() { return g_progress; }
+
 void installQtServices(QWidget* mainWindow) {
   static QtMessages messages;
   static QtShell shell;
   static QtProgress progress;
+  static QtHelp help;
+  g_progress = &progress;
   messages.setParent(mainWindow);
   Services s = services();
   s.messages = &messages;
   s.shell = &shell;
   s.progress = &progress;
+  s.help = &help;
   installServices(s);
 }
 

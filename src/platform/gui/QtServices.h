@@ -30,6 +30,16 @@ class QtProgress : public IProgress {
   std::function<void(int, int)> onChange;  // (position, maximum); -1 maximum hides it
 };
 
+// Help by context number: the help files of the editions are not part of this build, so it
+// says which help page was asked for.
+class QtHelp : public IHelp {
+ public:
+  void showContext(int context) override;
+};
+
+// The progress service of the running program (null before installQtServices).
+QtProgress* qtProgress();
+
 // Installs the Qt services; the objects live for the program's run.
 void installQtServices(QWidget* mainWindow);
 
