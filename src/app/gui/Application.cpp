@@ -6,12 +6,30 @@
 #include "app/gui/frmHaupt.h"
 #include "app/gui/frmQev.h"
 #include "platform/gui/QtServices.h"
+#include "app/gui/ResultSummary.h"
+#include "app/gui/WindowSeams.h"
+#include "run/ResultButton.h"
+#include "run/Wiring.h"
 #include "state/gui/frmAnkeranordnung.h"
 
 namespace qev {
 
 namespace {
 QMdiSubWindow* g_sub = nullptr;
+}
+
+void wireCalculation() {
+  // The calculation behind the design window: live preview, result button, results.
+  uCalculation::wireDesignRun();
+  gui::windowSeams().btnBerechnung = [] { uQEV::btnBerechnungClick(); };
+  uQEV::ergebnisSeams().zeigeErgebnis = [](bool testlauf) { gui::showResultSummary(testlauf); };
+  uQEV::ergebnisSeams().vorschauZeilen = [] {
+    std::vector<std::string> lines;
+    if (frmQev)
+      for (const QString& l : frmQev->mm_vorschau->toPlainText().split('\n'))
+        if (!l.isEmpty()) lines.push_back(l.toStdString());
+    return lines;
+  };
 }
 
 bool startProgram(const QStringList& args, bool withQtServices) {

@@ -213,3 +213,31 @@ TEST_F(DesignWindow, RichFormatRemovesNestedTagsAndFormatsTheirText) {
 }
 
 }  // namespace qev::test
+
+namespace qev::test {
+namespace {
+
+// The program's own wiring: the live preview of the default design runs the real
+// calculation and shows a utilisation; a larger tension load raises it.
+TEST_F(DesignWindow, PreviewOfTheDefaultDesignRunsTheRealCalculation) {
+  wireCalculation();
+  start();
+  // What the actions dialog writes for a static tension load of 5 kN.
+  state().var_Fd[1][1] = 5;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = true;
+  frmQev->RefreshAnsicht();
+  ASSERT_GE(frmQev->lastLoadsSize, 1) << frmQev->mm_vorschau->toPlainText().toStdString();
+  bool percent = false;
+  for (const auto& t : frmQev->vorschauTexts)
+    if (t.text.size() > 2 && t.text.substr(t.text.size() - 2) == " %") percent = true;
+  EXPECT_TRUE(percent);
+  EXPECT_GT(state().var_SchlechtStatusZug[1][1], 0.0);
+  const double before = state().var_SchlechtStatusZug[1][1];
+  state().var_Fd[1][1] = 10;
+  frmQev->RefreshAnsicht();
+  EXPECT_GT(state().var_SchlechtStatusZug[1][1], before);
+  uQEV::designRun() = {};
+}
+
+}  // namespace
+}  // namespace qev::test

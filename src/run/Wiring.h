@@ -1,0 +1,5 @@
+#pragma once
+// Connects the design window's live preview to the design run. Called once at start-up.
+namespace uCalculation {
+void wireDesignRun();
+}
