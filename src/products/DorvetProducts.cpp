@@ -117,11 +117,8 @@ void dorvetRods(int i, bool handbook) {
   s.d0[i] = static_cast<int>(kDorvetD0[g]);
   s.Df[i] = kDorvetDf[g];
   s.MD[i] = kDorvetMD[g];
-  writeDfL(i);
-  s.dA[i] = s.Mgew[i];
+  derivedGeometry(i, s.Mgew[i], 0);
   if (!handbook) s.DfSeis[i] = s.Mgew[i] + 1;
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
 
   s.min_hef = 60;
   if (!handbook) {
@@ -144,8 +141,7 @@ void dorvetRods(int i, bool handbook) {
   }
   variableEmbedment(i);
 
-  if (i >= 1 && i <= 3) minThicknessShallow(i);
-  if (i >= 4 && i <= 8) minThicknessDeep(i);
+  if (size) minThicknessBySize(i, 3);
 
   if (size) writeCrackedSpacing(i, kDorvetSpacing[i]);
   copyUncrackedSpacing(i);
@@ -203,11 +199,8 @@ void dorvetBars(int i, bool handbook) {
   s.Df[i] = kDorvetBstDf[g];
   s.SW[i] = 0.0;  // a bar has no nut and no installation torque
   s.MD[i] = 0.0;
-  writeDfL(i);
-  s.dA[i] = s.Mgew[i];
+  derivedGeometry(i, s.Mgew[i], 0);
   if (!handbook) s.DfSeis[i] = s.Mgew[i] + 1;
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
 
   s.min_hef = 60;
   if (size) s.hefmin[i] = kDorvetBstHefmin[i];
@@ -222,8 +215,7 @@ void dorvetBars(int i, bool handbook) {
   }
   variableEmbedment(i);
 
-  if (i >= 1 && i <= 2) minThicknessShallow(i);
-  if (i >= 3 && i <= 9) minThicknessDeep(i);
+  if (size) minThicknessBySize(i, 2);
 
   if (size) writeCrackedSpacing(i, kDorvetBstSpacing[i]);
   copyUncrackedSpacing(i);
@@ -314,10 +306,7 @@ void dorvetSleeveCommon(int i, const SleeveTables<N>& t) {
   s.Df[i] = t.Df[g];
   s.MD[i] = t.MD[g];
   s.dnom[i] = static_cast<int>(t.dnom[g]);
-  writeDfL(i);
-  s.dA[i] = s.dnom[i];
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
+  derivedGeometry(i, s.dnom[i], 0);
 }
 
 template <int N>
@@ -329,12 +318,7 @@ void dorvetSleeveResistances(int i, const SleeveTables<N>& t) {
   if (size) writeCrackedSpacing(i, t.spacing[i]);
   copyUncrackedSpacing(i);
 
-  if (steel != SleeveSteel::stainless)
-    writeSteelFactors(i, 1.5, 1.25);
-  else if (i == N)  // the M20 sleeve is of property class 50
-    writeSteelFactors(i, 2.86, 2.38);
-  else
-    writeSteelFactors(i, 1.87, 1.56);
+  sleeveSteelFactors(i, steel == SleeveSteel::stainless, N);  // the M20 sleeve of class 50
   if (size) {
     switch (steel) {
       case SleeveSteel::g58:
@@ -403,8 +387,7 @@ void p_DORVET_IG(int i) {
   // Each sleeve has its own depth, whatever the user fixed.
   if (i >= 1 && i <= 9) s.hef[i] = kDorvetIGHef[i];
   s.h1[i] = s.hef[i];
-  if (i >= 1 && i <= 4) minThicknessShallow(i);
-  if (i >= 5 && i <= 9) minThicknessDeep(i);
+  if (i >= 1 && i <= 9) minThicknessBySize(i, 4);
   dorvetSleeveResistances(i, kFixedSleeves);
 }
 
@@ -419,8 +402,7 @@ void p_DORVET_IG_var(int i) {
   s.min_hef = 60;
   s.max_hef = 360;
   variableEmbedment(i);
-  if (i >= 1 && i <= 2) minThicknessShallow(i);
-  if (i >= 3 && i <= 6) minThicknessDeep(i);
+  if (i >= 1 && i <= 6) minThicknessBySize(i, 2);
   dorvetSleeveResistances(i, kVariableSleeves);
 }
 

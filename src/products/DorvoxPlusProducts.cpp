@@ -61,10 +61,7 @@ void p_DORVOXplus(int i) {
   s.FlaecheAs[i] = kDorvoxFlaecheAs[g];
   s.WiderstandWel[i] = kDorvoxWiderstandWel[g];
 
-  writeDfL(i);
-  s.dA[i] = s.Mgew[i];
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
+  derivedGeometry(i, s.Mgew[i], 0);
 
   if (size) {
     s.hefmin[i] = kDorvoxHefmin[i];
@@ -74,8 +71,7 @@ void p_DORVOXplus(int i) {
   s.max_hef = 600;
   variableEmbedment(i);
 
-  if (i >= 1 && i <= 3) minThicknessShallow(i);
-  if (i >= 4 && i <= 8) minThicknessDeep(i);
+  if (size) minThicknessBySize(i, 3);
 
   if (size) writeCrackedSpacing(i, kDorvoxSpacing[i]);
   copyUncrackedSpacing(i);
@@ -158,10 +154,7 @@ void p_DORVOXplusBst(int i) {
   const int d = s.Mgew[i];
   s.Df[i] = d <= 8 ? d + 1 : d <= 24 ? d + 2 : d + 3;
 
-  writeDfL(i);
-  s.dA[i] = s.Mgew[i];
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
+  derivedGeometry(i, s.Mgew[i], 0);
 
   if (size) {
     s.hefmin[i] = kDorvoxBstHefmin[i];
@@ -171,8 +164,7 @@ void p_DORVOXplusBst(int i) {
   s.max_hef = 640;
   variableEmbedment(i);
 
-  if (i >= 1 && i <= 2) minThicknessShallow(i);
-  if (i >= 3 && i <= 9) minThicknessDeep(i);
+  if (size) minThicknessBySize(i, 2);
 
   if (size) writeCrackedSpacing(i, kDorvoxBstSpacing[i]);
   copyUncrackedSpacing(i);
@@ -264,10 +256,7 @@ void dorvoxSleeveHead(int i, const DorvoxSleeveTables<N>& t) {
   s.MD[i] = t.MD[g];
   s.dnom[i] = static_cast<int>(t.dnom[g]);
 
-  writeDfL(i);
-  s.dA[i] = s.dnom[i];
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
+  derivedGeometry(i, s.dnom[i], 0);
 }
 
 template <int N>
@@ -279,12 +268,7 @@ void dorvoxSleeveTail(int i, const DorvoxSleeveTables<N>& t) {
   if (size) writeCrackedSpacing(i, t.spacing[i]);
   copyUncrackedSpacing(i);
 
-  if (!isStainlessSleeve(code))
-    writeSteelFactors(i, 1.5, 1.25);
-  else if (i == N)  // the M20 sleeve is of property class 50
-    writeSteelFactors(i, 2.86, 2.38);
-  else
-    writeSteelFactors(i, 1.87, 1.56);
+  sleeveSteelFactors(i, isStainlessSleeve(code), N);  // the M20 sleeve of class 50
   if (size) {
     switch (code % 1000) {
       case 100:
@@ -341,8 +325,7 @@ void p_DORVOXplusIG_var(int i) {
     s.hefmax[i] = kDorvoxIGvarHefmax[i];
   }
   variableEmbedment(i);
-  if (i >= 1 && i <= 2) minThicknessShallow(i);
-  if (i >= 3 && i <= 6) minThicknessDeep(i);
+  if (i >= 1 && i <= 6) minThicknessBySize(i, 2);
   dorvoxSleeveTail(i, kVariableSleeves);
 }
 
