@@ -50,6 +50,52 @@ void tableMinima() {
   bond::writeMinima(P::min_dA, P::min_Bauteildicke, P::min_s_u, P::min_c_u, P::min_s_g, P::min_c_g);
 }
 
+// Step 3 from the product's table: the thread group.
+template <class P>
+void tableThreadGroup(int i) {
+  DesignState& s = S();
+  put(s.Mgew, i, P::Mgew);
+  put(s.SW, i, P::SW);
+  put(s.d0, i, P::d0);
+  put(s.Df, i, P::Df);
+  put(s.MD, i, P::MD);
+}
+
+// Steps 5 to 7 for a variable depth from the product's table: the sizes' range, the type's
+// range, the depth, and the minimum member thickness of the sizes (first rule up to size
+// lastShallow).
+template <class P>
+void tableVariableDepth(int i, bool size, int lastShallow) {
+  DesignState& s = S();
+  if (size) {
+    put(s.hefmin, i, P::hefmin);
+    put(s.hefmax, i, P::hefmax);
+  }
+  s.min_hef = P::min_hef;
+  s.max_hef = P::max_hef;
+  bond::variableEmbedment(i);
+  if (size) bond::minThicknessBySize(i, lastShallow);
+}
+
+// Step 8 from the product's table: the four cracked spacing and edge fields of a size.
+template <class P>
+void tableCrackedSpacing(int i) {
+  DesignState& s = S();
+  put(s.s_min_g, i, P::s_min_g);
+  put(s.s_g, i, P::s_g);
+  put(s.c_g, i, P::c_g);
+  put(s.c_min_g, i, P::c_min_g);
+}
+
+// Step 10 from the product's table: the steel resistances of a size.
+template <class P>
+void tableSteel(int i) {
+  DesignState& s = S();
+  put(s.NRks, i, P::NRks);
+  put(s.VRks, i, P::VRks);
+  put(s.M0Rks, i, P::M0Rks);
+}
+
 // The temperature class of the DORVIL family: 0 ranges I and II, 1 range III, 2 range IV.
 int dorvilTempClass();
 

@@ -31,11 +31,7 @@ void capsuleGeometry(int i, bool size) {
   tableMinima<P>();
   // The stainless label prefix reaches slot 0 as well.
   putLabel(i, P::Duebeltyp);
-  put(s.Mgew, i, P::Mgew);
-  put(s.SW, i, P::SW);
-  put(s.d0, i, P::d0);
-  put(s.Df, i, P::Df);
-  put(s.MD, i, P::MD);
+  tableThreadGroup<P>(i);
   derivedGeometry(i, s.Mgew[i], 0);
   // A capsule has one depth per size, whatever the user or the search set.
   if (size) {
@@ -57,11 +53,7 @@ void tulvo(int i, int code58, int code88) {
   s.s_g[i] = s.s_min_g[i];
   copyUncrackedSpacing(i);
   capsuleSteelFactors(i, code58, code88);
-  if (size) {
-    put(s.NRks, i, P::NRks);
-    put(s.VRks, i, P::VRks);
-    put(s.M0Rks, i, P::M0Rks);
-  }
+  if (size) tableSteel<P>(i);
   if constexpr (withK7) s.k7[i] = 0.8;
   writeConcreteFactors(i, neu ? 1.8 : 1.5);
   if (size) {
@@ -97,19 +89,10 @@ void p_TULVOR(int i) {
   DesignState& s = S();
   const bool size = i >= 1 && i <= P::N;
   capsuleGeometry<P>(i, size);
-  if (size) {
-    put(s.s_min_g, i, P::s_min_g);
-    put(s.s_g, i, P::s_g);
-    put(s.c_g, i, P::c_g);
-    put(s.c_min_g, i, P::c_min_g);
-  }
+  if (size) tableCrackedSpacing<P>(i);
   copyUncrackedSpacing(i);
   capsuleSteelFactors(i, 104100, 104200);
-  if (size) {
-    put(s.NRks, i, P::NRks);
-    put(s.VRks, i, P::VRks);
-    put(s.M0Rks, i, P::M0Rks);
-  }
+  if (size) tableSteel<P>(i);
   writeConcreteFactors(i, 1.8);
   const bool rI = s.tempbereich == 0;
   if (size) {
@@ -131,28 +114,12 @@ void p_DORVOT(int i) {
   const bool size = i >= 1 && i <= P::N;
   tableMinima<P>();
   putLabel(i, P::Duebeltyp);
-  put(s.Mgew, i, P::Mgew);
-  put(s.SW, i, P::SW);
-  put(s.d0, i, P::d0);
-  put(s.Df, i, P::Df);
-  put(s.MD, i, P::MD);
+  tableThreadGroup<P>(i);
   put(s.FlaecheAs, i, P::FlaecheAs);
   put(s.WiderstandWel, i, P::WiderstandWel);
   derivedGeometry(i, s.Mgew[i], 0);
-  if (size) {
-    put(s.hefmin, i, P::hefmin);
-    put(s.hefmax, i, P::hefmax);
-  }
-  s.min_hef = P::min_hef;
-  s.max_hef = P::max_hef;
-  variableEmbedment(i);
-  if (size) {
-    minThicknessBySize(i, 3);
-    put(s.s_min_g, i, P::s_min_g);
-    put(s.c_g, i, P::c_g);
-    put(s.c_min_g, i, P::c_min_g);
-    put(s.s_g, i, P::s_g);
-  }
+  tableVariableDepth<P>(i, size, 3);
+  if (size) tableCrackedSpacing<P>(i);
   copyUncrackedSpacing(i);
   // Any code other than the four carbon grades is the stainless rod of class 70.
   double fuk = P::fuk.get(s.Anker, i), fyk = P::fyk.get(s.Anker, i);

@@ -41,40 +41,20 @@ void mortarRods(int i) {
   const bool size = i >= 1 && i <= P::N;
   tableMinima<P>();
   if (size) putLabel(i, P::Duebeltyp);
-  put(s.Mgew, i, P::Mgew);
-  put(s.SW, i, P::SW);
-  put(s.d0, i, P::d0);
-  put(s.Df, i, P::Df);
+  tableThreadGroup<P>(i);
   put(s.DfDurch, i, P::DfDurch);
-  put(s.MD, i, P::MD);
   put(s.FlaecheAs, i, P::FlaecheAs);
   put(s.WiderstandWel, i, P::WiderstandWel);
   bond::derivedGeometry(i, s.Mgew[i], F::autoBohrer(true));
   s.DfSeis[i] = F::dfSeis(i);
-  if (size) {
-    put(s.hefmin, i, P::hefmin);
-    put(s.hefmax, i, P::hefmax);
-  }
-  s.min_hef = P::min_hef;
-  s.max_hef = P::max_hef;
-  bond::variableEmbedment(i);
-  if (size) {
-    bond::minThicknessBySize(i, 3);
-    put(s.s_min_g, i, P::s_min_g);
-    put(s.s_g, i, P::s_g);
-    put(s.c_g, i, P::c_g);
-    put(s.c_min_g, i, P::c_min_g);
-  }
+  tableVariableDepth<P>(i, size, 3);
+  if (size) tableCrackedSpacing<P>(i);
   bond::copyUncrackedSpacing(i);
   // Steel factors on every slot; the class-50 sizes of the stainless codes carry their own.
   put(s.gammaMsz, i, P::gammaMsz);
   put(s.gammaMsq, i, P::gammaMsq);
   put(s.gammaMsm, i, P::gammaMsm);
-  if (size) {
-    put(s.NRks, i, P::NRks);
-    put(s.VRks, i, P::VRks);
-    put(s.M0Rks, i, P::M0Rks);
-  }
+  if (size) tableSteel<P>(i);
   F::template rodBond<P>(i, size);
   F::concreteAndSustained(i);
   s.boolSpaltenEAD[i] = true;
@@ -108,11 +88,7 @@ void mortarSleeves(int i) {
   const bool size = i >= 1 && i <= P::N;
   tableMinima<P>();
   if (size) putLabel(i, P::Duebeltyp);
-  put(s.Mgew, i, P::Mgew);
-  put(s.SW, i, P::SW);
-  put(s.d0, i, P::d0);
-  put(s.Df, i, P::Df);
-  put(s.MD, i, P::MD);
+  tableThreadGroup<P>(i);
   put(s.dnom, i, P::dnom);
   bond::derivedGeometry(i, s.dnom[i], F::autoBohrer(!fixed));
   if constexpr (fixed) {
@@ -125,28 +101,12 @@ void mortarSleeves(int i) {
         bond::minThicknessDeep(i, false, false);
     }
   } else {
-    if (size) {
-      put(s.hefmin, i, P::hefmin);
-      put(s.hefmax, i, P::hefmax);
-    }
-    s.min_hef = P::min_hef;
-    s.max_hef = P::max_hef;
-    bond::variableEmbedment(i);
-    if (size) bond::minThicknessBySize(i, 2);
+    tableVariableDepth<P>(i, size, 2);
   }
-  if (size) {
-    put(s.s_min_g, i, P::s_min_g);
-    put(s.s_g, i, P::s_g);
-    put(s.c_g, i, P::c_g);
-    put(s.c_min_g, i, P::c_min_g);
-  }
+  if (size) tableCrackedSpacing<P>(i);
   bond::copyUncrackedSpacing(i);
   bond::sleeveSteelFactors(i, isStainlessSleeve(s.Anker), P::N);
-  if (size) {
-    put(s.NRks, i, P::NRks);
-    put(s.VRks, i, P::VRks);
-    put(s.M0Rks, i, P::M0Rks);
-  }
+  if (size) tableSteel<P>(i);
   F::template sleeveBond<P, fixed>(i, size);
   F::concreteAndSustained(i);
   s.boolSpaltenEAD[i] = true;
@@ -174,20 +134,8 @@ void mortarBars(int i) {
   s.Df[i] = d <= 8 ? d + 1 : (d <= 24 ? d + 2 : d + 3);
   bond::derivedGeometry(i, s.Mgew[i], F::autoBohrer(true));
   s.DfSeis[i] = F::dfSeis(i);
-  if (size) {
-    put(s.hefmin, i, P::hefmin);
-    put(s.hefmax, i, P::hefmax);
-  }
-  s.min_hef = P::min_hef;
-  s.max_hef = P::max_hef;
-  bond::variableEmbedment(i);
-  if (size) {
-    bond::minThicknessBySize(i, 2);
-    put(s.s_min_g, i, P::s_min_g);
-    put(s.s_g, i, P::s_g);
-    put(s.c_g, i, P::c_g);
-    put(s.c_min_g, i, P::c_min_g);
-  }
+  tableVariableDepth<P>(i, size, 2);
+  if (size) tableCrackedSpacing<P>(i);
   bond::copyUncrackedSpacing(i);
   barSteel(i, s.Anker == F::lowDuctilityBar ? 1.08 : 1.15);
   F::template barBond<P>(i, size);
