@@ -32,6 +32,11 @@ void derivedGeometry(int i, int dA, int autoBohrer);
 // Step 6: variable depth. A fixed user depth wins; otherwise a zero depth becomes hefmin.
 // Then the drill hole depth follows the embedment depth.
 void variableEmbedment(int i);
+// Steps 5 to 7 of a variable depth from the size arrays: the range of the sizes 1 to N, the
+// type's range, the depth, and the minimum member thickness (first rule up to lastShallow).
+template <int N>
+void variableDepth(int i, const Arr<double, 1, N>& hefmin, const Arr<double, 1, N>& hefmax, double minHef,
+                   double maxHef, int lastShallow);
 // Step 7, first rule: min_d = max(hef + 30, 100); min_d_varhef = max(hef + 31, 100).
 void minThicknessShallow(int i, bool writeVarhef = true);
 // Step 7, second rule: min_d = 2 d0 + max(hef, hefmin) (or + hef alone);

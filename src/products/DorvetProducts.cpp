@@ -318,17 +318,9 @@ void p_DORVET_IG(int i) {
 }
 
 void p_DORVET_IG_var(int i) {
-  auto& s = state();
   writeMinima(6, 100, 50);
   dorvetSleeveHead(i, kVariableSleeves);
-  if (i >= 1 && i <= 6) {
-    s.hefmin[i] = kDorvetIGvarHefmin[i];
-    s.hefmax[i] = kDorvetIGvarHefmax[i];
-  }
-  s.min_hef = 60;
-  s.max_hef = 360;
-  variableEmbedment(i);
-  if (i >= 1 && i <= 6) minThicknessBySize(i, 2);
+  variableDepth(i, kDorvetIGvarHefmin, kDorvetIGvarHefmax, 60, 360, 2);
   dorvetSleeveTail(i, kVariableSleeves, kDorvetIGvarGammaMcDry);
 }
 

@@ -64,15 +64,7 @@ void p_DORVOXplus(int i) {
 
   derivedGeometry(i, s.Mgew[i], 0);
 
-  if (size) {
-    s.hefmin[i] = kDorvoxHefmin[i];
-    s.hefmax[i] = kDorvoxHefmax[i];
-  }
-  s.min_hef = 60;
-  s.max_hef = 600;
-  variableEmbedment(i);
-
-  if (size) minThicknessBySize(i, 3);
+  variableDepth(i, kDorvoxHefmin, kDorvoxHefmax, 60, 600, 3);
 
   if (size) writeCrackedSpacing(i, kDorvoxSpacing[i]);
   copyUncrackedSpacing(i);
@@ -157,15 +149,7 @@ void p_DORVOXplusBst(int i) {
 
   derivedGeometry(i, s.Mgew[i], 0);
 
-  if (size) {
-    s.hefmin[i] = kDorvoxBstHefmin[i];
-    s.hefmax[i] = kDorvoxBstHefmax[i];
-  }
-  s.min_hef = 60;
-  s.max_hef = 640;
-  variableEmbedment(i);
-
-  if (size) minThicknessBySize(i, 2);
+  variableDepth(i, kDorvoxBstHefmin, kDorvoxBstHefmax, 60, 640, 2);
 
   if (size) writeCrackedSpacing(i, kDorvoxBstSpacing[i]);
   copyUncrackedSpacing(i);
@@ -255,17 +239,9 @@ void p_DORVOXplusIG(int i) {
 }
 
 void p_DORVOXplusIG_var(int i) {
-  auto& s = state();
   writeMinima(6, 100, 50);
-  s.min_hef = 60;
-  s.max_hef = 360;
   dorvoxSleeveHead(i, kVariableSleeves);
-  if (i >= 1 && i <= 6) {
-    s.hefmin[i] = kDorvoxIGvarHefmin[i];
-    s.hefmax[i] = kDorvoxIGvarHefmax[i];
-  }
-  variableEmbedment(i);
-  if (i >= 1 && i <= 6) minThicknessBySize(i, 2);
+  variableDepth(i, kDorvoxIGvarHefmin, kDorvoxIGvarHefmax, 60, 360, 2);
   dorvoxSleeveTail(i, kVariableSleeves);
 }
 
