@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "products/ProductFrame.h"
 #include "state/uVar.h"
 
 namespace qev::products::bond {
@@ -26,21 +27,26 @@ int bondRange() {
 }
 
 void writeMinima(double minDA, double minBauteildicke, double minSpacingEdge) {
+  writeMinima(minDA, minBauteildicke, minSpacingEdge, minSpacingEdge, minSpacingEdge, minSpacingEdge);
+}
+
+void writeMinima(double minDA, double minBauteildicke, double min_s_u, double min_c_u, double min_s_g,
+                 double min_c_g) {
   auto& s = state();
   s.min_dA = minDA;
   s.min_Bauteildicke = minBauteildicke;
-  s.min_s_u = s.min_c_u = s.min_s_g = s.min_c_g = minSpacingEdge;
+  s.min_s_u = min_s_u;
+  s.min_c_u = min_c_u;
+  s.min_s_g = min_s_g;
+  s.min_c_g = min_c_g;
 }
 
-void writeDfL(int i) {
+void derivedGeometry(int i, int dA, int autoBohrer) {
   auto& s = state();
-  s.DfL[i] = s.std_dfl ? 2.5 * s.Mgew[i] : s.user_dfl;
-}
-
-void copyHoleMinima() {
-  auto& s = state();
-  s.min_Df = s.Df[0];
-  s.min_dfl = s.DfL[0];
+  uProduktdaten::frame::slottedHoleByThread(i);
+  s.dA[i] = dA;
+  uProduktdaten::frame::minimaFromSlot0();
+  s.autoBohrer[i] = autoBohrer;
 }
 
 void variableEmbedment(int i) {
@@ -65,6 +71,13 @@ void minThicknessDeep(int i, bool withHefmin, bool writeVarhef) {
   if (writeVarhef) s.min_d_varhef[i] = s.min_d[i] + 1.0;
 }
 
+void minThicknessBySize(int i, int lastShallow) {
+  if (i <= lastShallow)
+    minThicknessShallow(i);
+  else
+    minThicknessDeep(i);
+}
+
 void writeCrackedSpacing(int i, double v) {
   auto& s = state();
   s.s_min_g[i] = s.c_g[i] = s.c_min_g[i] = s.s_g[i] = v;
@@ -83,6 +96,15 @@ void writeSteelFactors(int i, double gammaMsz, double gammaMsq) {
   s.gammaMsz[i] = gammaMsz;
   s.gammaMsq[i] = gammaMsq;
   s.gammaMsm[i] = s.gammaMsq[i];
+}
+
+void sleeveSteelFactors(int i, bool stainless, int last) {
+  if (!stainless)
+    writeSteelFactors(i, 1.5, 1.25);
+  else if (i == last)
+    writeSteelFactors(i, 2.86, 2.38);
+  else
+    writeSteelFactors(i, 1.87, 1.56);
 }
 
 void writeConcreteFactors(int i, double gamma) {

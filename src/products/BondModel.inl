@@ -21,4 +21,19 @@ double seismicBond(int i, const BondTable<N>& t) {
   return stated(v) ? v : 0.0;
 }
 
+template <int N>
+void variableDepth(int i, const Arr<double, 1, N>& hefmin, const Arr<double, 1, N>& hefmax, double minHef,
+                   double maxHef, int lastShallow) {
+  auto& s = state();
+  const bool size = i >= 1 && i <= N;
+  if (size) {
+    s.hefmin[i] = hefmin[i];
+    s.hefmax[i] = hefmax[i];
+  }
+  s.min_hef = minHef;
+  s.max_hef = maxHef;
+  variableEmbedment(i);
+  if (size) minThicknessBySize(i, lastShallow);
+}
+
 }  // namespace qev::products::bond

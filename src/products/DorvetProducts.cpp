@@ -2,6 +2,7 @@
 // sleeves, each in its approval and (rods, bars) its technical-handbook variant.
 #include "products/BondModel.h"
 #include "products/InjectionProducts1.h"
+#include "products/InjectionSleeves1.h"
 #include "products/InjectionTables1.h"
 #include "catalogue/FactorTables.h"
 #include "state/uVar.h"
@@ -117,11 +118,8 @@ void dorvetRods(int i, bool handbook) {
   s.d0[i] = static_cast<int>(kDorvetD0[g]);
   s.Df[i] = kDorvetDf[g];
   s.MD[i] = kDorvetMD[g];
-  writeDfL(i);
-  s.dA[i] = s.Mgew[i];
+  derivedGeometry(i, s.Mgew[i], 0);
   if (!handbook) s.DfSeis[i] = s.Mgew[i] + 1;
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
 
   s.min_hef = 60;
   if (!handbook) {
@@ -144,8 +142,7 @@ void dorvetRods(int i, bool handbook) {
   }
   variableEmbedment(i);
 
-  if (i >= 1 && i <= 3) minThicknessShallow(i);
-  if (i >= 4 && i <= 8) minThicknessDeep(i);
+  if (size) minThicknessBySize(i, 3);
 
   if (size) writeCrackedSpacing(i, kDorvetSpacing[i]);
   copyUncrackedSpacing(i);
@@ -203,11 +200,8 @@ void dorvetBars(int i, bool handbook) {
   s.Df[i] = kDorvetBstDf[g];
   s.SW[i] = 0.0;  // a bar has no nut and no installation torque
   s.MD[i] = 0.0;
-  writeDfL(i);
-  s.dA[i] = s.Mgew[i];
+  derivedGeometry(i, s.Mgew[i], 0);
   if (!handbook) s.DfSeis[i] = s.Mgew[i] + 1;
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
 
   s.min_hef = 60;
   if (size) s.hefmin[i] = kDorvetBstHefmin[i];
@@ -222,8 +216,7 @@ void dorvetBars(int i, bool handbook) {
   }
   variableEmbedment(i);
 
-  if (i >= 1 && i <= 2) minThicknessShallow(i);
-  if (i >= 3 && i <= 9) minThicknessDeep(i);
+  if (size) minThicknessBySize(i, 2);
 
   if (size) writeCrackedSpacing(i, kDorvetBstSpacing[i]);
   copyUncrackedSpacing(i);
@@ -260,103 +253,19 @@ void dorvetBars(int i, bool handbook) {
   s.tau_rkseis[i] = s.userCatC == 1 ? seismicBond(i, kDorvetBstTauSeisC1) : 0.0;
 }
 
-enum class SleeveSteel { g58, g88, stainless };
-
-SleeveSteel sleeveSteel(int code) {
-  switch (code % 1000) {
-    case 100:
-      return SleeveSteel::g58;
-    case 200:
-      return SleeveSteel::g88;
-    default:
-      return SleeveSteel::stainless;
-  }
+template <int N, class L>
+void dorvetSleeveHead(int i, const SleeveTables<N, L>& t) {
+  auto& s = state();
+  if (i >= 1 && i <= N)
+    s.Duebeltyp[i] = sleeveSteelOf(s.Anker) == SleeveSteel::stainless ? t.labelStainless[i] : t.label[i];
+  sleeveGeometry(i, t);
 }
 
-// Sleeve tables of one procedure, so that the fixed and the variable list share one body.
-template <int N>
-struct SleeveTables {
-  const Arr<std::string, 1, N>& label;
-  const Arr<std::string, 1, N>& labelStainless;
-  const Arr<double, 1, N>& Mgew;
-  const Arr<double, 1, N>& d0;
-  const Arr<double, 1, N>& Df;
-  const Arr<double, 1, N>& SW;
-  const Arr<double, 1, N>& MD;
-  const Arr<double, 1, N>& dnom;
-  const Arr<double, 1, N>& spacing;
-  const Arr<double, 1, N>& NRks58;
-  const Arr<double, 1, N>& VRks58;
-  const Arr<double, 1, N>& M0Rks58;
-  const Arr<double, 1, N>& NRks88;
-  const Arr<double, 1, N>& VRks88;
-  const Arr<double, 1, N>& M0Rks88;
-  const Arr<double, 1, N>& NRksA4;
-  const Arr<double, 1, N>& VRksA4;
-  const Arr<double, 1, N>& M0RksA4;
-  const BondTable<N>& tauUcr;
-  const BondTable<N>& tauCr;
-  const Arr<double, 1, N>& gammaMcDry;
-};
-
-template <int N>
-void dorvetSleeveCommon(int i, const SleeveTables<N>& t) {
+template <int N, class L>
+void dorvetSleeveTail(int i, const SleeveTables<N, L>& t, const Arr<double, 1, N>& gammaMcDry) {
   auto& s = state();
-  const SleeveSteel steel = sleeveSteel(s.Anker);
-  const bool size = i >= 1 && i <= N;
-  const int g = size ? i : 1;
-
-  if (size) s.Duebeltyp[i] = steel == SleeveSteel::stainless ? t.labelStainless[i] : t.label[i];
-
-  s.Mgew[i] = static_cast<int>(t.Mgew[g]);
-  s.SW[i] = t.SW[g];
-  s.d0[i] = static_cast<int>(t.d0[g]);
-  s.Df[i] = t.Df[g];
-  s.MD[i] = t.MD[g];
-  s.dnom[i] = static_cast<int>(t.dnom[g]);
-  writeDfL(i);
-  s.dA[i] = s.dnom[i];
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
-}
-
-template <int N>
-void dorvetSleeveResistances(int i, const SleeveTables<N>& t) {
-  auto& s = state();
-  const SleeveSteel steel = sleeveSteel(s.Anker);
-  const bool size = i >= 1 && i <= N;
-
-  if (size) writeCrackedSpacing(i, t.spacing[i]);
-  copyUncrackedSpacing(i);
-
-  if (steel != SleeveSteel::stainless)
-    writeSteelFactors(i, 1.5, 1.25);
-  else if (i == N)  // the M20 sleeve is of property class 50
-    writeSteelFactors(i, 2.86, 2.38);
-  else
-    writeSteelFactors(i, 1.87, 1.56);
-  if (size) {
-    switch (steel) {
-      case SleeveSteel::g58:
-        s.NRks[i] = t.NRks58[i];
-        s.VRks[i] = t.VRks58[i];
-        s.M0Rks[i] = t.M0Rks58[i];
-        break;
-      case SleeveSteel::g88:
-        s.NRks[i] = t.NRks88[i];
-        s.VRks[i] = t.VRks88[i];
-        s.M0Rks[i] = t.M0Rks88[i];
-        break;
-      case SleeveSteel::stainless:
-        s.NRks[i] = t.NRksA4[i];
-        s.VRks[i] = t.VRksA4[i];
-        s.M0Rks[i] = t.M0RksA4[i];
-        break;
-    }
-  }
-
-  writeBond(i, t.tauUcr, t.tauCr);
-  dorvetConcreteFactors(i, t.gammaMcDry, 2.1);
+  sleeveSteelAndBond(i, t);
+  dorvetConcreteFactors(i, gammaMcDry, 2.1);
 
   writeShearFactors(i);
   writeWlf(i, 8.0 * s.dnom[i]);  // capped by the sleeve diameter, not the screw
@@ -365,29 +274,30 @@ void dorvetSleeveResistances(int i, const SleeveTables<N>& t) {
   noSeismic(i);
 }
 
-const SleeveTables<9> kFixedSleeves{kDorvetIGLabel,     kDorvetIGLabelStainless,
-                                    kDorvetIGMgew,      kDorvetIGD0,
-                                    kDorvetIGDf,        kDorvetIGSW,
-                                    kDorvetIGMD,        kDorvetIGDnom,
-                                    kDorvetIGSpacing,   kDorvetIGNRksG58,
-                                    kDorvetIGVRksG58,   kDorvetIGM0RksG58,
-                                    kDorvetIGNRksG88,   kDorvetIGVRksG88,
-                                    kDorvetIGM0RksG88,  kDorvetIGNRksGA4,
-                                    kDorvetIGVRksGA4,   kDorvetIGM0RksGA4,
-                                    kDorvetIGTauUcr,    kDorvetIGTauCr,
-                                    kDorvetIGGammaMcDry};
+using DorvetSleeves9 = SleeveTables<9, Arr<std::string, 1, 9>>;
+using DorvetSleeves6 = SleeveTables<6, Arr<std::string, 1, 6>>;
 
-const SleeveTables<6> kVariableSleeves{kDorvetIGvarLabel,     kDorvetIGvarLabelStainless,
-                                       kDorvetIGvarMgew,      kDorvetIGvarD0,
-                                       kDorvetIGvarDf,        kDorvetIGvarSW,
-                                       kDorvetIGvarMD,        kDorvetIGvarDnom,
-                                       kDorvetIGvarSpacing,   kDorvetIGvarNRksG58,
-                                       kDorvetIGvarVRksG58,   kDorvetIGvarM0RksG58,
-                                       kDorvetIGvarNRksG88,   kDorvetIGvarVRksG88,
-                                       kDorvetIGvarM0RksG88,  kDorvetIGvarNRksGA4,
-                                       kDorvetIGvarVRksGA4,   kDorvetIGvarM0RksGA4,
-                                       kDorvetIGvarTauUcr,    kDorvetIGvarTauCr,
-                                       kDorvetIGvarGammaMcDry};
+const DorvetSleeves9 kFixedSleeves{kDorvetIGLabel,    kDorvetIGLabelStainless,
+                                   kDorvetIGMgew,     kDorvetIGD0,
+                                   kDorvetIGDf,       kDorvetIGSW,
+                                   kDorvetIGMD,       kDorvetIGDnom,
+                                   kDorvetIGSpacing,  kDorvetIGNRksG58,
+                                   kDorvetIGVRksG58,  kDorvetIGM0RksG58,
+                                   kDorvetIGNRksG88,  kDorvetIGVRksG88,
+                                   kDorvetIGM0RksG88, kDorvetIGNRksGA4,
+                                   kDorvetIGVRksGA4,  kDorvetIGM0RksGA4,
+                                   kDorvetIGTauUcr,   kDorvetIGTauCr};
+
+const DorvetSleeves6 kVariableSleeves{kDorvetIGvarLabel,    kDorvetIGvarLabelStainless,
+                                      kDorvetIGvarMgew,     kDorvetIGvarD0,
+                                      kDorvetIGvarDf,       kDorvetIGvarSW,
+                                      kDorvetIGvarMD,       kDorvetIGvarDnom,
+                                      kDorvetIGvarSpacing,  kDorvetIGvarNRksG58,
+                                      kDorvetIGvarVRksG58,  kDorvetIGvarM0RksG58,
+                                      kDorvetIGvarNRksG88,  kDorvetIGvarVRksG88,
+                                      kDorvetIGvarM0RksG88, kDorvetIGvarNRksGA4,
+                                      kDorvetIGvarVRksGA4,  kDorvetIGvarM0RksGA4,
+                                      kDorvetIGvarTauUcr,   kDorvetIGvarTauCr};
 
 }  // namespace
 
@@ -399,29 +309,19 @@ void p_DORVETBst_rec(int i) { dorvetBars(i, true); }
 void p_DORVET_IG(int i) {
   auto& s = state();
   writeMinima(6, 110, 50);
-  dorvetSleeveCommon(i, kFixedSleeves);
+  dorvetSleeveHead(i, kFixedSleeves);
   // Each sleeve has its own depth, whatever the user fixed.
   if (i >= 1 && i <= 9) s.hef[i] = kDorvetIGHef[i];
   s.h1[i] = s.hef[i];
-  if (i >= 1 && i <= 4) minThicknessShallow(i);
-  if (i >= 5 && i <= 9) minThicknessDeep(i);
-  dorvetSleeveResistances(i, kFixedSleeves);
+  if (i >= 1 && i <= 9) minThicknessBySize(i, 4);
+  dorvetSleeveTail(i, kFixedSleeves, kDorvetIGGammaMcDry);
 }
 
 void p_DORVET_IG_var(int i) {
-  auto& s = state();
   writeMinima(6, 100, 50);
-  dorvetSleeveCommon(i, kVariableSleeves);
-  if (i >= 1 && i <= 6) {
-    s.hefmin[i] = kDorvetIGvarHefmin[i];
-    s.hefmax[i] = kDorvetIGvarHefmax[i];
-  }
-  s.min_hef = 60;
-  s.max_hef = 360;
-  variableEmbedment(i);
-  if (i >= 1 && i <= 2) minThicknessShallow(i);
-  if (i >= 3 && i <= 6) minThicknessDeep(i);
-  dorvetSleeveResistances(i, kVariableSleeves);
+  dorvetSleeveHead(i, kVariableSleeves);
+  variableDepth(i, kDorvetIGvarHefmin, kDorvetIGvarHefmax, 60, 360, 2);
+  dorvetSleeveTail(i, kVariableSleeves, kDorvetIGvarGammaMcDry);
 }
 
 }  // namespace qev::products

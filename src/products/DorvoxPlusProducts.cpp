@@ -2,6 +2,7 @@
 // internal-thread sleeves of fixed and of variable depth.
 #include "products/BondModel.h"
 #include "products/InjectionProducts1.h"
+#include "products/InjectionSleeves1.h"
 #include "products/InjectionTables1.h"
 #include "catalogue/FactorTables.h"
 #include "state/uVar.h"
@@ -61,21 +62,9 @@ void p_DORVOXplus(int i) {
   s.FlaecheAs[i] = kDorvoxFlaecheAs[g];
   s.WiderstandWel[i] = kDorvoxWiderstandWel[g];
 
-  writeDfL(i);
-  s.dA[i] = s.Mgew[i];
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
+  derivedGeometry(i, s.Mgew[i], 0);
 
-  if (size) {
-    s.hefmin[i] = kDorvoxHefmin[i];
-    s.hefmax[i] = kDorvoxHefmax[i];
-  }
-  s.min_hef = 60;
-  s.max_hef = 600;
-  variableEmbedment(i);
-
-  if (i >= 1 && i <= 3) minThicknessShallow(i);
-  if (i >= 4 && i <= 8) minThicknessDeep(i);
+  variableDepth(i, kDorvoxHefmin, kDorvoxHefmax, 60, 600, 3);
 
   if (size) writeCrackedSpacing(i, kDorvoxSpacing[i]);
   copyUncrackedSpacing(i);
@@ -158,21 +147,9 @@ void p_DORVOXplusBst(int i) {
   const int d = s.Mgew[i];
   s.Df[i] = d <= 8 ? d + 1 : d <= 24 ? d + 2 : d + 3;
 
-  writeDfL(i);
-  s.dA[i] = s.Mgew[i];
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
+  derivedGeometry(i, s.Mgew[i], 0);
 
-  if (size) {
-    s.hefmin[i] = kDorvoxBstHefmin[i];
-    s.hefmax[i] = kDorvoxBstHefmax[i];
-  }
-  s.min_hef = 60;
-  s.max_hef = 640;
-  variableEmbedment(i);
-
-  if (i >= 1 && i <= 2) minThicknessShallow(i);
-  if (i >= 3 && i <= 9) minThicknessDeep(i);
+  variableDepth(i, kDorvoxBstHefmin, kDorvoxBstHefmax, 60, 640, 2);
 
   if (size) writeCrackedSpacing(i, kDorvoxBstSpacing[i]);
   copyUncrackedSpacing(i);
@@ -203,110 +180,41 @@ void p_DORVOXplusBst(int i) {
 
 namespace {
 
-template <int N>
-struct DorvoxSleeveTables {
-  const Arr<std::string, 1, N>& label;
-  const Arr<std::string, 0, N>& labelStainless;  // slot 0 carries the prefix alone
-  const Arr<double, 1, N>& Mgew;
-  const Arr<double, 1, N>& d0;
-  const Arr<double, 1, N>& Df;
-  const Arr<double, 1, N>& SW;
-  const Arr<double, 1, N>& MD;
-  const Arr<double, 1, N>& dnom;
-  const Arr<double, 1, N>& spacing;
-  const Arr<double, 1, N>& NRks58;
-  const Arr<double, 1, N>& VRks58;
-  const Arr<double, 1, N>& M0Rks58;
-  const Arr<double, 1, N>& NRks88;
-  const Arr<double, 1, N>& VRks88;
-  const Arr<double, 1, N>& M0Rks88;
-  const Arr<double, 1, N>& NRksA4;
-  const Arr<double, 1, N>& VRksA4;
-  const Arr<double, 1, N>& M0RksA4;
-  const BondTable<N>& tauUcr;
-  const BondTable<N>& tauCr;
-};
+using DorvoxSleeves9 = SleeveTables<9, Arr<std::string, 0, 9>>;  // slot 0 carries the prefix alone
+using DorvoxSleeves6 = SleeveTables<6, Arr<std::string, 0, 6>>;
 
-const DorvoxSleeveTables<9> kFixedSleeves{
+const DorvoxSleeves9 kFixedSleeves{
     kDorvoxIGLabel,   kDorvoxIGLabelStainless, kDorvoxIGMgew,     kDorvoxIGD0,      kDorvoxIGDf,      kDorvoxIGSW,
     kDorvoxIGMD,      kDorvoxIGDnom,           kDorvoxIGSpacing,  kDorvoxIGNRksG58, kDorvoxIGVRksG58, kDorvoxIGM0RksG58,
     kDorvoxIGNRksG88, kDorvoxIGVRksG88,        kDorvoxIGM0RksG88, kDorvoxIGNRksGA4, kDorvoxIGVRksGA4, kDorvoxIGM0RksGA4,
     kDorvoxIGTauUcr,  kDorvoxIGTauCr};
 
-const DorvoxSleeveTables<6> kVariableSleeves{kDorvoxIGvarLabel,    kDorvoxIGvarLabelStainless,
-                                             kDorvoxIGvarMgew,     kDorvoxIGvarD0,
-                                             kDorvoxIGvarDf,       kDorvoxIGvarSW,
-                                             kDorvoxIGvarMD,       kDorvoxIGvarDnom,
-                                             kDorvoxIGvarSpacing,  kDorvoxIGvarNRksG58,
-                                             kDorvoxIGvarVRksG58,  kDorvoxIGvarM0RksG58,
-                                             kDorvoxIGvarNRksG88,  kDorvoxIGvarVRksG88,
-                                             kDorvoxIGvarM0RksG88, kDorvoxIGvarNRksGA4,
-                                             kDorvoxIGvarVRksGA4,  kDorvoxIGvarM0RksGA4,
-                                             kDorvoxIGvarTauUcr,   kDorvoxIGvarTauCr};
+const DorvoxSleeves6 kVariableSleeves{kDorvoxIGvarLabel,    kDorvoxIGvarLabelStainless,
+                                      kDorvoxIGvarMgew,     kDorvoxIGvarD0,
+                                      kDorvoxIGvarDf,       kDorvoxIGvarSW,
+                                      kDorvoxIGvarMD,       kDorvoxIGvarDnom,
+                                      kDorvoxIGvarSpacing,  kDorvoxIGvarNRksG58,
+                                      kDorvoxIGvarVRksG58,  kDorvoxIGvarM0RksG58,
+                                      kDorvoxIGvarNRksG88,  kDorvoxIGvarVRksG88,
+                                      kDorvoxIGvarM0RksG88, kDorvoxIGvarNRksGA4,
+                                      kDorvoxIGvarVRksGA4,  kDorvoxIGvarM0RksGA4,
+                                      kDorvoxIGvarTauUcr,   kDorvoxIGvarTauCr};
 
-bool isStainlessSleeve(int code) { return code % 1000 == 300 || code % 1000 == 400; }
-
-template <int N>
-void dorvoxSleeveHead(int i, const DorvoxSleeveTables<N>& t) {
+template <int N, class L>
+void dorvoxSleeveHead(int i, const SleeveTables<N, L>& t) {
   auto& s = state();
-  const bool size = i >= 1 && i <= N;
-  const int g = size ? i : 1;
-
-  if (isStainlessSleeve(s.Anker))
+  if (sleeveSteelOf(s.Anker) == SleeveSteel::stainless)
     s.Duebeltyp[i] = t.labelStainless[i];
-  else if (size)
+  else if (i >= 1 && i <= N)
     s.Duebeltyp[i] = t.label[i];
-
-  s.Mgew[i] = static_cast<int>(t.Mgew[g]);
-  s.SW[i] = t.SW[g];
-  s.d0[i] = static_cast<int>(t.d0[g]);
-  s.Df[i] = t.Df[g];
-  s.MD[i] = t.MD[g];
-  s.dnom[i] = static_cast<int>(t.dnom[g]);
-
-  writeDfL(i);
-  s.dA[i] = s.dnom[i];
-  copyHoleMinima();
-  s.autoBohrer[i] = 0;
+  sleeveGeometry(i, t);
 }
 
-template <int N>
-void dorvoxSleeveTail(int i, const DorvoxSleeveTables<N>& t) {
+template <int N, class L>
+void dorvoxSleeveTail(int i, const SleeveTables<N, L>& t) {
   auto& s = state();
-  const int code = s.Anker;
-  const bool size = i >= 1 && i <= N;
-
-  if (size) writeCrackedSpacing(i, t.spacing[i]);
-  copyUncrackedSpacing(i);
-
-  if (!isStainlessSleeve(code))
-    writeSteelFactors(i, 1.5, 1.25);
-  else if (i == N)  // the M20 sleeve is of property class 50
-    writeSteelFactors(i, 2.86, 2.38);
-  else
-    writeSteelFactors(i, 1.87, 1.56);
-  if (size) {
-    switch (code % 1000) {
-      case 100:
-        s.NRks[i] = t.NRks58[i];
-        s.VRks[i] = t.VRks58[i];
-        s.M0Rks[i] = t.M0Rks58[i];
-        break;
-      case 200:
-        s.NRks[i] = t.NRks88[i];
-        s.VRks[i] = t.VRks88[i];
-        s.M0Rks[i] = t.M0Rks88[i];
-        break;
-      default:
-        s.NRks[i] = t.NRksA4[i];
-        s.VRks[i] = t.VRksA4[i];
-        s.M0Rks[i] = t.M0RksA4[i];
-        break;
-    }
-  }
-
+  sleeveSteelAndBond(i, t);
   dorvoxConcreteFactors(i, 1.8);
-  writeBond(i, t.tauUcr, t.tauCr);
   dorvoxSustainedLoad(i);
 
   dorvoxShearValues(i);
@@ -331,18 +239,9 @@ void p_DORVOXplusIG(int i) {
 }
 
 void p_DORVOXplusIG_var(int i) {
-  auto& s = state();
   writeMinima(6, 100, 50);
-  s.min_hef = 60;
-  s.max_hef = 360;
   dorvoxSleeveHead(i, kVariableSleeves);
-  if (i >= 1 && i <= 6) {
-    s.hefmin[i] = kDorvoxIGvarHefmin[i];
-    s.hefmax[i] = kDorvoxIGvarHefmax[i];
-  }
-  variableEmbedment(i);
-  if (i >= 1 && i <= 2) minThicknessShallow(i);
-  if (i >= 3 && i <= 6) minThicknessDeep(i);
+  variableDepth(i, kDorvoxIGvarHefmin, kDorvoxIGvarHefmax, 60, 360, 2);
   dorvoxSleeveTail(i, kVariableSleeves);
 }
 

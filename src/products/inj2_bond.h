@@ -1,9 +1,9 @@
 #pragma once
-// Steps that the bond-model product procedures share (embedment, member thickness,
-// derived geometry, spacings, shear values), in the small form the injection, capsule and
-// masonry procedures of this group use them.
+// Table access of the injection, capsule and masonry procedures of this group. The steps of
+// the bond-model procedure shape themselves are those of products/BondModel.h.
 #include <type_traits>
 
+#include "products/BondModel.h"
 #include "products/inj2_tables.h"
 #include "state/uVar.h"
 
@@ -44,24 +44,62 @@ void putLabel(int i, const Tb& tab) {
   if (const char* t = tab.get(S().Anker, i)) S().Duebeltyp[i] = t;
 }
 
-// Slotted hole, anchor diameter and the two product-wide minima taken from slot 0.
-void derivedGeometry(int i, int autoBohrer);
-// Variable embedment: the user's fixed depth, else the slot's depth with 0 read as hefmin; h1 := hef.
-void embedVariable(int i);
-// Minimum member thickness of a variable-depth size; sizes up to lastSmall use hef + 30.
-void minThicknessVariable(int i, int lastSmall);
-// The uncracked spacing and edge fields copy the cracked ones.
-void copyUncracked(int i);
-void concreteTensionFactor(int i, double g);
-// Pry-out and concrete edge factors and the effective length in shear.
-void shearValues(int i, double wlf);
+// Step 1 from the product's table: the six product-wide minima.
+template <class P>
+void tableMinima() {
+  bond::writeMinima(P::min_dA, P::min_Bauteildicke, P::min_s_u, P::min_c_u, P::min_s_g, P::min_c_g);
+}
+
+// Step 3 from the product's table: the thread group.
+template <class P>
+void tableThreadGroup(int i) {
+  DesignState& s = S();
+  put(s.Mgew, i, P::Mgew);
+  put(s.SW, i, P::SW);
+  put(s.d0, i, P::d0);
+  put(s.Df, i, P::Df);
+  put(s.MD, i, P::MD);
+}
+
+// Steps 5 to 7 for a variable depth from the product's table: the sizes' range, the type's
+// range, the depth, and the minimum member thickness of the sizes (first rule up to size
+// lastShallow).
+template <class P>
+void tableVariableDepth(int i, bool size, int lastShallow) {
+  DesignState& s = S();
+  if (size) {
+    put(s.hefmin, i, P::hefmin);
+    put(s.hefmax, i, P::hefmax);
+  }
+  s.min_hef = P::min_hef;
+  s.max_hef = P::max_hef;
+  bond::variableEmbedment(i);
+  if (size) bond::minThicknessBySize(i, lastShallow);
+}
+
+// Step 8 from the product's table: the four cracked spacing and edge fields of a size.
+template <class P>
+void tableCrackedSpacing(int i) {
+  DesignState& s = S();
+  put(s.s_min_g, i, P::s_min_g);
+  put(s.s_g, i, P::s_g);
+  put(s.c_g, i, P::c_g);
+  put(s.c_min_g, i, P::c_min_g);
+}
+
+// Step 10 from the product's table: the steel resistances of a size.
+template <class P>
+void tableSteel(int i) {
+  DesignState& s = S();
+  put(s.NRks, i, P::NRks);
+  put(s.VRks, i, P::VRks);
+  put(s.M0Rks, i, P::M0Rks);
+}
+
 // The temperature class of the DORVIL family: 0 ranges I and II, 1 range III, 2 range IV.
 int dorvilTempClass();
 
-}  // namespace qev::products::inj2
+// The stainless internal-thread sleeves of DORVIL and DORVET plus.
+bool isStainlessSleeve(int code);
 
-namespace qev::products::inj2 {
-// Steel factors of the internal-thread sleeves: grades 5.8 and 8.8, or stainless of class 70
-// with the largest size (the M20 sleeve, slot last) of class 50.
-void sleeveSteelFactors(int i, int last);
 }  // namespace qev::products::inj2

@@ -10,20 +10,10 @@ namespace uProduktdaten {
 
 using namespace qev;
 using namespace qev::products::inj2;
+using namespace qev::products::bond;
 namespace T = qev::products::inj2tab;
 
 namespace {
-
-template <class P>
-void scalars() {
-  DesignState& s = S();
-  s.min_dA = P::min_dA;
-  s.min_Bauteildicke = P::min_Bauteildicke;
-  s.min_s_u = P::min_s_u;
-  s.min_c_u = P::min_c_u;
-  s.min_s_g = P::min_s_g;
-  s.min_c_g = P::min_c_g;
-}
 
 // Steel factors of the capsule rods: grades 5.8 and 8.8, any other code of the family stainless.
 void capsuleSteelFactors(int i, int code58, int code88) {
@@ -38,15 +28,11 @@ void capsuleSteelFactors(int i, int code58, int code88) {
 template <class P>
 void capsuleGeometry(int i, bool size) {
   DesignState& s = S();
-  scalars<P>();
+  tableMinima<P>();
   // The stainless label prefix reaches slot 0 as well.
   putLabel(i, P::Duebeltyp);
-  put(s.Mgew, i, P::Mgew);
-  put(s.SW, i, P::SW);
-  put(s.d0, i, P::d0);
-  put(s.Df, i, P::Df);
-  put(s.MD, i, P::MD);
-  derivedGeometry(i, 0);
+  tableThreadGroup<P>(i);
+  derivedGeometry(i, s.Mgew[i], 0);
   // A capsule has one depth per size, whatever the user or the search set.
   if (size) {
     put(s.hef, i, P::hef);
@@ -65,19 +51,15 @@ void tulvo(int i, int code58, int code88) {
   s.c_g[i] = s.s_min_g[i];
   s.c_min_g[i] = s.s_min_g[i];
   s.s_g[i] = s.s_min_g[i];
-  copyUncracked(i);
+  copyUncrackedSpacing(i);
   capsuleSteelFactors(i, code58, code88);
-  if (size) {
-    put(s.NRks, i, P::NRks);
-    put(s.VRks, i, P::VRks);
-    put(s.M0Rks, i, P::M0Rks);
-  }
+  if (size) tableSteel<P>(i);
   if constexpr (withK7) s.k7[i] = 0.8;
-  concreteTensionFactor(i, neu ? 1.8 : 1.5);
+  writeConcreteFactors(i, neu ? 1.8 : 1.5);
   if (size) {
     put(s.tau_rkucr, i, s.tempbereich == 0 ? P::tau_rkucr_TI : P::tau_rkucr_Tx);
     // The M30 capsule (last size of the plus families) needs the higher installation factor.
-    if (!neu && s.Mgew[i] == 30) concreteTensionFactor(i, 1.8);
+    if (!neu && s.Mgew[i] == 30) writeConcreteFactors(i, 1.8);
   }
   if constexpr (neu) {
     s.boolSpaltenEAD[i] = true;
@@ -88,7 +70,8 @@ void tulvo(int i, int code58, int code88) {
     put(s.ccrSp, i, P::ccrSp);
   }
   s.dnom[i] = neu ? s.d0[i] : s.Mgew[i];
-  shearValues(i, s.hef[i]);
+  writeShearFactors(i);
+  s.wlf[i] = s.hef[i];
   if constexpr (neu)
     uKatalog::p_PsiC_3(i);
   else
@@ -106,20 +89,11 @@ void p_TULVOR(int i) {
   DesignState& s = S();
   const bool size = i >= 1 && i <= P::N;
   capsuleGeometry<P>(i, size);
-  if (size) {
-    put(s.s_min_g, i, P::s_min_g);
-    put(s.s_g, i, P::s_g);
-    put(s.c_g, i, P::c_g);
-    put(s.c_min_g, i, P::c_min_g);
-  }
-  copyUncracked(i);
+  if (size) tableCrackedSpacing<P>(i);
+  copyUncrackedSpacing(i);
   capsuleSteelFactors(i, 104100, 104200);
-  if (size) {
-    put(s.NRks, i, P::NRks);
-    put(s.VRks, i, P::VRks);
-    put(s.M0Rks, i, P::M0Rks);
-  }
-  concreteTensionFactor(i, 1.8);
+  if (size) tableSteel<P>(i);
+  writeConcreteFactors(i, 1.8);
   const bool rI = s.tempbereich == 0;
   if (size) {
     put(s.tau_rkcr, i, rI ? P::tau_rkcr_TI : P::tau_rkcr_Tx);
@@ -129,7 +103,8 @@ void p_TULVOR(int i) {
   // The splitting check derives its distances for this family itself.
   s.boolSpaltenEAD[i] = true;
   s.dnom[i] = s.Mgew[i];
-  shearValues(i, s.hef[i]);
+  writeShearFactors(i);
+  s.wlf[i] = s.hef[i];
   uKatalog::p_PsiC_17(i);
 }
 
@@ -137,31 +112,15 @@ void p_DORVOT(int i) {
   using P = T::p_DORVOT;
   DesignState& s = S();
   const bool size = i >= 1 && i <= P::N;
-  scalars<P>();
+  tableMinima<P>();
   putLabel(i, P::Duebeltyp);
-  put(s.Mgew, i, P::Mgew);
-  put(s.SW, i, P::SW);
-  put(s.d0, i, P::d0);
-  put(s.Df, i, P::Df);
-  put(s.MD, i, P::MD);
+  tableThreadGroup<P>(i);
   put(s.FlaecheAs, i, P::FlaecheAs);
   put(s.WiderstandWel, i, P::WiderstandWel);
-  derivedGeometry(i, 0);
-  if (size) {
-    put(s.hefmin, i, P::hefmin);
-    put(s.hefmax, i, P::hefmax);
-  }
-  s.min_hef = P::min_hef;
-  s.max_hef = P::max_hef;
-  embedVariable(i);
-  if (size) {
-    minThicknessVariable(i, 3);
-    put(s.s_min_g, i, P::s_min_g);
-    put(s.c_g, i, P::c_g);
-    put(s.c_min_g, i, P::c_min_g);
-    put(s.s_g, i, P::s_g);
-  }
-  copyUncracked(i);
+  derivedGeometry(i, s.Mgew[i], 0);
+  tableVariableDepth<P>(i, size, 3);
+  if (size) tableCrackedSpacing<P>(i);
+  copyUncrackedSpacing(i);
   // Any code other than the four carbon grades is the stainless rod of class 70.
   double fuk = P::fuk.get(s.Anker, i), fyk = P::fyk.get(s.Anker, i);
   if (!has(fuk) || !has(fyk)) {
@@ -179,9 +138,10 @@ void p_DORVOT(int i) {
   s.gammaMsm[i] = s.gammaMsq[i];
   s.k7[i] = 0.8;
   s.tau_rkucr[i] = s.tempbereich == 0 ? (i == 1 ? 8.5 : 8.0) : (i == 1 ? 6.5 : 6.0);
-  concreteTensionFactor(i, 1.8);
+  writeConcreteFactors(i, 1.8);
   s.dnom[i] = s.Mgew[i];
-  shearValues(i, s.hef[i] < 8 * s.dnom[i] ? s.hef[i] : 8.0 * s.dnom[i]);
+  writeShearFactors(i);
+  writeWlf(i, 8.0 * s.dnom[i]);
   uKatalog::p_PsiC_5(i);
 }
 

@@ -9,6 +9,7 @@ namespace uProduktdaten {
 
 using namespace qev;
 using namespace qev::products::inj2;
+using namespace qev::products::bond;
 namespace T = qev::products::inj2tab;
 
 namespace {
@@ -32,8 +33,7 @@ void masonry(int i, bool sleeves, double hef0, double vrkb) {
     put(s.dnom, i, P::dnom);
   else
     s.dnom[i] = s.Mgew[i];
-  derivedGeometry(i, 0);
-  s.dA[i] = sleeves ? s.dnom[i] : s.Mgew[i];
+  derivedGeometry(i, sleeves ? s.dnom[i] : s.Mgew[i], 0);
   // The depth of a masonry size is fixed; a trial depth of the search does not survive.
   if (size) {
     put(s.hef, i, P::hef);

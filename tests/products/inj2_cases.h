@@ -4,9 +4,33 @@
 #include <optional>
 #include <string>
 
-#include "inj2_support.h"
+#include "products/ProductFixture.h"
+#include "state/MasonryUnits.h"
 
 namespace inj2test {
+
+inline qev::DesignState& S() { return qev::state(); }
+
+// A type just chosen: the state as at program start, the unit table, product slotted holes,
+// cracked C20/25 under the newer method; then the type loaded as the type selection does.
+inline void chooseType(int code, int sizes) {
+  qev::resetStateForTests();
+  uSteuerung::setdbMW();
+  qev::DesignState& s = S();
+  s.std_dfl = true;
+  s.Gerissen = true;
+  s.varCalcMeth = 0;
+  s.fckCyl = 20;
+  s.fckCube = 25;
+  s.selMauerwerk = 1;
+  qev::test::loadType(code, sizes);
+}
+
+// Slot 0 first, as the input checks and the design run call the dispatcher.
+inline void runAll(const char* proc) {
+  qev::test::expectProcedure(proc);
+  qev::test::datenAll();
+}
 
 struct Inputs {
   int tempbereich = 0, bohrloch = 0, bohrer = 0, userCatC = 0;

@@ -2,7 +2,7 @@
 // categories, the railing edition and the thinned M20 rods.
 #include <gtest/gtest.h>
 
-#include "products/DispatcherDefaults.h"
+#include "products/ProductFixture.h"
 
 namespace qev {
 namespace {
@@ -12,12 +12,11 @@ class ConeBonded : public ::testing::Test {
   void SetUp() override {
     resetStateForTests();
     DesignState& s = state();
-    s.Anker = 37000;
-    s.maxDuebelTyp = 27;
     s.std_dfl = true;
     s.hBauteil = 1000;
     s.fckCyl = 20;
     s.fckCube = 25;
+    test::loadType(37000, 27);
   }
   static void fill(int size) { test::fillSize("p_DORVANneu", size); }
 };
@@ -27,7 +26,7 @@ TEST_F(ConeBonded, SteelGroupDecidesTheSteelValues) {
   EXPECT_EQ(state().NRks[18], 188);
   EXPECT_EQ(state().VRks[18], 149);
   EXPECT_EQ(state().M0Rks[18], 519);
-  state().Anker = 38000;
+  test::loadType(38000, 27);
   fill(18);
   EXPECT_EQ(state().NRks[18], 165);
   EXPECT_EQ(state().VRks[18], 131);
@@ -115,7 +114,7 @@ class ConeRailingEdition : public ConeBonded, public ::testing::WithParamInterfa
 
 TEST_P(ConeRailingEdition, OffersItsFewSizes) {
   const RailCase& c = GetParam();
-  state().Anker = c.code;
+  test::loadType(c.code, 27);
   state().lintra = true;
   fill(c.size);
   EXPECT_EQ(state().lintraSize[c.size], c.offered);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "products/DispatcherDefaults.h"
+#include "products/ProductFixture.h"
 
 namespace qev {
 namespace {
@@ -20,10 +20,7 @@ class DropIn : public ::testing::Test {
     s.fckCyl = 20;
     s.fckCube = 25;
   }
-  static void load(int code, int sizes) {
-    state().Anker = code;
-    state().maxDuebelTyp = sizes;
-  }
+  static void load(int code, int sizes) { test::loadType(code, sizes); }
 };
 
 TEST_F(DropIn, SlotZeroTakesTheFirstSizesThreadGroupOnly) {

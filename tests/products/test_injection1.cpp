@@ -1,11 +1,11 @@
-// Product data of the DORVET and DORVOX plus injection systems, called as the dispatcher
-// calls them (dispatch_inj1.h).
+// Product data of the DORVET and DORVOX plus injection systems, through type loading and the
+// per-size dispatcher.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "dispatch_inj1.h"
+#include "products/ProductFixture.h"
 #include "products/Registry.h"
 #include "catalogue/FactorTables.h"
 #include "state/uVar.h"
@@ -25,9 +25,10 @@ struct Inputs {
   int fixedHef = -1;  // -1: no fixed depth
 };
 
-// A fresh type: reset, inputs, then every slot 0..n in the dispatcher's order.
+// A fresh type: reset, type loading, inputs, then every slot 0..n in the dispatcher's order.
 void fill(const Inputs& in) {
   resetStateForTests();
+  loadType(in.code, in.sizes);
   auto& s = state();
   s.std_dfl = true;
   s.bohrloch = in.bohrloch;
@@ -35,8 +36,7 @@ void fill(const Inputs& in) {
   s.userCatC = in.userCatC;
   s.festhef = in.fixedHef >= 0;
   s.user_hef = in.fixedHef >= 0 ? in.fixedHef : 0;
-  selectInj1Type(in.code, in.sizes);
-  for (int i = 0; i <= in.sizes; ++i) dispatchInj1(i);
+  datenAll();
 }
 
 using Getter = double (*)(int);
@@ -277,7 +277,11 @@ class SizeCounts : public ::testing::TestWithParam<SizeCount> {};
 
 TEST_P(SizeCounts, LastSizeOfTheTypeIsFilled) {
   const SizeCount c = GetParam();
-  ASSERT_NE(products::findProcedure(inj1ProcedureFor(c.code)), nullptr) << c.code;
+  const char* proc = catalogue::procedureNameFor(c.code);
+  ASSERT_NE(proc, nullptr) << c.code;
+  bool ofThisGroup = false;
+  for (const auto& e : products::procsInjection1()) ofThisGroup = ofThisGroup || std::string(e.name) == proc;
+  EXPECT_TRUE(ofThisGroup) << c.code << " reaches " << proc;
   fill({c.code, c.sizes});
   EXPECT_EQ(state().Duebeltyp[c.sizes], c.last) << c.code;
   EXPECT_GT(state().NRks[c.sizes], 0.0) << c.code;
@@ -319,9 +323,9 @@ TEST(InjectionProducts1, HoleMinimaCopySlotZero) {
   EXPECT_EQ(state().min_dfl, 20);
   // A user's slot length replaces 2.5 x Mgew in every slot.
   resetStateForTests();
+  loadType(44000, 8);
   state().user_dfl = 7.5;
-  selectInj1Type(44000, 8);
-  for (int i = 0; i <= 8; ++i) dispatchInj1(i);
+  datenAll();
   for (int i = 0; i <= 8; ++i) EXPECT_EQ(state().DfL[i], 7.5) << i;
   EXPECT_EQ(state().min_dfl, 7.5);
 }
@@ -331,8 +335,8 @@ TEST(InjectionProducts1, LintraEditionOffersTheSmallDorvoxRodsOnly) {
     resetStateForTests();
     state().lintra = true;
     state().lintra_intern = intern;
-    selectInj1Type(66100, 8);
-    for (int i = 0; i <= 8; ++i) dispatchInj1(i);
+    loadType(66100, 8);
+    datenAll();
     EXPECT_TRUE(state().lintraSize[4]);
     EXPECT_EQ(state().lintraSize[5], intern);
   }
@@ -352,13 +356,13 @@ TEST(InjectionProducts1, UncoveredCombinationsKeepEarlierValues) {
   };
   for (const Case& c : cases) {
     resetStateForTests();
+    loadType(c.code, c.sizes);
     auto& s = state();
     s.bohrloch = c.bohrloch;
-    selectInj1Type(c.code, c.sizes);
     s.tau_rkucr[c.slot] = 11.11;
     s.tau_rkcr[c.slot] = 2.22;
     s.gammaMcz[c.slot] = 3.0;
-    dispatchInj1(c.slot);
+    daten(c.slot);
     EXPECT_EQ(s.tau_rkucr[c.slot], 11.11) << c.code;
     EXPECT_EQ(s.tau_rkcr[c.slot], 2.22) << c.code;
     if (c.bohrloch == 3) {
@@ -371,14 +375,14 @@ TEST(InjectionProducts1, UncoveredCombinationsKeepEarlierValues) {
 TEST(InjectionProducts1, EmbedmentSearchDepthSurvivesAndBelowHefminStillUsesHefmin) {
   resetStateForTests();
   auto& s = state();
-  selectInj1Type(44000, 8);
+  loadType(44000, 8);
   s.hef[5] = 70;  // below hefmin 90 of M20
-  dispatchInj1(5);
+  daten(5);
   EXPECT_EQ(s.hef[5], 70);
   EXPECT_EQ(s.min_d[5], 2 * 24 + 90);
   EXPECT_EQ(s.wlf[5], 70);
   // Called again with the same inputs, the slot comes out the same.
-  dispatchInj1(5);
+  daten(5);
   EXPECT_EQ(s.hef[5], 70);
   EXPECT_EQ(s.min_d[5], 138);
   EXPECT_EQ(s.hefmineq[5], 90);
@@ -404,8 +408,8 @@ TEST(InjectionProducts1, ConcreteStrengthFactorFollowsTheDesignMethod) {
   EXPECT_DOUBLE_EQ(s.PsiC[3], 1.04);
   // The product procedures call it for their slot.
   s.fckCyl = 50;
-  selectInj1Type(66100, 8);
-  dispatchInj1(2);
+  loadType(66100, 8);
+  daten(2);
   EXPECT_DOUBLE_EQ(s.PsiC[2], 1.10);
 }
 

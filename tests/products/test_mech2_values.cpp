@@ -4,15 +4,56 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "mech2_support.h"
+#include "products/ProductFixture.h"
+#include "products/Registry.h"
 
 using namespace qev;
-using qev::test::mech2All;
-
 namespace {
+
+struct Mech2Type {
+  const char* proc;
+  int sizes;  // maxDuebelTyp of the type
+};
+
+// The type codes of these families with their procedure and number of sizes.
+inline const std::map<int, Mech2Type>& mech2Types() {
+  static const std::map<int, Mech2Type> m{
+      {3000, {"p_GALTvz_3hef", 18}},    {3100, {"p_GALTvz_3hef", 18}},    {3200, {"p_GALTfvz_3hef", 15}},
+      {13000, {"p_GALT_SS_3hef", 18}},  {13100, {"p_GALT_SS_3hef", 18}},  {13200, {"p_GALT_SS_3hef", 18}},
+      {42000, {"p_GALTERIG", 4}},       {42100, {"p_GALTERIG", 4}},       {10000, {"p_GALTERIG", 4}},
+      {10100, {"p_GALTERIG", 4}},       {43000, {"p_GALTERIG", 4}},       {43100, {"p_GALTERIG", 4}},
+      {9000, {"p_GALTIG", 4}},          {9100, {"p_GALTIG", 4}},          {17100, {"p_KAVROvz_varHef", 8}},
+      {17200, {"p_KAVROvz_varHef", 8}}, {17300, {"p_KAVROvz_varHef", 4}}, {17400, {"p_KAVROA4_varhef", 4}},
+      {17500, {"p_KAVROA4_varhef", 4}}, {17600, {"p_KAVROA4_varhef", 3}}, {67100, {"p_KIRNAXvz", 1}},
+      {67200, {"p_KIRNAXvz", 1}},       {8000, {"p_KIRNAvz", 1}},         {8100, {"p_KIRNAvz", 1}},
+      {23000, {"p_KIRNAA4", 3}},        {48000, {"p_DORVANIGneu", 12}},   {49000, {"p_DORVANIGneu", 12}},
+      {50000, {"p_DORVANIGneu", 12}},   {40000, {"p_DORVLU", 5}},         {40100, {"p_DORVLU", 5}},
+      {41000, {"p_DORVLU", 5}},         {65000, {"p_DORVANnpp", 1}},      {51000, {"p_DORVANdyn", 3}},
+      {52000, {"p_DORVANdynA4HCR", 2}}, {53000, {"p_DORVANdynA4HCR", 2}}, {5000, {"p_recTULVO", 8}},
+      {5100, {"p_recTULVO", 8}},        {12000, {"p_recTULVO", 8}},       {58000, {"p_FIBO", 4}},
+      {59000, {"p_FIBOA4", 2}},         {60000, {"p_FIBOA4", 2}},         {58200, {"p_FIBOK", 2}},
+      {59200, {"p_FIBOKA4", 1}},        {60200, {"p_FIBOKA4", 1}},        {58400, {"p_FIBOM", 2}},
+  };
+  return m;
+}
+
+// Loads the type as the type selection does and checks its procedure and number of sizes.
+void mech2Load(int code) {
+  const Mech2Type& t = mech2Types().at(code);
+  test::loadType(code, t.sizes);
+  test::expectProcedure(t.proc);
+}
+
+// The minima query and then every size, as a design run does.
+void mech2All(int code) {
+  mech2Load(code);
+  test::datenAll();
+}
+
 
 using Setup = std::function<void(DesignState&)>;
 using Get = std::function<double(const DesignState&, int)>;
@@ -54,8 +95,9 @@ Setup member(double h) {
 void runCase(const Case& c) {
   resetStateForTests();
   defaults(state());
+  mech2Load(c.code);
   c.setup(state());
-  mech2All(c.code);
+  test::datenAll();
   EXPECT_NEAR(c.get(state(), c.slot), c.expect, kTol) << c.name;
 }
 
@@ -260,7 +302,9 @@ TEST(Mech2Values, EdgeCasesOfTheFamilies) {
       {"58200 has a bending resistance", 58200, none, 1, F(ohneM0Rks), 0},
       {"58200 bending resistance", 58200, none, 2, F(M0Rks), 12.7},
       {"58400 min_dA", 58400, none, 0, SC(min_dA), 8},
-      {"58000 no psi_c routine: PsiC untouched", 58000, none, 1, F(PsiC), 0},
+      // No psi_c routine: the slot keeps the dispatcher's neutral factor, never a value left by
+      // an earlier type.
+      {"58000 no psi_c routine: PsiC stays neutral", 58000, none, 1, F(PsiC), 1.0},
   };
   for (const Case& c : cases) runCase(c);
 }
@@ -345,7 +389,7 @@ TEST(Mech2Values, MultipleUseKeepsOnlyTheShallowM6SizesOfTheStainlessWedgeAnchor
 }
 
 TEST(Mech2Values, EveryCodeReachesItsProcedureAndLabelsEachOfItsSizes) {
-  for (const auto& [code, t] : qev::test::mech2Types()) {
+  for (const auto& [code, t] : mech2Types()) {
     ASSERT_NE(products::findProcedure(t.proc), nullptr) << t.proc;
     resetStateForTests();
     defaults(state());
@@ -361,7 +405,7 @@ TEST(Mech2Values, EveryCodeReachesItsProcedureAndLabelsEachOfItsSizes) {
 }
 
 TEST(Mech2Values, ACallForOneSizeLeavesTheOtherSlotsAlone) {
-  for (const auto& [code, t] : qev::test::mech2Types()) {
+  for (const auto& [code, t] : mech2Types()) {
     resetStateForTests();
     defaults(state());
     mech2All(code);
@@ -373,7 +417,7 @@ TEST(Mech2Values, ACallForOneSizeLeavesTheOtherSlotsAlone) {
       state().gammaMsz[j] = 9.0;
     }
     const int i = t.sizes;
-    qev::test::mech2Daten(i);
+    test::daten(i);
     for (int j = 0; j <= 30; ++j) {
       if (j == i) continue;
       EXPECT_EQ(state().NRks[j], -1) << code << " slot " << j;
@@ -387,18 +431,18 @@ TEST(Mech2Values, AVariableDepthKeepsASearchedDepthButNotALeftoverOfAnotherType)
   resetStateForTests();
   defaults(state());
   mech2All(3000);  // the wedge anchor leaves hef 42 in slot 7
-  qev::test::mech2Load(17100);
-  qev::test::mech2Daten(0);
-  qev::test::mech2Daten(7);
+  mech2Load(17100);
+  test::daten(0);
+  test::daten(7);
   EXPECT_EQ(state().hef[7], 125);  // hefmin of "28/M20", not the 42 left over
   state().hef[7] = 160;            // as the search sets it
-  qev::test::mech2Daten(7);
+  test::daten(7);
   EXPECT_EQ(state().hef[7], 160);
   EXPECT_EQ(state().h1[7], 195);
   EXPECT_EQ(state().M0Rks[7], 847);  // 160 >= 158
   // a fixed depth is taken as entered, even outside the range; the input checks report it
   state().festhef = true;
   state().user_hef = 300;
-  qev::test::mech2Daten(7);
+  test::daten(7);
   EXPECT_EQ(state().hef[7], 300);
 }

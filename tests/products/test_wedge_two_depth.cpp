@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "products/DispatcherDefaults.h"
+#include "products/ProductFixture.h"
 
 namespace qev {
 namespace {
@@ -21,10 +21,7 @@ class TwoDepthWedge : public ::testing::Test {
     state().fckCyl = 20;
     state().fckCube = 25;
   }
-  static void load(int code) {
-    state().Anker = code;
-    state().maxDuebelTyp = code == 19000 ? 11 : 10;
-  }
+  static void load(int code) { test::loadType(code, code == 19000 ? 11 : 10); }
   static std::string proc(int code) { return code == 19000 ? "p_GALTERplus" : "p_GALTERplusA4HCR"; }
 };
 

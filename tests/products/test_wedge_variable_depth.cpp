@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "products/DispatcherDefaults.h"
+#include "products/ProductFixture.h"
 
 namespace qev {
 namespace {
@@ -14,12 +14,11 @@ class VariableDepthWedge : public ::testing::Test {
   void SetUp() override {
     resetStateForTests();
     DesignState& s = state();
-    s.Anker = 97100;
-    s.maxDuebelTyp = 4;
     s.std_dfl = true;
     s.Gerissen = true;
     s.fckCyl = 20;
     s.fckCube = 25;
+    test::loadType(97100, 4);
   }
   static void fixDepth(int hef) {
     state().festhef = true;
@@ -118,10 +117,10 @@ TEST_F(VariableDepthWedge, AFixedDepthOutOfRangeIsUsedUnchanged) {
 
 TEST_F(VariableDepthWedge, BothStainlessCodesGiveTheSameValues) {
   for (int size = 1; size <= 4; ++size) {
-    state().Anker = 97500;
+    test::loadType(97500, 4);
     test::fillSize("p_GALTER3", size);
     const DesignState a = state();
-    state().Anker = 97600;
+    test::loadType(97600, 4);
     test::fillSize("p_GALTER3", size);
     EXPECT_EQ(state().NRks[size], a.NRks[size]);
     EXPECT_EQ(state().MD[size], a.MD[size]);
