@@ -1,6 +1,8 @@
 #include <QTextBlock>
 
 #include "GuiFixture.h"
+#include "app/gui/ResultSummary.h"
+#include "run/ResultButton.h"
 #include "catalogue/TreeModel.h"
 #include "state/gui/RichFormat.h"
 #include "state/gui/frmAnkeranordnung.h"
@@ -236,6 +238,30 @@ TEST_F(DesignWindow, PreviewOfTheDefaultDesignRunsTheRealCalculation) {
   state().var_Fd[1][1] = 10;
   frmQev->RefreshAnsicht();
   EXPECT_GT(state().var_SchlechtStatusZug[1][1], before);
+  uQEV::designRun() = {};
+}
+
+}  // namespace
+}  // namespace qev::test
+
+namespace qev::test {
+namespace {
+
+// The result button runs the whole design and hands the results on: every size of the
+// default type with its utilisation under the static kind of action.
+TEST_F(DesignWindow, ResultButtonDesignsEverySizeOfTheDefaultType) {
+  wireCalculation();
+  QString summary;
+  uQEV::ergebnisSeams().zeigeErgebnis = [&](bool) { summary = gui::resultSummaryText(); };
+  start();
+  state().var_Fd[1][1] = 5;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = true;
+  frmQev->btnBerechnung->click();
+  ASSERT_FALSE(summary.isEmpty());
+  EXPECT_EQ(summary.count("Standard"), state().maxDuebelTyp) << summary.toStdString();
+  EXPECT_TRUE(summary.contains("%"));
+  EXPECT_TRUE(summary.contains("✓"));
+  uQEV::ergebnisSeams() = {};
   uQEV::designRun() = {};
 }
 
