@@ -198,8 +198,14 @@ TEST_P(OneEdge, TowardTheEdgeLoadsItAwayDoesNot) {
   // Reference: the cx2 case; a square plate and a member without other edges make the four
   // cases mirror images of each other.
   const double ref = edgeUtil(1, 5, 0);
-  EXPECT_GT(toward, 0.1);
-  EXPECT_LT(away, 0.5 * toward);
+  // EN 1992-4, 7.2.2.5, cracked (k9 = 1.7), dnom = 12, lf = 70, c1 = 100, fck = 20:
+  // α = 0.1 · √(70/100) = 0.0836660, β = 0.1 · (12/100)^0.2 = 0.0654389;
+  // V0Rk,c = 1.7 · 12^α · 70^β · √20 · 100^1.5 / 1000 = 1.7 · 1.231093 · 1.320509 · 4.472136
+  // · 1000 / 1000 = 12.35936 kN; Ac,V = A0c,V (h = 240 >= 1.5 c1, no side edge), every ψ = 1;
+  // 5 · 1.5 / 12.35936 = 0.6068276.
+  EXPECT_NEAR(toward, 0.6068276, 1e-6) << c.what;
+  // A load pointing away from the edge does not load it (only the parallel component would).
+  EXPECT_EQ(away, 0.0) << c.what;
   EXPECT_NEAR(toward, ref, 1e-9);
 }
 
