@@ -450,3 +450,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace qev::test
+
+namespace qev::test {
+namespace {
+
+// The plate rules compare with the minima of the type as it stands, also in the first
+// master check after a change of type or crack state (no earlier check refreshed them).
+TEST_F(CheckTest, FirstMasterCheckUsesTheCurrentMinima) {
+  plate(1, 200, 200, 59);
+  EXPECT_FALSE(uTest::Test_Alles());
+  EXPECT_EQ(firstBox(),
+            "Fehler! Eingaben in x-Richtung überprüfen.\rAchsabstand < 60 mm ist bei dieser Dübelauswahl nicht "
+            "zulässig.");
+  EXPECT_FALSE(uTest::TestVorschau());
+  EXPECT_TRUE(panelHas("Achsabstand < 60 mm ist bei dieser Dübelauswahl nicht zulässig."));
+}
+
+}  // namespace
+}  // namespace qev::test
