@@ -343,6 +343,7 @@ void focusPlate(const std::string& field) {
 void checkAbmessung() {
   auto& s = state();
   const recdub& a = arr();
+  p_Get_Min_Max_Werte();  // the edge rules refresh them only later in both orders
   if (s.Gruppe == 1 && ((s.x == 0) != (s.y == 0))) note(L(206) + " " + L(207) + I(s.min_Df) + " mm !");
   if (s.Gruppe == 1 && a.plattenform != 1068 && (s.x == 0 || s.y == 0)) note(L(616));
   for (const auto& t : diameterFaults()) note(t);
@@ -356,6 +357,7 @@ void checkAbmessung() {
 bool Test_Abmessung(bool AufrufvonForm) {
   const auto& s = state();
   const recdub& a = arr();
+  p_Get_Min_Max_Werte();
   const auto d = diameterFaults();
   if (!d.empty()) {
     errorBox(d.front());

@@ -163,3 +163,308 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace qev::test
+
+namespace qev::test {
+namespace {
+
+// The product minima as the type selection leaves them, so that the first master check
+// already compares with them.
+void refreshMinima() { uTest::p_Get_Min_Max_Werte(); }
+
+// Fire and seismic proofs need cracked concrete with splitting reinforcement.
+const std::string kFireSeismic =
+    "Der Nachweis der Tragfähigkeit unter Brandbeanspruchung oder unter seismischer Beanspruchung ist nur unter "
+    "der Annahme von gerissenem Beton mit Bewehrung gegen Spalten möglich.";
+void fire() {
+  auto& s = state();
+  s.propBrand = true;
+  s.fws = 1;
+  s.var_kraftRechnen[8] = true;
+  s.var_Fd[8][1] = 5;
+}
+INSTANTIATE_TEST_SUITE_P(
+    CrackState, RuleTest,
+    ::testing::Values(
+        RuleCase{"fireCrackedWithoutSplitReinforcement",
+                 [] {
+                   fire();
+                   state().spaltbew = 1;
+                 },
+                 [] { state().spaltbew = 0; }, kFireSeismic, kFireSeismic},
+        RuleCase{"fireUncrackedWithoutCrackReinforcement",
+                 [] {
+                   fire();
+                   state().Gerissen = false;
+                   state().rissbew = 1;
+                 },
+                 [] { state().rissbew = 0; }, kFireSeismic, kFireSeismic},
+        RuleCase{"seismicUncrackedWithoutCrackReinforcement",
+                 [] {
+                   auto& s = state();
+                   s.propSeismic = true;
+                   s.var_kraftRechnen[5] = true;
+                   s.var_Fd[5][1] = 5;
+                   s.Gerissen = false;
+                   s.rissbew = 1;
+                 },
+                 [] { state().rissbew = 0; }, kFireSeismic, kFireSeismic},
+        // The German table has no text for the alternative families yet: the blank stays.
+        RuleCase{"splitReinforcementAtAnEdge", [] { state().spaltbew = 0; },
+                 [] {
+                   auto& s = state();
+                   s.RandLinks = true;
+                   s.cx1 = 100;
+                   s.RandTyp = 1;
+                 },
+                 "Der ausgewählte Dübel kann nur bemessen werden, wenn eine Bewehrung zur Begrenzung der Rissbreite auf "
+                 "wk ≤ 0,3mm vorhanden ist. ",
+                 "Der ausgewählte Dübel kann nur bemessen werden, wenn eine Bewehrung zur Begrenzung der Rissbreite auf "
+                 "wk ≤ 0,3mm vorhanden ist. "}),
+    named);
+
+// Sizes 1 and 2 of the reinforcing-bar types are approved uncracked only; the
+// water-filled hole admits sizes up to 4 of the DORVOX plus rods.
+void typeWithSizes(int code) {
+  auto& s = state();
+  s.Anker = code;
+  s.maxDuebelTyp = 8;
+  catalogue::registerTestProcedure(catalogue::procedureNameFor(code), &writeMinima);
+}
+INSTANTIATE_TEST_SUITE_P(
+    SizeConditions, RuleTest,
+    ::testing::Values(
+        RuleCase{"uncrackedOnlySize",
+                 [] {
+                   typeWithSizes(64000);
+                   state().propVarHef = true;
+                   state().user_dia = 3;
+                 },
+                 [] { state().user_dia = 2; }, "Die ausgewählte Dübelgröße kann nur im ungerissenen Beton bemessen werden.",
+                 "Die ausgewählte Dübelgröße kann nur im ungerissenen Beton bemessen werden."},
+        // The German table has no text for this refusal yet (an empty box and line).
+        RuleCase{"waterFilledHole",
+                 [] {
+                   typeWithSizes(66000);
+                   state().bohrloch = 2;
+                   state().user_dia = 4;
+                 },
+                 [] { state().user_dia = 5; }, "", ""}),
+    named);
+
+// Arrangement k with a plate x by y and symmetric holes (the fixture's plate() for the tables).
+void layout(int k, double x, double y, double sx1 = 0, double sy1 = 0) {
+  auto& s = state();
+  s.dub_pic = k;
+  uSteuerung::setGruppe();
+  s.x = x;
+  s.y = y;
+  s.sx1 = sx1;
+  s.sy1 = sy1;
+  s.loch_sym = true;
+  uSteuerung::setAchsabstaende();
+  uSteuerung::setDuebelKoordinaten();
+}
+
+// Shear on three anchors in a row parallel to an edge needs the filled gap (cube-strength
+// methods only); a fatigue shear load needs it in any case.
+const std::string kRowOfThree =
+    "Sind mehr als zwei Dübel parallel zum Rand angeordnet, ist die Verfüllung des Ringspalts erforderlich, damit "
+    "die Querlast gleichmäßig auf alle Dübel verteilt wird.";
+void rowOfThree() {
+  auto& s = state();
+  s.varCalcMeth = 2;
+  s.var_ShearLoads[1] = true;
+  s.var_Fd[1][2] = 5;
+  layout(7, 300, 200, 100);  // three anchors along x
+  s.sx2 = 100;
+  uSteuerung::setAchsabstaende();
+  uSteuerung::setDuebelKoordinaten();
+}
+void fatigueShear() {
+  auto& s = state();
+  s.dyna = true;
+  s.var_kraftRechnen[1] = false;
+  s.var_kraftRechnen[3] = true;
+  s.var_ShearLoads[3] = true;
+  s.var_Fd[3][2] = 5;
+  s.propRingspalt = true;
+}
+INSTANTIATE_TEST_SUITE_P(
+    AnnularGap, RuleTest,
+    ::testing::Values(RuleCase{"rowAlongTopEdge",
+                               [] {
+                                 rowOfThree();
+                                 state().RandLinks = true;  // across the row
+                                 state().cx1 = 100;
+                               },
+                               [] {
+                                 state().RandOben = true;
+                                 state().cy1 = 100;
+                               },
+                               kRowOfThree, kRowOfThree},
+                      RuleCase{"rowUnderCubeMethod",
+                               [] {
+                                 rowOfThree();
+                                 state().varCalcMeth = 1;
+                                 state().RandOben = true;
+                                 state().cy1 = 100;
+                               },
+                               [] { state().varCalcMeth = 2; }, kRowOfThree, kRowOfThree},
+                      // Cancel on the question: the design does not go on.
+                      RuleCase{"fatigueShearUnfilled",
+                               [] {
+                                 fatigueShear();
+                                 state().boolRingspalt = true;
+                               },
+                               [] { state().boolRingspalt = false; },
+                               "Bei einer ermüdungsrelevanten Querlast ist die Verfüllung des Ringspalts "
+                               "erforderlich.\r\nVerfüllung des Ringspalts vorsehen?",
+                               "Bei einer ermüdungsrelevanten Querlast ist die Verfüllung des Ringspalts erforderlich."}),
+    named);
+
+// A fatigue design with parts without fatigue relevance needs the static proof as well;
+// the rule has no loud twin in the master check.
+TEST_F(CheckTest, FatigueDesignWithStaticPartNeedsTheStaticKind) {
+  auto& s = state();
+  s.dyna = true;
+  s.var_kraftRechnen[1] = false;
+  s.var_kraftRechnen[2] = s.var_kraftRechnen[3] = true;
+  s.var_Fd[3][1] = 5;
+  s.boolEodA = true;
+  EXPECT_TRUE(uTest::TestVorschau()) << (panel().empty() ? "" : panel().front());
+  s.var_kraftRechnen[2] = false;
+  EXPECT_FALSE(uTest::TestVorschau());
+  EXPECT_TRUE(panelHas(
+      "Die Bemessung enthält Einwirkungen ohne ermüdungsrelevanten Anteil für die ein zusätzlicher "
+      "statischer/quasi-statischer Nachweis erforderlich ist."));
+  EXPECT_TRUE(uTest::Test_Alles()) << firstBox();
+}
+
+// Round plate with two anchors 100 mm apart, hole 12 mm, factor 1.2: the plate needs
+// 100 + 2 x 14.4 = 128.8 mm. Clear distance between holes: 17 - 12 = 5 mm passes.
+const std::string kRim = "Durchgangsloch zu nah am Rand der Stahlplatte!";
+INSTANTIATE_TEST_SUITE_P(
+    PlateHoles, RuleTest,
+    ::testing::Values(RuleCase{"roundPlateRim",
+                               [] {
+                                 layout(39, 128.8, 128.8, 100);
+                                 refreshMinima();
+                               },
+                               [] { layout(39, 128.79, 128.79, 100); },
+                               "Bitte Eingabe überprüfen!\r" + kRim + "   lx oder ly korrigieren.",
+                               kRim + "  lx oder ly korrigieren."},
+                      RuleCase{"clearDistance",
+                               [] {
+                                 minima().min_s_g = 10;
+                                 layout(1, 200, 200, 17);
+                                 refreshMinima();
+                               },
+                               [] { layout(1, 200, 200, 16.9); },
+                               "Fehler! Eingaben in x-Richtung überprüfen.\rLichter Abstand zwischen "
+                               "Durchgangslöchern zu klein! (Abstand ≥ 5 mm)",
+                               "Lichter Abstand zwischen Durchgangslöchern zu klein!"}),
+    named);
+
+// Below the pattern plus the hole and 10 mm (100 + 12 + 10 = 122 mm) the round plate is too
+// small rather than its holes too near the rim.
+TEST_F(CheckTest, RoundPlateTooSmallBelowPatternHoleAndAllowance) {
+  plate(39, 122, 122, 100);
+  uTest::p_Get_Min_Max_Werte();
+  EXPECT_FALSE(uTest::Test_Abmessung(false));
+  plate(39, 121.99, 121.99, 100);
+  EXPECT_FALSE(uTest::Test_Abmessung(false));
+  ASSERT_EQ(messages().boxes.size(), 2u);
+  EXPECT_EQ(messages().boxes[0].text, "Bitte Eingabe überprüfen!\r" + kRim + "   lx oder ly korrigieren.");
+  EXPECT_EQ(messages().boxes[1].text,
+            "Bitte Eingabe überprüfen!\rAnkerplatte zu klein! (Achsabstand + 2,4 x 12 mm > Ankerplatte!)");
+  uTest::checkAbmessung();
+  EXPECT_EQ(uTest::hiddenNotes(), StringList{"Ankerplatte zu klein!"});
+}
+
+// Masonry: joints, spacings and the unmortared head joint.
+const std::string kJoints =
+    "Da die Fugen nicht sichtbar sind, darf die geplante Fugenbreite 5 mm nicht überschreiten. Andernfalls kann "
+    "der Mindestabstand zur Stoßfuge nicht eingehalten werden.";
+void openHeadJoints() {
+  masonry();
+  auto& s = state();
+  s.selStoFuvermoer = 1;
+  s.userStLaenge = 240;
+  s.userStBreite = 175;
+}
+INSTANTIATE_TEST_SUITE_P(
+    MasonryJoints, RuleTest,
+    ::testing::Values(
+        RuleCase{"invisibleJointsUnderShear",
+                 [] {
+                   masonry();
+                   auto& s = state();
+                   s.var_ShearLoads[1] = true;
+                   s.var_Fd[1][2] = 5;
+                   s.selFugensichtb = 1;
+                   s.boolStoFukleiner5 = true;
+                 },
+                 [] { state().boolStoFukleiner5 = false; }, kJoints, kJoints},
+        RuleCase{"spacingX",
+                 [] {
+                   masonry();
+                   layout(1, 200, 200, 60);
+                 },
+                 [] { layout(1, 200, 200, 59); }, "Achsabstand < 60 mm ist nicht zulässig!",
+                 "Achsabstand < 60 mm ist nicht zulässig!"},
+        RuleCase{"spacingYOfFour",
+                 [] {
+                   masonry();
+                   layout(19, 300, 300, 100, 60);
+                 },
+                 [] { layout(19, 300, 300, 100, 59); }, "Achsabstand < 60 mm ist nicht zulässig!",
+                 "Achsabstand < 60 mm ist nicht zulässig!"},
+        RuleCase{"headJointDistance",
+                 [] {
+                   openHeadJoints();
+                   state().d0[1] = 14;
+                   state().cFuge = 14;
+                 },
+                 [] { state().cFuge = 13.9; }, "Ein Abstand zur Stoßfuge < 14 mm ist nicht zulässig!",
+                 "Ein Abstand zur Stoßfuge < 14 mm ist nicht zulässig!"},
+        // The least edge distance 50 mm against half the unit.
+        RuleCase{"stretcherBondHalfUnit",
+                 [] {
+                   openHeadJoints();
+                   state().userStLaenge = 100;
+                 },
+                 [] { state().userStLaenge = 99; },
+                 "Der Mindestabstand zur Stoßfuge überschreitet die Hälfte der Steinlänge.\r\nBitte Eingabe überprüfen!",
+                 "Der Mindestabstand zur Stoßfuge überschreitet die Hälfte der Steinlänge.\r\nBitte Eingabe überprüfen!"},
+        RuleCase{"headerBondHalfUnit",
+                 [] {
+                   openHeadJoints();
+                   state().selVerband = 1;
+                   state().userStBreite = 100;
+                 },
+                 [] { state().userStBreite = 99; },
+                 "Der Mindestabstand zur Stoßfuge überschreitet die Hälfte der Steinbreite.\r\nBitte Eingabe überprüfen!",
+                 "Der Mindestabstand zur Stoßfuge überschreitet die Hälfte der Steinbreite.\r\nBitte Eingabe "
+                 "überprüfen!"}),
+    named);
+
+}  // namespace
+}  // namespace qev::test
+
+namespace qev::test {
+namespace {
+
+// The plate rules compare with the minima of the type as it stands, also in the first
+// master check after a change of type or crack state (no earlier check refreshed them).
+TEST_F(CheckTest, FirstMasterCheckUsesTheCurrentMinima) {
+  plate(1, 200, 200, 59);
+  EXPECT_FALSE(uTest::Test_Alles());
+  EXPECT_EQ(firstBox(),
+            "Fehler! Eingaben in x-Richtung überprüfen.\rAchsabstand < 60 mm ist bei dieser Dübelauswahl nicht "
+            "zulässig.");
+  EXPECT_FALSE(uTest::TestVorschau());
+  EXPECT_TRUE(panelHas("Achsabstand < 60 mm ist bei dieser Dübelauswahl nicht zulässig."));
+}
+
+}  // namespace
+}  // namespace qev::test
