@@ -26,12 +26,15 @@ INSTANTIATE_TEST_SUITE_P(
     named);
 
 // Temperatures of type 5000: long term up to 50 °C, short term up to 80 °C, both from -40 °C.
+constexpr const char* kTemperatureBox =
+    "Die eingegebenen Temperaturen liegen nicht im zugelassenen Temperaturbereich des gewählten Ankers.\r\n"
+    "Temperaturbereich -40 °C bis +50 °C";
 INSTANTIATE_TEST_SUITE_P(
     Temperature, RuleTest,
     ::testing::Values(RuleCase{"longTerm", [] { state().user_ltemp = 50; }, [] { state().user_ltemp = 51; },
-                               "Temperaturbereich -40 °C bis +50 °C", "Temperaturbereich -40 °C bis +50 °C"},
+                               kTemperatureBox, "Temperaturbereich -40 °C bis +50 °C"},
                       RuleCase{"lowest", [] { state().user_ktemp = -40; }, [] { state().user_ktemp = -41; },
-                               "Temperaturbereich -40 °C bis +50 °C", "Temperaturbereich -40 °C bis +50 °C"}),
+                               kTemperatureBox, "Temperaturbereich -40 °C bis +50 °C"}),
     named);
 
 // Fixed embedment depth within the approved range.
@@ -217,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                    s.RandTyp = 1;
                  },
                  "Der ausgewählte Dübel kann nur bemessen werden, wenn eine Bewehrung zur Begrenzung der Rissbreite auf "
-                 "wk ≤ 0,3mm vorhanden ist. ",
+                 "wk ≤ 0,3mm vorhanden ist. Alternativ einen Anker wählen, der ohne diese Bewehrung zugelassen ist.",
                  "Der ausgewählte Dübel kann nur bemessen werden, wenn eine Bewehrung zur Begrenzung der Rissbreite auf "
-                 "wk ≤ 0,3mm vorhanden ist. "}),
+                 "wk ≤ 0,3mm vorhanden ist. Alternativ einen Anker wählen, der ohne diese Bewehrung zugelassen ist."}),
     named);
 
 // Sizes 1 and 2 of the reinforcing-bar types are approved uncracked only; the
@@ -241,14 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [] { state().user_dia = 2; }, "Die ausgewählte Dübelgröße kann nur im ungerissenen Beton bemessen werden.",
                  "Die ausgewählte Dübelgröße kann nur im ungerissenen Beton bemessen werden."},
-        // The German table has no text for this refusal yet (an empty box and line).
         RuleCase{"waterFilledHole",
                  [] {
                    typeWithSizes(66000);
                    state().bohrloch = 2;
                    state().user_dia = 4;
                  },
-                 [] { state().user_dia = 5; }, "", ""}),
+                 [] { state().user_dia = 5; }, "Für die gewählte Ankergröße ist ein wassergefülltes Bohrloch nicht zugelassen.",
+                 "Für die gewählte Ankergröße ist ein wassergefülltes Bohrloch nicht zugelassen."}),
     named);
 
 // Arrangement k with a plate x by y and symmetric holes (the fixture's plate() for the tables).
