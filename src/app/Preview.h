@@ -11,7 +11,7 @@
 
 namespace uQEV {
 
-// The seam to the design run. The lead wires these to the calculation; while Calculation is
+// The seam to the design run. The program wires these to the calculation; while Calculation is
 // unset the preview runs no check and shows a line saying that no utilisation is available.
 struct DesignRun {
   std::function<void()> calc_Einwirkungen;  // loads to the anchor centroid

@@ -13,7 +13,7 @@
 namespace qev::test {
 namespace {
 
-// Values are stated to two or three decimals where the Part prints them rounded.
+// Values are stated to two or three decimals where the approval prints them rounded.
 constexpr double kExact = 1e-9;
 
 struct Inputs {

@@ -74,7 +74,7 @@ struct Case {
   double expect;
 };
 
-// Values the text gives to more decimals than the program stores are compared to the fourth.
+// Values the approval gives to more decimals than the program stores are compared to the fourth.
 constexpr double kTol = 5e-5;
 
 #define F(field) [](const DesignState& s, int i) { return static_cast<double>(s.field[i]); }

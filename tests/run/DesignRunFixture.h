@@ -1,7 +1,7 @@
 #pragma once
 // A complete design of the default type 22000 ready for the design run: concrete C20/25
 // cracked, a 240 mm member without edges, four anchors on a 300 x 300 plate at 200 mm
-// spacings, the real distribution libraries, recording services and default stand-ins.
+// spacings, the real distribution libraries and recording services.
 #include <gtest/gtest.h>
 
 #include <map>
