@@ -162,11 +162,15 @@ TEST_F(FileCommands, OpenAsksSaveAsEvenForAKnownFileThenResetsAndReads) {
   EXPECT_EQ(slurp(path("alt.BO1")), changed);
   EXPECT_EQ(state().BauVorH, "nur der Name");
   EXPECT_EQ(state().hBauteil, 240);
-  EXPECT_EQ(state().BauVorName, partial);
-  EXPECT_EQ(caption(), partial);
+  // The file holds one record: it opens with the warning about the others, and is not the
+  // design's file (the caption shows the version).
+  EXPECT_EQ(fakes.messages.boxes.back().kind, BoxKind::Warning);
+  EXPECT_EQ(state().BauVorName, "");
+  EXPECT_EQ(caption(), "Version 4.56");
   // No: nothing saved; a cancelled open dialog changes nothing but sets the caption.
   fakes.files.asked.clear();
   state().x = 555;
+  state().BauVorName = partial;
   fakes.messages.answers = {BoxAnswer::No};
   uDatei::mOeffnenClick();
   EXPECT_EQ(fakes.files.asked.size(), 1u);

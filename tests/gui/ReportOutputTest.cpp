@@ -395,7 +395,8 @@ TEST_F(ReportWindows, ProjectHeaderFirstUseOkAndCancel) {
   std::ifstream in(S->strAppData + "kopfdaten.dat", std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
-  EXPECT_EQ(ss.str(), "Büro Nord\r\n B. Bearbeiter \r\n");
+  // In the code page the file is read in: the umlaut is one byte.
+  EXPECT_EQ(ss.str(), "B\xFCro Nord\r\n B. Bearbeiter \r\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "files/FileCommands.h"
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
 #include "gui/report/Printer.h"
 #include "gui/report/Replay.h"
@@ -439,7 +440,7 @@ void TfrmPreview::zoomWholePage() {
 }
 
 void TfrmPreview::outputPdf(bool embedFonts) {
-  std::string path = services().files->askSave(L(8).toStdString(), "*.pdf", "");
+  std::string path = services().files->askSave(L(8).toStdString(), "*.pdf", uDatei::pdfProposal());
   if (path.empty()) return;
   if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += ".pdf";
   std::vector<uDruck_neu::Page> pages = reportStream_;
