@@ -295,6 +295,15 @@ TEST_F(ReportWindows, CurrentPageOnlyAndCancelledSaveDialog) {
   EXPECT_NE(pdfText(file("page.pdf")).find("Seite 4 / 4"), std::string::npos);
 }
 
+TEST_F(ReportWindows, ThePdfDialogProposesTheProjectsName) {
+  S->BauVorName = file("Halle Nord.BO1");
+  TfrmPreview w;
+  w.show();
+  w.OKBtn->click();  // cancelled
+  ASSERT_EQ(fakes.files.asked.size(), 1u);
+  EXPECT_EQ(fakes.files.asked[0].preset, file("Halle Nord.pdf"));
+}
+
 TEST_F(ReportWindows, PrintingToAFilePrinterNeedsNoInstalledPrinter) {
   QPrinter& printer = gui::reportPrinter();
   printer.setOutputFileName(QString::fromStdString(file("printed.pdf")));
