@@ -1,4 +1,5 @@
 // The actions dialog, driven through the design window as a user does.
+#include <QMessageBox>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
 
@@ -487,6 +488,26 @@ TEST_F(ActionsDialog, ResultsThroughTheWindowsEqualThoseOfTheSameDesignSetInTheS
 
 // Pictures of the pages for a person to look at, written only when QEV_SHOTS names a folder:
 //   QEV_SHOTS=/tmp/shots test_gui --gtest_also_run_disabled_tests --gtest_filter='*RenderPages'
+TEST_F(ActionsDialog, DISABLED_RenderTheRefusalOfALoadBeyondTheBound) {
+  const QString folder = qEnvironmentVariable("QEV_SHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "QEV_SHOTS names no folder";
+  std::filesystem::create_directories(folder.toStdString());
+  chooseType(kMechanical);
+  fakes.messages.expectBoxes = true;
+  open([&](TfrmEinwirkung_neu& d) {
+    enter(d, "edtNsd1", "1e9");
+    d.BitBtn1->click();
+    EXPECT_TRUE(d.grab().save(folder + "/actions-refused.png"));
+    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(fakes.messages.boxes[0].caption),
+                    QString::fromStdString(fakes.messages.boxes[0].text), QMessageBox::Ok, &d);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box.grab().save(folder + "/actions-refused-box.png"));
+    d.CancelBtn->click();
+  });
+}
+
 TEST_F(ActionsDialog, DISABLED_RenderPages) {
   const QString folder = qEnvironmentVariable("QEV_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "QEV_SHOTS names no folder";

@@ -1,4 +1,6 @@
+#include <QFileDialog>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTreeWidgetItemIterator>
 
 #include "files/FileCommands.h"
@@ -257,6 +259,44 @@ TEST_F(FileMenu, ClosingTheProgramAsksAndCancelKeepsItOpen) {
   EXPECT_TRUE(frmHaupt->close());
   EXPECT_TRUE(std::filesystem::exists(file("ende.BO1")));
   EXPECT_EQ(fakes.messages.boxes.size(), 3u);
+}
+
+// The boxes and the dialog of the project files as the user sees them, for people to look at
+// (QEV_SHOTS names the folder).
+TEST_F(FileMenu, DISABLED_RenderTheBoxesAndTheSaveDialog) {
+  const QString folder = qEnvironmentVariable("QEV_SHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "QEV_SHOTS names no folder";
+  std::filesystem::create_directories(folder.toStdString());
+  const std::string good = saveThroughTheMenu("halle.BO1");
+  std::ofstream(file("gross.BO1"), std::ios::binary) << withLoad1e9(good);
+  std::ifstream in(good, std::ios::binary);
+  const std::string all((std::istreambuf_iterator<char>(in)), {});
+  std::ofstream(file("kurz.BO1"), std::ios::binary) << all.substr(0, all.find("\r\n26 ") + 2);
+  std::ofstream(file("ohne Endung"), std::ios::binary) << all;
+  start();
+  for (const char* f : {"gross.BO1", "kurz.BO1"}) {
+    fakes.messages.answers = {BoxAnswer::No};
+    fakes.files.openAnswers = {file(f)};
+    frmHaupt->mOeffnen->trigger();
+  }
+  fakes.messages.boxes.push_back({BoxKind::Error, uSprache::getText(2060), uSprache::getText(280)});
+  int n = 0;
+  for (const Box& b : fakes.messages.boxes) {
+    if (b.kind == BoxKind::SaveQuestion) continue;
+    QMessageBox box(b.kind == BoxKind::Warning ? QMessageBox::Warning : QMessageBox::Critical,
+                    QString::fromStdString(b.caption), QString::fromStdString(b.text), QMessageBox::Ok, frmHaupt);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box.grab().save(folder + QString("/file-box-%1.png").arg(++n)));
+  }
+  QFileDialog save(frmHaupt);
+  save.setOption(QFileDialog::DontUseNativeDialog);
+  prepareFileDialog(save, uSprache::getText(23), uDatei::fileFilter(), file("halle.BO1"), true);
+  save.selectNameFilter("Alle Dateien (*)");
+  save.resize(700, 420);
+  save.show();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(save.grab().save(folder + "/save-dialog.png"));
 }
 
 }  // namespace qev::test
