@@ -482,46 +482,26 @@ void einlesen(TextReader& r, DesignInputs& d, Working& w) {
   }
 }
 
+// The records the other edition's program shares with this one: the project header, the plate
+// with its arrangement, spacings and holes, the load point and the static design loads. They
+// read as this program's records do.
+bool sharedWithBorka(int nr) {
+  return (nr >= 3 && nr <= 13) || nr == 18 || (nr >= 39 && nr <= 44) || nr == 120 || nr == 121 || nr == 123 ||
+         nr == 124 || (nr >= 126 && nr <= 129);
+}
+
 void einlesenBorka(TextReader& r, DesignInputs& d) {
   readHeader(r, d);
   d.Anker = 19000;
   d.hBauteil = 200;
-  auto real = [&](double& f) {
-    f = r.real();
-    r.nextLine();
-  };
+  Working w;
   while (r.skipToToken()) {
     const int nr = r.integer();
     if (nr > 129) break;
-    switch (nr) {
-      // clang-format off
-      case 3: d.BearbNr = textValue(r, 3); break;
-      case 4: d.BauVorH = textValue(r, 4); break;
-      case 5: d.BemBauVor = textValue(r, 5); break;
-      case 6: d.IngB1 = textValue(r, 6); break;
-      case 7: d.IngB2 = textValue(r, 7); break;
-      case 8: d.PosText = textValue(r, 8); break;
-      case 9: real(d.x); break;
-      case 10: real(d.y); break;
-      case 11: real(d.sx1); break;
-      case 12: real(d.sy1); break;
-      case 13: real(d.sy2); break;
-      case 18: d.dub_pic = r.integer(); r.nextLine(); break;
-      case 120: real(d.lx1); break;
-      case 121: real(d.ly1); break;
-      case 123: real(d.dex); break;
-      case 124: real(d.dey); break;
-      case 126: real(d.sx2); break;
-      case 127: real(d.user_df); break;
-      case 128: d.std_dfl = realBool(r); r.nextLine(); break;
-      case 129: real(d.user_dfl); break;
-      // clang-format on
-      default:
-        if (nr >= 39 && nr <= 44)
-          real(d.var_Fd[1][nr - 38]);
-        else
-          r.nextLine();
-    }
+    if (sharedWithBorka(nr))
+      readRecord(nr, r, d, w);
+    else
+      r.nextLine();
   }
 }
 
