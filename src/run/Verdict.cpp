@@ -58,6 +58,11 @@ bool multipleUseB() {
   return s.checkMehrfach && s.CM_B;
 }
 
+bool multipleUseC() {
+  const auto& s = state();
+  return s.checkMehrfach && s.CM_C && !s.CM_B;
+}
+
 // The utilisations one test reads, at [DNR][Art].
 struct Utils {
   double Zug, Quer, QuerStahl, Int, Int2, IntStahl, NRks, VRks, VRks2, Mehrfach;
@@ -244,6 +249,15 @@ bool funcTestArt(int DNR, int Art) {
   if (s.var_Abstandsmontage[DNR][Art] && s.ohneM0Rks[DNR]) {
     fail();
     fehlerListe(Art, DNR).push_back(L(1251));
+  }
+  // Method C takes the ordinary road, whose cone check needs the characteristic spacing and
+  // edge distance of the cone; a product that gives none (the nail anchors give only those of
+  // multiple use) cannot be verified so, and the size says why.
+  if (multipleUseC() && !(s.scrN[DNR] > 0 && s.ccrN[DNR] > 0)) {
+    fail();
+    const std::string size = s.Duebeltyp[DNR].empty() ? uSprache::getText(1201, {IntToStr(DNR)}) : s.Duebeltyp[DNR];
+    fehlerListe(Art, DNR).push_back(
+        uSprache::getText(1200, {L(1203), size, TKraftArt[Art], L(1222) + " (scr,N, ccr,N)"}));
   }
 
   // Designed, but its verdict fails: multiple use without a resistance, and sizes of the
