@@ -3,14 +3,18 @@
 // cannot be printed shows its check refused and the rest of the page prints. Nail anchors
 // (method C) are refused with what their data lack, in the results window and the report.
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "calc/Tension.h"
 #include "present/ResultButton.h"
 #include "present/ResultsWindow.h"
 #include "report/DesignReport.h"
+#include "report/PdfStandardFonts.h"
 #include "report/Primitives.h"
 #include "report/ReportRun.h"
 #include "state/LanguageTexts.h"
@@ -94,16 +98,20 @@ TEST_F(RefusedInReport, ARefusedCheckPrintsItsSentenceInRed) {
   S->druckDNr = D;
   S->var_StatusVRkp[D][1] = -1;
   S->var_SchlechtStatusQuer[D][1] = -1;
+  uCalcZug::calcInteraktion(D, 1);  // a concrete interaction that cannot be formed
   const auto texts = allTexts(uDruck_neu::renderReport(D));
-  bool sentence = false;
+  int sentences = 0;
   for (const auto& t : texts) {
     EXPECT_FALSE(negativePerCent(t.text)) << t.text;
     if (t.text == L(347) && t.x == 160) {
-      sentence = true;
+      ++sentences;
       EXPECT_EQ(t.color, uDruck_neu::red);
     }
   }
-  EXPECT_TRUE(sentence);
+  EXPECT_EQ(sentences, 1);  // the pry-out block; an interaction that cannot be formed is not printed
+  if (const char* file = std::getenv("QEV_REFUSED_PDF")) {
+    std::ofstream(file, std::ios::binary) << uDruck_neu::pdfWithStandardFonts(uDruck_neu::renderReport(D));
+  }
 }
 
 // A nail anchor in uncracked concrete, as a project file brings it: 58000, newer code, one

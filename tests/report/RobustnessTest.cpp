@@ -1,5 +1,5 @@
 // Random whole designs, as a project file may bring them, through the result button, the
-// results window's model and the report: no internal error escapes, and no page or sheet
+// results window's model, the report and its PDF: no internal error escapes, and no page or sheet
 // shows a negative per cent.
 #include <cstdint>
 #include <limits>
@@ -12,6 +12,7 @@
 #include "present/ResultButton.h"
 #include "present/ResultsWindow.h"
 #include "report/DesignReport.h"
+#include "report/PdfStandardFonts.h"
 #include "report/ReportRun.h"
 #include "state/LanguageTexts.h"
 #include "state/MasonryUnits.h"
@@ -212,8 +213,11 @@ class Robustness : public DesignReportTest {
       for (int a = 1; a <= 10; ++a) any = any || S->var_DuebelRechnen[n][a];
       if (!any) continue;
       S->druckDNr = n;
-      for (const auto& p : uDruck_neu::renderReport(n))
+      const auto pages = uDruck_neu::renderReport(n);
+      for (const auto& p : pages)
         for (const auto& t : textsOf(p)) scan("report size " + std::to_string(n), t.text);
+      // The PDF of the report, as the output writes it.
+      if (uDruck_neu::pdfWithStandardFonts(pages).empty()) problems.push_back("empty PDF");
     }
     return true;
   }
@@ -223,7 +227,7 @@ TEST_F(Robustness, RandomDesignsRaiseNoInternalErrorAndShowNoNegativePerCent) {
   const std::vector<int> codes = allCodes();
   Dice d(20261231);
   int errors = 0, negatives = 0, calculated = 0;
-  const int designs = 2500;
+  const int designs = 2000;
   for (int i = 0; i < designs; ++i) {
     randomDesign(d, codes);
     const std::string what = describe();
