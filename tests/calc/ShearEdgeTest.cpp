@@ -255,18 +255,22 @@ TEST_F(EdgeTest, EqualRowsAndEdgesLaterOneGoverns) {
 //   utilisation 8.16444 / (32.7696 / 1.5) = 0.37372 (with 36.65 mm it would be 0.18052).
 // Normal (no parallel part): psi_alpha = 1, V_Rk,c = 16.4169 * 2.785714 * 0.37418 = 17.1121 kN,
 //   utilisation 1.42 / (17.1121 / 1.5) = 0.12447 -- the same by either divisor.
+// The older guideline measures e_V alike; its angle factor 0.4 gives psi_alpha =
+//   1 / sqrt(0.030249 + 0.16 * 0.969751) = 2.322381.
 TEST_F(EdgeTest, EccentricityIsMeasuredAlongTheEdge) {
   struct Case {
-    int art;
+    int meth, art;
     double parallel, ev, psiEc, psiAlpha, u;  // u < 0: not compared (other factors of the kind)
-  } cases[] = {{1, 2.68, 210.7394, 0.374177, 1.914994, 0.37372},
-               {1, 0.0, 210.7394, 0.374177, 1.0, 0.12447},
-               {5, 2.68, 210.7394, 0.374177, 1.914994, -1},
-               {7, 2.68, 210.7394, 0.374177, 1.914994, -1}};
+  } cases[] = {{0, 1, 2.68, 210.7394, 0.374177, 1.914994, 0.37372},
+               {0, 1, 0.0, 210.7394, 0.374177, 1.0, 0.12447},
+               {0, 5, 2.68, 210.7394, 0.374177, 1.914994, -1},
+               {0, 7, 2.68, 210.7394, 0.374177, 1.914994, -1},
+               {2, 1, 2.68, 210.7394, 0.374177, 2.322381, -1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("kind " + std::to_string(c.art) + ", parallel " + std::to_string(c.parallel));
+    SCOPED_TRACE("method " + std::to_string(c.meth) + ", kind " + std::to_string(c.art) + ", parallel " +
+                 std::to_string(c.parallel));
     edgeAnchor();
-    S.varCalcMeth = 0;
+    S.varCalcMeth = c.meth;
     S.cx2 = 84;
     S.x = 300, S.lx1 = 50, S.sx1 = S.sx2 = 100;
     S.y = 550, S.ly1 = 50, S.sy1 = S.sy2 = 225;
@@ -281,7 +285,7 @@ TEST_F(EdgeTest, EccentricityIsMeasuredAlongTheEdge) {
     EXPECT_NEAR(S.var_ev_rel[D][c.art][1][1], c.ev, 5e-5);
     EXPECT_NEAR(S.var_Psi_ecV[D][c.art][1][1], c.psiEc, 5e-7);
     EXPECT_NEAR(S.var_Psi_AlphaV[D][c.art][1][1], c.psiAlpha, 5e-7);
-    if (c.art == 1) {
+    if (c.meth == 0 && c.art == 1) {
       EXPECT_NEAR(S.var_V0Rkc[D][1][1][1], 16.4169, 5e-5);
     }
     if (c.u >= 0) {
