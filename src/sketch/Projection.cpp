@@ -12,14 +12,36 @@
 namespace uZeichnung {
 using qev::Round;
 
+namespace {
+// The quarter turn a multiple of 90 degrees lands on (0..3), or -1.
+int quarter(double deg) {
+  const double q = deg / 90;
+  if (q != std::floor(q) || !std::isfinite(q)) return -1;
+  const double m = std::fmod(q, 4.0);
+  return static_cast<int>(m < 0 ? m + 4 : m);
+}
+}  // namespace
+
+double cosDeg(double deg) {
+  static constexpr double exact[4] = {1, 0, -1, 0};
+  const int q = quarter(deg);
+  return q >= 0 ? exact[q] : std::cos(deg * std::numbers::pi / 180);
+}
+
+double sinDeg(double deg) {
+  static constexpr double exact[4] = {0, 1, 0, -1};
+  const int q = quarter(deg);
+  return q >= 0 ? exact[q] : std::sin(deg * std::numbers::pi / 180);
+}
+
 float Projection::xx(int richtung, float strecke) const {
   const float s = static_cast<float>(aufloesung * strecke / 100.0);
-  return static_cast<float>(std::cos(richtung * std::numbers::pi / 180) * s);
+  return static_cast<float>(cosDeg(richtung) * s);
 }
 
 float Projection::yy(int richtung, float strecke) const {
   const float s = static_cast<float>(aufloesung * strecke / 100.0);
-  return static_cast<float>(-std::sin(richtung * std::numbers::pi / 180) * s);
+  return static_cast<float>(-sinDeg(richtung) * s);
 }
 
 namespace {
