@@ -42,9 +42,19 @@ void DisplayList::draw(const DisplayList& other, int dx, int dy) {
 void DisplayList::stretch(const DisplayList& other, int x, int y, int w, int h) {
   if (other.width <= 0 || other.height <= 0) return;
   const double kx = static_cast<double>(w) / other.width, ky = static_cast<double>(h) / other.height;
-  auto rnd = [](double v) { return static_cast<int>(qev::Round(v)); };
+  // Halves to even, as the runtime's Round; a point beyond the Integer range is a range error.
+  auto rnd = [](double v) {
+    if (!(std::fabs(v) < 2147483647.0)) throw qev::RangeError("stretched point out of range");
+    return static_cast<int>(std::lrint(v));
+  };
   for (Op o : other.ops) {
     for (TPoint& p : o.pts) p = {x + rnd(p.X * kx), y + rnd(p.Y * ky)};
+    // A small copy of a fine outline repeats its points; the shape is the same without them.
+    if (o.kind == Op::polygon && o.pts.size() > 3) {
+      const auto last = std::unique(o.pts.begin(), o.pts.end());
+      o.pts.erase(last, o.pts.end());
+      if (o.pts.size() > 3 && o.pts.front() == o.pts.back()) o.pts.pop_back();
+    }
     o.pen.width = std::max(1, rnd(o.pen.width * std::sqrt(kx * ky)));
     o.font.size = std::max(1, rnd(o.font.size * ky));
     ops.push_back(std::move(o));

@@ -62,7 +62,8 @@ struct DisplayList {
   void draw(const DisplayList& other, int dx = 0, int dy = 0);
   // Appends other's picture stretched from its size into the w x h rectangle at (x, y), as a
   // picture is stretched: coordinates, font sizes and pen widths scale (a pen at least 1 wide,
-  // a font at least 1 point). A picture without a size adds nothing.
+  // a font at least 1 point); a polygon's corners that fall together are kept once. A picture
+  // without a size adds nothing.
   void stretch(const DisplayList& other, int x, int y, int w, int h);
   bool empty() const { return ops.empty(); }
 };

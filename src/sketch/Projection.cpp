@@ -13,35 +13,52 @@ namespace uZeichnung {
 using qev::Round;
 
 namespace {
-// The quarter turn a multiple of 90 degrees lands on (0..3), or -1.
-int quarter(double deg) {
-  const double q = deg / 90;
-  if (q != std::floor(q) || !std::isfinite(q)) return -1;
-  const double m = std::fmod(q, 4.0);
-  return static_cast<int>(m < 0 ? m + 4 : m);
+// Whole degrees, the axis directions among them, find their quarter turns without a division.
+double cosWhole(int deg) {
+  switch (((deg % 360) + 360) % 360) {
+    case 0:
+      return 1;
+    case 90:
+    case 270:
+      return 0;
+    case 180:
+      return -1;
+    default:
+      return std::cos(deg * std::numbers::pi / 180);
+  }
 }
+double sinWhole(int deg) {
+  switch (((deg % 360) + 360) % 360) {
+    case 0:
+    case 180:
+      return 0;
+    case 90:
+      return 1;
+    case 270:
+      return -1;
+    default:
+      return std::sin(deg * std::numbers::pi / 180);
+  }
+}
+bool whole(double deg) { return deg == std::trunc(deg) && std::fabs(deg) < 1e9; }
 }  // namespace
 
 double cosDeg(double deg) {
-  static constexpr double exact[4] = {1, 0, -1, 0};
-  const int q = quarter(deg);
-  return q >= 0 ? exact[q] : std::cos(deg * std::numbers::pi / 180);
+  return whole(deg) ? cosWhole(static_cast<int>(deg)) : std::cos(deg * std::numbers::pi / 180);
 }
 
 double sinDeg(double deg) {
-  static constexpr double exact[4] = {0, 1, 0, -1};
-  const int q = quarter(deg);
-  return q >= 0 ? exact[q] : std::sin(deg * std::numbers::pi / 180);
+  return whole(deg) ? sinWhole(static_cast<int>(deg)) : std::sin(deg * std::numbers::pi / 180);
 }
 
 float Projection::xx(int richtung, float strecke) const {
   const float s = static_cast<float>(aufloesung * strecke / 100.0);
-  return static_cast<float>(cosDeg(richtung) * s);
+  return static_cast<float>(cosWhole(richtung) * s);
 }
 
 float Projection::yy(int richtung, float strecke) const {
   const float s = static_cast<float>(aufloesung * strecke / 100.0);
-  return static_cast<float>(-sinDeg(richtung) * s);
+  return static_cast<float>(-sinWhole(richtung) * s);
 }
 
 namespace {
