@@ -13,34 +13,22 @@ namespace uZeichnung {
 using qev::Round;
 
 namespace {
-// Whole degrees, the axis directions among them, find their quarter turns without a division.
-double cosWhole(int deg) {
-  switch (((deg % 360) + 360) % 360) {
-    case 0:
-      return 1;
-    case 90:
-    case 270:
-      return 0;
-    case 180:
-      return -1;
-    default:
-      return std::cos(deg * std::numbers::pi / 180);
-  }
-}
-double sinWhole(int deg) {
-  switch (((deg % 360) + 360) % 360) {
-    case 0:
-    case 180:
-      return 0;
-    case 90:
-      return 1;
-    case 270:
-      return -1;
-    default:
-      return std::sin(deg * std::numbers::pi / 180);
-  }
+// The quarter turn (0..3) a whole number of degrees lands on, or -1; without a division for
+// the axis directions.
+int quarter(int deg) {
+  const int d = ((deg % 360) + 360) % 360;
+  return d % 90 == 0 ? d / 90 : -1;
 }
 bool whole(double deg) { return deg == std::trunc(deg) && std::fabs(deg) < 1e9; }
+constexpr double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+double cosWhole(int deg) {
+  const int q = quarter(deg);
+  return q >= 0 ? kCos[q] : std::cos(deg * std::numbers::pi / 180);
+}
+double sinWhole(int deg) {
+  const int q = quarter(deg);
+  return q >= 0 ? kSin[q] : std::sin(deg * std::numbers::pi / 180);
+}
 }  // namespace
 
 double cosDeg(double deg) {
