@@ -45,9 +45,9 @@ void kleinePlatte(Unit& u, Layers& l, const Arr<Colour, 0, 1>& plateColours) {
   klein.width = klein.height = sq.h180;
   // The member (or wall) at its own scale fills 360 / 3.5 (3.2, 3.65) pixels of the picture,
   // whatever the box, the zoom or the fit.
-  double fk = std::max(u.ziel.width * u.factorx / 360, u.ziel.height * u.factory / 360);
-  if (!(fk > 0) || !std::isfinite(fk)) fk = 1;
-  const double k = u.factor / fk;
+  double factor_kleineplatte = std::max(u.ziel.width * u.factorx / 360, u.ziel.height * u.factory / 360);
+  if (!(factor_kleineplatte > 0) || !std::isfinite(factor_kleineplatte)) factor_kleineplatte = 1;
+  const double k = u.factor / factor_kleineplatte;
   const TPoint mid{sq.h90, sq.h180};
   Canvas c(klein);
 
@@ -55,13 +55,13 @@ void kleinePlatte(Unit& u, Layers& l, const Arr<Colour, 0, 1>& plateColours) {
     const float cx[4] = {u.xb / 2, -u.xb / 2, -u.xb / 2, u.xb / 2}, cy[4] = {-u.yl / 2, -u.yl / 2, u.yl / 2, u.yl / 2};
     std::vector<TPoint> stahl_klein;
     for (int i = 0; i < 4; ++i)
-      stahl_klein.push_back(u.proj.transform3D(cx[i], cy[i], 0, static_cast<float>(fk)) + mid);
+      stahl_klein.push_back(u.proj.transform3D(cx[i], cy[i], 0, static_cast<float>(factor_kleineplatte)) + mid);
     c.pen = {0, 1, PenStyle::solid};
     c.brush = {plateColours[1], BrushStyle::solid};
     c.Polygon(stahl_klein);
   } else if (u.geo.plattenform == 1168) {
     // The round plate as the sketch draws it, at the small scale and centred.
-    const double r = u.xb / 2 / fk * u.proj.aufloesung / 100;
+    const double r = u.xb / 2 / factor_kleineplatte * u.proj.aufloesung / 100;
     const bool front = u.masonry && u.proj.dirZ == 1000;
     const int XR = rnd(front ? r : 1.225 * r), YR = rnd(front ? r : 0.707 * r);
     l.Meta_platte.width = l.Meta_platte.height = 2 * std::max(XR, YR) + 4;
