@@ -398,8 +398,9 @@ std::optional<LoadBeyondBound> loadBeyondBound(const Fields& f, int varCalcMeth)
       const std::string symbol = c == 1 ? "N" : c <= 3 ? "V" : "M";
       const std::string unit = c <= 3 ? "kN" : "kNm";
       const double bound = c <= 3 ? uTest::kMaxForce : uTest::kMaxMoment;
-      errorBox(
-          uSprache::getText(2059, {symbol + subscript(g, c, varCalcMeth), texts[c], unit, qev::FloatToStr(bound)}));
+      // In the words of the input checks' bounds.
+      errorBox(uSprache::getText(2110, {symbol + subscript(g, c, varCalcMeth), texts[c] + " " + unit,
+                                        qev::FloatToStr(-bound), qev::FloatToStr(bound) + " " + unit}));
       return LoadBeyondBound{g.page, g.edits[c]};
     }
   }

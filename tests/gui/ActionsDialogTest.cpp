@@ -383,9 +383,9 @@ TEST_F(ActionsDialog, ALoadBeyondWhatTheProgramCalculatesIsRefusedOnOkAndChanges
       EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
       EXPECT_EQ(fakes.messages.boxes[0].caption, "Fehler");
       EXPECT_EQ(fakes.messages.boxes[0].text, std::string(c.field) + " = " + c.typed + " " + c.unit +
-                                                  " liegt außerhalb des Bereichs, den das Programm berechnet: der "
-                                                  "Betrag darf höchstens 100000 " +
-                                                  c.unit + " sein.");
+                                                  " liegt außerhalb des Bereichs, den das Programm berechnet "
+                                                  "(-100000 bis 100000 " +
+                                                  c.unit + "). Bitte prüfen Sie die Eingaben.");
       EXPECT_EQ(d.focusWidget(), edit(d, c.edit));
       EXPECT_TRUE(before.unchanged());
       d.CancelBtn->click();
