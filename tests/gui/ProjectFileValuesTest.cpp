@@ -38,8 +38,11 @@ class ProjectFileValues : public GuiFixture {
     // What a user sees: the sketch and the preview painted.
     frmHaupt->grab();
     EXPECT_EQ(opened, r.kind != uDatei::ReadResult::Refused);
-    for (const Box& b : fakes.messages.boxes)
-      if (opened) EXPECT_NE(b.kind, BoxKind::Error) << b.text;
+    for (const Box& b : fakes.messages.boxes) {
+      if (opened) {
+        EXPECT_NE(b.kind, BoxKind::Error) << b.text;
+      }
+    }
     return r.kind;
   }
 };
