@@ -68,7 +68,9 @@ void spracheinstellungen() {
   h->btnEmail->show();
   if (s.Sprache > 17 || s.Sprache < 1) s.Sprache = 1;
   const bool tables = !textTableName(s.Sprache).empty();
+  // Codes without tables (4, 12) keep the current tables, flag, version text and help file.
   if (tables) {
+    s.memoSprache = s.Sprache;
     uSprache::reloadLanguageTables();
     if (s.Sprache != 16) {
       const QPixmap flag = flagPicture(s.Sprache);
