@@ -133,6 +133,7 @@ void setLabelsFrmQEV() {
   w->btnRandRechts->setToolTip(L(s.selUntergrund != 0 ? 884 : 45));
   w->btnRandUnten->setToolTip(L(46));
   w->btn_ankerplatte->setToolTip(L(282));
+  w->btn_ankeranordnung2->setToolTip(L(282));
   w->btnAbmessung->setToolTip(L(51));
   w->btnRandabstand->setToolTip(L(52));
   w->btnAbstandsmontage->setToolTip(L(340));
