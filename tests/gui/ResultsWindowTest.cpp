@@ -6,6 +6,7 @@
 
 #include "catalogue/TypeLoading.h"
 #include "gui/GuiFixture.h"
+#include "gui/dialogs/frmSondereinstellungen/InternalSettings.h"
 #include "gui/results/ResultsWindow.h"
 #include "gui/results/SheetReplay.h"
 #include "gui/shell/QtFrontEnd.h"
@@ -141,6 +142,66 @@ TEST_F(ResultsWindowGui, SheetsAtAnEdgeShowTheirSymbolsAsRealCharacters) {
   w.pc1_standard->setCurrentIndex(0);
   save(w, "static-tension-edge-de");
   w.hide();
+}
+
+// The internal settings' "show admissible loads": ticked and confirmed, the next results window
+// warns in red and its sheets print action and design resistance divided by 1.4, with the
+// utilisation unchanged; unticked again, the design values come back.
+TEST_F(ResultsWindowGui, AdmissibleLoadsFromTheInternalSettingsChangeTheSheets) {
+  start();
+  installFrontEnd(&windows);
+  state().var_Fd[1][1] = 6;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = true;
+  struct Shown {
+    bool warning;
+    std::string action, resistance, percent;
+  };
+  auto calculateWith = [&](bool admissible) {
+    testHooks().modal = [&](Window w) {
+      ASSERT_EQ(w, Window::frmSondereinstellungen);
+      auto* box = frmSondereinstellungen->CheckBox1;
+      EXPECT_EQ(box->isChecked(), !admissible) << "the box shows the setting";
+      if (box->isChecked() != admissible) box->click();
+      frmSondereinstellungen->OKBtn->click();
+    };
+    installFrontEnd(nullptr);  // the dialog opens through the program's own front end
+    gui::installQtFrontEnd();
+    frmHaupt->btnsondereinstellung->click();
+    testHooks().modal = nullptr;
+    installFrontEnd(&windows);
+    EXPECT_EQ(state().zulLast, admissible);
+    frmQev->btnBerechnung->click();
+    EXPECT_TRUE(windows.window);
+    TfrmErgebnis_neu& w = *windows.window;
+    w.btn_alle->click();
+    w.lsbDuebelListe->setCurrentRow(0);
+    w.PageControl1->setCurrentWidget(w.tb1_standard);
+    const int d = w.model.selectedSize();
+    const auto& zug = w.model.img("img_zug");
+    const DesignState& st = state();
+    const double g = admissible ? 1.4 : 1.0;
+    auto has = [&](double v) { return zug.findText(uErgebnis::sheetValue(v)) ? uErgebnis::sheetValue(v) : ""; };
+    const Shown shown{w.Label86->isVisibleTo(&w), has(st.var_NhSd[d][1] / g), has(st.var_NRds[d][1] / g),
+                      zug.findText(uErgebnis::sheetUtilisation(st.var_StatusNRks[d][1]).text) ? "found" : ""};
+    if (admissible) {
+      w.show();
+      save(w, "static-tension-admissible-de");
+      w.hide();
+    }
+    windows.window.reset();
+    return shown;
+  };
+  state().zulLast = true;  // the dialog starts from the setting
+  const Shown design = calculateWith(false);
+  const Shown admissible = calculateWith(true);
+  EXPECT_FALSE(design.warning);
+  EXPECT_TRUE(admissible.warning);
+  for (const Shown* v : {&design, &admissible}) {
+    EXPECT_FALSE(v->action.empty()) << v->warning;
+    EXPECT_FALSE(v->resistance.empty()) << v->warning;
+    EXPECT_EQ(v->percent, "found") << v->warning;
+  }
+  EXPECT_NE(design.resistance, admissible.resistance);
 }
 
 TEST_F(ResultsWindowGui, AllSizesButtonListsEverySizeAndEnglishRelabels) {
