@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "gui/design/DesignWindow.h"
+#include "gui/shell/Help.h"
 #include "gui/shell/ToolIcons.h"
 
 namespace qev {
@@ -92,6 +93,7 @@ void TfrmQev::buildControls() {
   gbCalcMeth = group(this, "gbCalcMeth", 4, 418, 290, 50);
   cmb_CalcMeth = make<QComboBox>(gbCalcMeth, "cmb_CalcMeth", 8, 20, 274, 24);
   cmb_CalcMeth->setEditable(false);
+  gui::setHelpContext(cmb_CalcMeth, 120);
   GroupBox1 = group(this, "GroupBox1", 4, 470, 290, 142);
   mm_Untergrund = make<QTextEdit>(GroupBox1, "mm_Untergrund", 8, 18, 238, 118);
   mm_Untergrund->setReadOnly(true);

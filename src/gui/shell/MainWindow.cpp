@@ -17,6 +17,7 @@
 #include "gui/report/Printer.h"
 #include "gui/shell/Access.h"
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/Help.h"
 #include "gui/shell/Language.h"
 #include "gui/shell/Pictures.h"
 #include "gui/shell/ToolIcons.h"
@@ -134,8 +135,10 @@ void TfrmHaupt::buildMenus() {
   connect(mCustom, &QAction::triggered, this, [this] { guarded([this] { mCustomClick(); }); });
   connect(Beenden1, &QAction::triggered, this, &QWidget::close);
   connect(mHilfe, &QAction::triggered, this, [this] {
-    bool call = true;
-    FormHelp(0, 210, call);
+    guarded([this] {
+      bool call = true;
+      FormHelp(gui::kHelpContext, gui::kHelpContents, call);
+    });
   });
   auto window = [](Window w) { return [w] { guarded([w] { frontEnd().open(w); }); }; };
   connect(mNeu, &QAction::triggered, this, [] { guarded(uDatei::mNeuClick); });
@@ -336,6 +339,7 @@ void TfrmHaupt::FormCreate() {
   f.setPixelSize(14);
   QApplication::setFont(f);
   qApp->installEventFilter(this);
+  gui::installHelpKey(this);
 }
 
 void TfrmHaupt::FormShow() {
