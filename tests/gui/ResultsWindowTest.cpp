@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "catalogue/TypeLoading.h"
 #include "gui/GuiFixture.h"
@@ -109,6 +111,50 @@ TEST_F(ResultsWindowGui, ValidSizesButtonListsOnlyPassingSizesAndTheirBasis) {
   EXPECT_EQ(state().druckDNr, d);
   ASSERT_EQ(windows.opened.size(), 1u);
   EXPECT_EQ(windows.opened[0], Window::frmPreview);
+}
+
+// The sheet's scroll bar as the user reads it: the thumb is what is drawn darker than the
+// track, and it stands at the top while the sheet shows its top and at the bottom when the
+// sheet is scrolled to its end.
+TEST_F(ResultsWindowGui, SheetScrollBarsThumbFollowsTheSheet) {
+  TfrmErgebnis_neu& w = calculate();
+  w.show();
+  w.PageControl1->setCurrentWidget(w.tb1_standard);
+  w.pc1_standard->setCurrentIndex(0);
+  QApplication::processEvents();
+  auto* area = w.findChild<QScrollArea*>("TabSheet2_scroll");
+  ASSERT_NE(area, nullptr);
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the sheet is taller than its view";
+  // The mean grey of the bar's picture in rows [from, to), over its middle columns.
+  auto grey = [&](const QImage& img, int from, int to) {
+    long sum = 0, n = 0;
+    for (int y = from; y < to; ++y)
+      for (int x = img.width() / 4; x < img.width() * 3 / 4; ++x, ++n) sum += qGray(img.pixel(x, y));
+    return n ? static_cast<double>(sum) / n : 255.0;
+  };
+  for (int value : {bar->minimum(), bar->maximum()}) {
+    SCOPED_TRACE(value);
+    bar->setValue(value);
+    QImage img(bar->size(), QImage::Format_RGB32);
+    bar->render(&img);
+    // The track between the two arrow buttons (a button is as high as the bar is wide), split
+    // where the dark part ends or begins.
+    const int top = bar->width(), bottom = bar->height() - bar->width();
+    int darkFrom = bottom, darkTo = top;
+    const double track = grey(img, top, bottom);
+    for (int y = top; y < bottom; ++y)
+      if (grey(img, y, y + 1) < track) darkFrom = std::min(darkFrom, y), darkTo = std::max(darkTo, y + 1);
+    ASSERT_LT(darkFrom, darkTo) << "a thumb darker than the track";
+    // Its length is the view's share of the sheet: 340 of 407 px, within the arrows and frame.
+    const double share = static_cast<double>(bar->pageStep()) / (bar->maximum() - bar->minimum() + bar->pageStep());
+    EXPECT_NEAR(darkTo - darkFrom, share * (bottom - top), 6);
+    if (value == bar->minimum())
+      EXPECT_LE(darkFrom, top + 3);
+    else
+      EXPECT_GE(darkTo, bottom - 3);
+  }
+  w.hide();
 }
 
 // Symbols, Greek letters and indices come out as characters of their own in the window.

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "gui/results/ResultsWindow.h"
+#include "gui/results/ScrollBars.h"
 #include "gui/shell/Help.h"
 
 namespace qev {
@@ -285,6 +286,7 @@ void TfrmErgebnis_neu::build() {
   StatusBar1->setSizeGripEnabled(false);
   for (QWidget* c : findChildren<QWidget*>())
     if (!c->property("qev100").isValid()) c->setProperty("qev100", c->geometry());
+  gui::useSheetScrollBars(this);
 }
 
 void TfrmErgebnis_neu::scaleTo(int percent) {
