@@ -6,22 +6,20 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <regex>
+#include <algorithm>
 
 #include "gui/GuiFixture.h"
 #include "gui/report/Preview.h"
 #include "gui/report/Printer.h"
 #include "gui/results/ResultsWindow.h"
 #include "support/CommandOutput.h"
+#include "support/PdfText.h"
 
 namespace qev::test {
 namespace {
 
-int pdfPages(const std::string& pdf) {
-  std::smatch m;
-  const std::string info = commandOutput("pdfinfo '" + pdf + "' 2>&1");
-  return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : 0;
-}
+// The pages of a written PDF file; 0 when there is none.
+int pdfPages(const std::string& pdf) { return std::max(0, pdfInfoPages(commandOutput("pdfinfo '" + pdf + "' 2>&1"))); }
 
 class PreviewWindow : public GuiFixture {
  protected:
