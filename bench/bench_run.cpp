@@ -119,6 +119,31 @@ void BM_calc_max_LF(benchmark::State& st) {
 }
 BENCHMARK(BM_calc_max_LF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The fatigue search of the fatigue type 51000 (three sizes) at the edge cx1 = 150 mm: every
+// static component reverses, so 3^6 = 729 cases; Arg 1 adds the cyclic tension and shear and
+// the fatigue checks of every size after the search. Budget: 2 ms.
+void BM_FatigueSearch51000(benchmark::State& st) {
+  design(51000);
+  DesignState& s = state();
+  s.var_kraftRechnen[1] = s.var_kraftRechnen[4] = false;
+  const double lo[6] = {-2, -1, -1, -0.1, -0.1, -0.1}, hi[6] = {3, 1, 1, 0.1, 0.1, 0.1};
+  for (int c = 1; c <= 6; ++c) s.Fsdmin[c] = lo[c - 1], s.Fsdmax[c] = hi[c - 1];
+  if (st.range(0) == 1) {
+    s.nZyklen = 8;
+    const double clo[6] = {1, -1, -0.5, 0, 0, 0}, chi[6] = {3, 2, 0.5, 0, 0, 0.05};
+    for (int c = 1; c <= 6; ++c) {
+      s.FEdmin[c] = clo[c - 1], s.FEdmax[c] = chi[c - 1];
+      s.dFd[c] = chi[c - 1] - clo[c - 1];
+    }
+  }
+  for (auto _ : st) {
+    uCalculation::calc_max_LF();
+    benchmark::ClobberMemory();
+  }
+  st.counters["cases"] = 729;
+}
+BENCHMARK(BM_FatigueSearch51000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_ResetsOfOneCalculation(benchmark::State& st) {
   design(22000);
   for (auto _ : st) {

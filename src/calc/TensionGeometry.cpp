@@ -16,18 +16,27 @@ using intern::belastet;
 
 namespace {
 
+// Bit p (1..9) set: the raster cell p carries an anchor that takes tension. The area routines
+// ask it of every cell several times per check; each anchor's force is looked at once.
+unsigned loadedCells(int DNr, int Art) {
+  unsigned m = 0;
+  for (int p = 1; p <= 9; ++p)
+    if (fCheckPos(DNr, Art, p)) m |= 1u << p;
+  return m;
+}
+
 struct Edge {
   double c, d;
 };
 // The four edges in the order cx1, cx2, cy1, cy2 with their distances to the loaded lines.
 std::array<Edge, 4> edges(int DNr, int Art) {
   const DesignState& s = state();
-  auto cellLoaded = [&](int cell) { return fCheckPos(DNr, Art, cell); };
+  const unsigned cells = loadedCells(DNr, Art);
   std::array<Edge, 4> r{};
   for (int k = 0; k <= 3; ++k) {
     const uGeometrie::EdgeLines e = uGeometrie::edgeLines(s, k);
-    const bool own = uGeometrie::lineLoaded(e.columns, e.ownLine, cellLoaded);
-    const bool middle = uGeometrie::lineLoaded(e.columns, 2, cellLoaded);
+    const bool own = uGeometrie::lineLoaded(e.columns, e.ownLine, cells);
+    const bool middle = uGeometrie::lineLoaded(e.columns, 2, cells);
     r[static_cast<std::size_t>(k)] = {e.c, uGeometrie::nearestLoadedLine(e.c, own, middle, e.sNear, e.sFar)};
   }
   return r;
@@ -113,10 +122,11 @@ double fAcN(int DNr, int Art, int DubNr, double /*scr*/, double ccr) {
   struct R {
     double x0, x1, y0, y1;
   };
+  const unsigned cells = loadedCells(DNr, Art);
   FixedList<R, 9> rects;
   for (int p = 1; p <= 9; ++p) {
     if (DubNr != 0 && p != DubNr) continue;
-    if (!fCheckPos(DNr, Art, p)) continue;
+    if (!(cells & (1u << p))) continue;
     const double X = uGeometrie::columnOffset(s, uGeometrie::rasterColumn(p));
     const double Y = uGeometrie::rowOffset(s, uGeometrie::rasterRow(p));
     R r{X - ccr, X + ccr, Y - ccr, Y + ccr};
@@ -136,16 +146,29 @@ double fAcN(int DNr, int Art, int DubNr, double /*scr*/, double ccr) {
   }
   std::sort(xs.begin(), xs.end());
   std::sort(ys.begin(), ys.end());
+  // The rectangles over each strip of the grid, as bits: a cell is covered where a strip in x
+  // and one in y share a rectangle. The cells are added in the same order as one by one.
+  FixedList<unsigned, 17> inX, inY;
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    const double cx = (xs[i] + xs[i + 1]) / 2;
+    unsigned m = 0;
+    for (std::size_t k = 0; k < rects.size(); ++k)
+      if (cx > rects[k].x0 && cx < rects[k].x1) m |= 1u << k;
+    inX.push_back(m);
+  }
+  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+    const double cy = (ys[j] + ys[j + 1]) / 2;
+    unsigned m = 0;
+    for (std::size_t k = 0; k < rects.size(); ++k)
+      if (cy > rects[k].y0 && cy < rects[k].y1) m |= 1u << k;
+    inY.push_back(m);
+  }
   double area = 0;
-  for (std::size_t i = 0; i + 1 < xs.size(); ++i)
-    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-      const double cx = (xs[i] + xs[i + 1]) / 2, cy = (ys[j] + ys[j + 1]) / 2;
-      for (const R& r : rects)
-        if (cx > r.x0 && cx < r.x1 && cy > r.y0 && cy < r.y1) {
-          area += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
-          break;
-        }
-    }
+  for (std::size_t i = 0; i < inX.size(); ++i) {
+    if (inX[i] == 0) continue;
+    for (std::size_t j = 0; j < inY.size(); ++j)
+      if (inX[i] & inY[j]) area += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+  }
   return area;
 }
 
