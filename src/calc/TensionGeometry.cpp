@@ -18,10 +18,16 @@ namespace {
 
 // Bit p (1..9) set: the raster cell p carries an anchor that takes tension. The area routines
 // ask it of every cell several times per check; each anchor's force is looked at once.
+// What fCheckPos answers for each cell.
 unsigned loadedCells(int DNr, int Art) {
+  const DesignState& s = state();
+  const Arr<int, 1, 9>& anchorAt = s.dbdub[s.dub_pic].recrasterpos;
+  const Arr<double, 1, 6>& n = s.checkMehrfach && s.CM_B ? s.var_DuebelRes[DNr][Art] : s.var_DuebelNi[DNr][Art];
   unsigned m = 0;
-  for (int p = 1; p <= 9; ++p)
-    if (fCheckPos(DNr, Art, p)) m |= 1u << p;
+  for (int p = 1; p <= 9; ++p) {
+    const int a = anchorAt[p];
+    if (a >= 1 && belastet(n[a])) m |= 1u << p;
+  }
   return m;
 }
 
