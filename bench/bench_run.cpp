@@ -154,6 +154,17 @@ void BM_ResetsOfOneCalculation(benchmark::State& st) {
 }
 BENCHMARK(BM_ResetsOfOneCalculation)->Unit(benchmark::kMicrosecond);
 
+// The reset a Calculation of 22000 runs after another one: the ten sizes in the kinds 1 and 4.
+void BM_ResetOfTheRun(benchmark::State& st) {
+  design(22000);
+  uCalculation::Calculation(1, true);
+  for (auto _ : st) {
+    uCalculation::clearResults();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ResetOfTheRun)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

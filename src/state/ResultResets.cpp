@@ -1,5 +1,9 @@
 #include "state/ResultResets.h"
 
+#include <array>
+#include <cstring>
+#include <type_traits>
+
 #include "state/Arrangement.h"
 
 namespace uSteuerung {
@@ -350,6 +354,14 @@ void resistanceRest(DesignState& s) {
   s.var_cRandminGruppe = 0;
 }
 
+// The element type of an array of arrays.
+template <class T>
+struct Innermost {
+  using type = T;
+};
+template <class T, int Lo, int Hi>
+struct Innermost<Arr<T, Lo, Hi>> : Innermost<T> {};
+
 template <class T>
 void zero(T& v) {
   if constexpr (IsArr<T>::value)
@@ -358,28 +370,64 @@ void zero(T& v) {
     v = T{};
 }
 
+// Elements first..last of one row, which lie side by side: numbers and flags in one block.
+template <class Row>
+void zeroRange(Row& row, int first, int last) {
+  using E = typename Row::value_type;
+  if constexpr (std::is_arithmetic_v<typename Innermost<E>::type>) {
+    E* p = &row[first];
+    std::memset(static_cast<void*>(p), 0, static_cast<std::size_t>(last - first + 1) * sizeof(E));
+  } else {
+    for (int k = first; k <= last; ++k) zero(row[k]);
+  }
+}
+
 template <class T>
 constexpr bool overKinds = false;
 template <class T, int Lo>
 constexpr bool overKinds<Arr<T, Lo, 10>> = true;
 
+// A marked slot and the span of kinds written in it: from the first (counting kind 0, or from
+// kind 1) to the last. The kinds between are 0 already, or written.
+struct Span {
+  int slot, first0, first1, last;
+};
+struct Spans {
+  std::array<Span, 31> span;
+  int n = 0;
+  // The marked slots are n slots in a row, all with the same kinds.
+  bool block = false;
+};
+
 // Every array of the resets is indexed by the size slot first; the kind of action, where it
 // has one, is the next index (1..10, or 0..10 with the summary over the kinds).
 template <class A>
-void clearWritten(A& a, const Arr<unsigned, 0, 30>& written) {
+void clearWritten(A& a, const Spans& w) {
   static_assert(IsArr<A>::value && A::hi == 30 && A::lo >= 0, "an array over the size slots");
   using PerSlot = typename A::value_type;
-  for (int d = A::lo; d <= 30; ++d) {
-    const unsigned kinds = written[d];
-    if (kinds == 0) continue;
+  if constexpr (overKinds<PerSlot>) {
+    using E = typename PerSlot::value_type;
+    // Small elements of slots in a row: one block from the first slot's first kind to the last
+    // slot's last kind (the kinds between are 0 already).
+    if (std::is_arithmetic_v<typename Innermost<E>::type> && sizeof(E) <= 64 && w.block &&
+        w.span[0].slot >= A::lo) {
+      const Span &a0 = w.span[0], &a1 = w.span[static_cast<std::size_t>(w.n - 1)];
+      const int first = PerSlot::lo == 0 ? a0.first0 : a0.first1;
+      if (first > a1.last) return;
+      char* p = reinterpret_cast<char*>(&a[a0.slot][first]);
+      char* q = reinterpret_cast<char*>(&a[a1.slot][a1.last] + 1);
+      std::memset(p, 0, static_cast<std::size_t>(q - p));
+      return;
+    }
+  }
+  for (int i = 0; i < w.n; ++i) {
+    const Span& m = w.span[static_cast<std::size_t>(i)];
+    if (m.slot < A::lo) continue;
     if constexpr (overKinds<PerSlot>) {
-      // From the first to the last kind written (those between are 0 already, or written).
-      int first = PerSlot::lo, last = 10;
-      while (first <= last && !(kinds >> first & 1u)) ++first;
-      while (last > first && !(kinds >> last & 1u)) --last;
-      for (int k = first; k <= last; ++k) zero(a[d][k]);
+      const int first = PerSlot::lo == 0 ? m.first0 : m.first1;
+      if (first <= m.last) zeroRange(a[m.slot], first, m.last);
     } else {
-      zero(a[d]);
+      zero(a[m.slot]);
     }
   }
 }
@@ -424,7 +472,21 @@ void markResults(int DNr, unsigned kinds) {
 
 void deleteErgebnisse() {
   DesignState& s = state();
-  const Arr<unsigned, 0, 30>& w = written();
+  Spans w;
+  for (int d = 0; d <= 30; ++d) {
+    const unsigned kinds = written()[d];
+    if (kinds == 0) continue;
+    Span m{d, 0, 1, 10};
+    while (!(kinds >> m.first0 & 1u)) ++m.first0;
+    while (m.first1 <= 10 && !(kinds >> m.first1 & 1u)) ++m.first1;
+    while (m.last > m.first0 && !(kinds >> m.last & 1u)) --m.last;
+    w.span[static_cast<std::size_t>(w.n++)] = m;
+  }
+  w.block = w.n > 0;
+  for (int i = 1; i < w.n && w.block; ++i) {
+    const Span &p = w.span[static_cast<std::size_t>(i - 1)], &m = w.span[static_cast<std::size_t>(i)];
+    w.block = m.slot == p.slot + 1 && m.first0 == p.first0 && m.first1 == p.first1 && m.last == p.last;
+  }
   resistanceArrays(s, [&w](auto& a) { clearWritten(a, w); });
   resistanceRest(s);
   forceArrays(s, [&w](auto& a) { clearWritten(a, w); });
