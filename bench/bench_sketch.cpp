@@ -101,3 +101,15 @@ static void BM_SketchMasonryBuildAndPaint(benchmark::State& st) {
   buildAndPaint(st);
 }
 BENCHMARK(BM_SketchMasonryBuildAndPaint)->Unit(benchmark::kMillisecond);
+
+static void BM_SketchDefaultBuildOnly(benchmark::State& st) {
+  newDesign();
+  buildOnly(st);
+}
+BENCHMARK(BM_SketchDefaultBuildOnly)->Unit(benchmark::kMillisecond);
+
+static void BM_SketchMasonryBuildOnly(benchmark::State& st) {
+  masonryWall();
+  buildOnly(st);
+}
+BENCHMARK(BM_SketchMasonryBuildOnly)->Unit(benchmark::kMillisecond);

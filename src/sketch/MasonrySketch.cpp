@@ -335,19 +335,24 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   w.steinHalbRest = unitOutline(u, w.restU, h, z0);
   const qev::recMW& unit = s.dbBrick[s.selMauerwerk >= 1 ? s.selMauerwerk : 1];
   w.farbtopf = {unit.recStFarbe[0], unit.recStFarbe[1], unit.recStFarbe[2]};
-  if (s.RandRechts)
+  if (ziel.measure) {
+    // Nothing of the wall is kept inside the box.
+  } else if (s.RandRechts) {
     skizzeMWvonRechts(u, l, w, w.steinhalb, w.steinVoll, w.steinHalbRest, w.steinVollRest, w.farbtopf);
-  else
+  } else {
     skizzeMWvonLinks(u, l, w, w.steinhalb, w.steinVoll, w.steinHalbRest, w.steinVollRest, w.farbtopf);
+  }
 
   // Concrete around the wall.
   u.Material = 0;
   const Arr<Colour, 0, 2> concrete{0xA4A0A0, 0xC0C0C0, 0x808080};
   const float zf = static_cast<float>(z0), zb = static_cast<float>(z0 + u.d_beton);
-  if (!s.RandRechts) skizzepolygonMW(u, l, box(u, rightSupport, zf, zb), concrete, true, false);
-  if (!s.RandLinks) skizzepolygonMW(u, l, box(u, leftSupport, zf, zb), concrete, false, false);
-  skizzepolygonMW(u, l, box(u, floorSlab, zf, zb), concrete, true, false);
-  skizzepolygonMW(u, l, box(u, surcharge, zf, zb), concrete, true, true);
+  if (!ziel.measure) {
+    if (!s.RandRechts) skizzepolygonMW(u, l, box(u, rightSupport, zf, zb), concrete, true, false);
+    if (!s.RandLinks) skizzepolygonMW(u, l, box(u, leftSupport, zf, zb), concrete, false, false);
+    skizzepolygonMW(u, l, box(u, floorSlab, zf, zb), concrete, true, false);
+    skizzepolygonMW(u, l, box(u, surcharge, zf, zb), concrete, true, true);
+  }
 
   // Layer and plate.
   u.Material = 1;
@@ -362,7 +367,9 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
     u.schicht[i + 4] = u.M(layerRect.x(i), layerRect.y(i), dp + u.e_schicht);
   }
   const int form = u.geo.plattenform;
-  if (form == 1368) {
+  if (ziel.measure) {
+    // Nothing of the plate is kept inside the box.
+  } else if (form == 1368) {
     if ((s.moertel > 0 && s.e > 0) || s.selFugensichtb == 1)
       skizzeschichtMW(u, l, u.schicht, {s.selFugensichtb == 1 ? light : w.farbtopf[2], light, dark});
     skizzepolygonMW(u, l, u.stahl, {plateFill, plateFill, plateFill}, true, true);
@@ -390,7 +397,7 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   } else if (s.selFugensichtb == 1) {
     skizzeschichtMW(u, l, u.schicht, {light, light, dark});
   }
-  anchorsMW(u, l, front);
+  if (!ziel.measure) anchorsMW(u, l, front);
   loadPoint(u, l);
 
   // Loads, axis arrows, chains.
@@ -411,7 +418,7 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   auto compose = [&](DisplayList& onto, std::initializer_list<std::pair<const char*, const DisplayList*>> parts) {
     for (const auto& [name, d] : parts) {
       out.order.push_back(name);
-      onto.draw(*d);
+      if (!ziel.measure) onto.draw(*d);
     }
   };
   const std::initializer_list<std::pair<const char*, const DisplayList*>> full{

@@ -19,6 +19,10 @@ struct Target {
   double fit = 1;
   int fitX = 0, fitY = 0;
   double arrows = 1;
+  // Set by skizze only, while it finds the fit: only what it keeps inside the box is drawn
+  // (texts, load arrows, dimension chains), not the member, the plate, the anchors or the
+  // composed picture.
+  bool measure = false;
 };
 
 // Screen directions of the model axes in degrees (counter-clockwise, 0 = right) and the
