@@ -20,10 +20,15 @@ struct Target {
   int fitX = 0, fitY = 0;
   double arrows = 1;
   // Set by skizze only, while it finds the fit: only what it keeps inside the box is drawn
-  // (texts, load arrows, dimension chains), not the member, the plate, the anchors or the
-  // composed picture.
+  // (texts, load arrows, dimension chains), not the member or wall, the plate, the anchors,
+  // the small plate picture or the composed picture.
   bool measure = false;
 };
+
+// Cosine and sine of an angle in degrees, exact at multiples of 90 degrees (cos 90 is 0, not
+// 6e-17): a projected coordinate that lands on a half then rounds as the exact arithmetic gives.
+double cosDeg(double deg);
+double sinDeg(double deg);
 
 // Screen directions of the model axes in degrees (counter-clockwise, 0 = right) and the
 // user-interface scale. The masonry sketch knows a plain front view without depth (dirZ 1000).
