@@ -409,8 +409,7 @@ void clearWritten(A& a, const Spans& w) {
     using E = typename PerSlot::value_type;
     // Small elements of slots in a row: one block from the first slot's first kind to the last
     // slot's last kind (the kinds between are 0 already).
-    if (std::is_arithmetic_v<typename Innermost<E>::type> && sizeof(E) <= 64 && w.block &&
-        w.span[0].slot >= A::lo) {
+    if (std::is_arithmetic_v<typename Innermost<E>::type> && sizeof(E) <= 64 && w.block && w.span[0].slot >= A::lo) {
       const Span &a0 = w.span[0], &a1 = w.span[static_cast<std::size_t>(w.n - 1)];
       const int first = PerSlot::lo == 0 ? a0.first0 : a0.first1;
       if (first > a1.last) return;
