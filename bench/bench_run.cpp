@@ -12,6 +12,7 @@
 // 289 depths; calc_max_LF 23 ms; the full resets 0.35 ms.
 #include <benchmark/benchmark.h>
 
+#include "BenchDesign.h"
 #include "catalogue/Edition.h"
 #include "catalogue/TypeLoading.h"
 #include "platform/TestHooks.h"
@@ -28,28 +29,8 @@ using namespace qev;
 namespace {
 
 void design(int code) {
-  resetForTests();
+  bench::groupAtAnEdge(code);
   DesignState& s = state();
-  uQEV::getVersion();
-  uSteuerung::setdbdub();
-  uSteuerung::deleteAlleWerte();
-  uDaten::getAnkerdaten(code);
-  s.varCalcMeth = 0;
-  s.fckCyl = 20;
-  s.fckCube = 25;
-  s.Gerissen = true;
-  s.hBauteil = 240;
-  s.dub_pic = 19;
-  uSteuerung::setRasterPos();
-  uSteuerung::setGruppe();
-  s.loch_sym = true;
-  s.x = s.y = 300;
-  s.t = 15;
-  s.sx1 = s.sy1 = 200;
-  s.cx1 = 150;  // one edge, so that the edge checks run too
-  s.RandTyp = 1;
-  uSteuerung::setAchsabstaende();
-  uSteuerung::setDuebelKoordinaten();
   s.dey = 50;
   for (int a : {1, 4}) {
     s.var_Fd[a][1] = 40;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <vector>
 
+#include "BenchDesign.h"
 #include "catalogue/Edition.h"
 #include "catalogue/TypeLoading.h"
 #include "catalogue/TypeTable.h"
@@ -26,29 +27,9 @@ using namespace qev;
 namespace {
 
 bool design(int code) {
-  resetForTests();
+  bench::groupAtAnEdge(code, 400);
   DesignState& s = state();
-  uQEV::getVersion();
-  uSteuerung::setdbdub();
-  uSteuerung::deleteAlleWerte();
-  uDaten::getAnkerdaten(code);
   if (!s.propVarHef || s.selUntergrund == 1 || s.CM_MW || s.dyna) return false;
-  s.varCalcMeth = 0;
-  s.fckCyl = 20;
-  s.fckCube = 25;
-  s.Gerissen = true;
-  s.hBauteil = 400;
-  s.dub_pic = 19;
-  uSteuerung::setRasterPos();
-  uSteuerung::setGruppe();
-  s.loch_sym = true;
-  s.x = s.y = 300;
-  s.t = 15;
-  s.sx1 = s.sy1 = 200;
-  s.cx1 = 150;
-  s.RandTyp = 1;
-  uSteuerung::setAchsabstaende();
-  uSteuerung::setDuebelKoordinaten();
   s.dey = 50;
   s.var_Fd[1][1] = 40;
   s.var_Fd[1][2] = 20;

@@ -32,6 +32,27 @@ std::array<Edge, 4> edges(unsigned cells) {
   return r;
 }
 
+// An anchor's square of the projected area, cut by the edges.
+struct Square {
+  double x0, x1, y0, y1;
+};
+using Squares = FixedList<Square, 9>;
+using Coordinates = FixedList<double, 18>;
+
+// The squares over each strip between neighbouring coordinates of a sorted list, as bits:
+// bit k for a square k whose open interval lo..hi holds the middle of the strip.
+FixedList<unsigned, 17> strips(const Coordinates& c, const Squares& q, double Square::*lo, double Square::*hi) {
+  FixedList<unsigned, 17> in;
+  for (std::size_t i = 0; i + 1 < c.size(); ++i) {
+    const double mid = (c[i] + c[i + 1]) / 2;
+    unsigned m = 0;
+    for (std::size_t k = 0; k < q.size(); ++k)
+      if (mid > q[k].*lo && mid < q[k].*hi) m |= 1u << k;
+    in.push_back(m);
+  }
+  return in;
+}
+
 // Sorts a handful of values in place.
 template <class List>
 void sortSmall(List& v) {
@@ -86,18 +107,15 @@ double fcmin(unsigned cells, double ccr) {
 double fAcN(unsigned cells, int DubNr, double ccr) {
   const DesignState& s = state();
   const double left = -s.cx1, right = s.sx1 + s.sx2 + s.cx2, top = -s.cy1, bottom = s.sy1 + s.sy2 + s.cy2;
-  struct R {
-    double x0, x1, y0, y1;
-  };
   const double colX[3] = {uGeometrie::columnOffset(s, 1), uGeometrie::columnOffset(s, 2),
                           uGeometrie::columnOffset(s, 3)};
   const double rowY[3] = {uGeometrie::rowOffset(s, 1), uGeometrie::rowOffset(s, 2), uGeometrie::rowOffset(s, 3)};
-  FixedList<R, 9> rects;
+  Squares rects;
   for (int p = 1; p <= 9; ++p) {
     if (DubNr != 0 && p != DubNr) continue;
     if (!(cells & (1u << p))) continue;
     const double X = colX[(p - 1) % 3], Y = rowY[(p - 1) / 3];
-    R r{X - ccr, X + ccr, Y - ccr, Y + ccr};
+    Square r{X - ccr, X + ccr, Y - ccr, Y + ccr};
     if (s.cx1 > 0) r.x0 = X - std::min(ccr, X - left);
     if (s.cx2 > 0) r.x1 = X + std::min(ccr, right - X);
     if (s.cy1 > 0) r.y0 = Y - std::min(ccr, Y - top);
@@ -105,8 +123,8 @@ double fAcN(unsigned cells, int DubNr, double ccr) {
     if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
   }
   if (rects.empty()) return 0.0;
-  FixedList<double, 18> xs, ys;
-  for (const R& r : rects) {
+  Coordinates xs, ys;
+  for (const Square& r : rects) {
     xs.push_back(r.x0);
     xs.push_back(r.x1);
     ys.push_back(r.y0);
@@ -114,23 +132,10 @@ double fAcN(unsigned cells, int DubNr, double ccr) {
   }
   sortSmall(xs);
   sortSmall(ys);
-  // The rectangles over each strip of the grid, as bits: a cell is covered where a strip in x
-  // and one in y share a rectangle. The cells are added in the same order as one by one.
-  FixedList<unsigned, 17> inX, inY;
-  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-    const double cx = (xs[i] + xs[i + 1]) / 2;
-    unsigned m = 0;
-    for (std::size_t k = 0; k < rects.size(); ++k)
-      if (cx > rects[k].x0 && cx < rects[k].x1) m |= 1u << k;
-    inX.push_back(m);
-  }
-  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-    const double cy = (ys[j] + ys[j + 1]) / 2;
-    unsigned m = 0;
-    for (std::size_t k = 0; k < rects.size(); ++k)
-      if (cy > rects[k].y0 && cy < rects[k].y1) m |= 1u << k;
-    inY.push_back(m);
-  }
+  // A cell of the grid is covered where its strip in x and its strip in y share a square. The
+  // cells are added in the same order as one by one.
+  const FixedList<unsigned, 17> inX = strips(xs, rects, &Square::x0, &Square::x1);
+  const FixedList<unsigned, 17> inY = strips(ys, rects, &Square::y0, &Square::y1);
   double area = 0;
   for (std::size_t i = 0; i < inX.size(); ++i) {
     if (inX[i] == 0) continue;

@@ -17,12 +17,7 @@ class RunReset : public RunTest {
  protected:
   // The default group at an edge, tension, shear and moments in the kinds given.
   void design(int code, std::vector<int> kinds) {
-    freshState();
-    S = &state();
-    uQEV::getVersion();
-    uSteuerung::setdbdub();
-    uSteuerung::deleteAlleWerte();
-    uDaten::getAnkerdaten(code);
+    freshDesign(code);
     S->fckCyl = 25, S->fckCube = 30, S->Gerissen = true, S->hBauteil = 300;
     S->dub_pic = 19;
     uSteuerung::setRasterPos();

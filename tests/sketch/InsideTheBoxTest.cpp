@@ -66,26 +66,11 @@ TEST_P(InsideTheBox, TextsAndArrowsOfEveryTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, InsideTheBox,
                          ::testing::Values(
-                             // The road's design: cx1 180 on the left, N 12 and Vx 4.5 — the label "Vx,Ed = 4,5"
-                             // used to run out at the right of the design window.
-                             Case{"ShearAlongX",
-                                  [] {
-                                    DesignState& s = state();
-                                    s.x = 250, s.y = 220, s.RandLinks = true, s.cx1 = 180;
-                                    s.var_Fd[1] = {12, 4.5, 0, 0, 0, 0};
-                                  }},
-                             Case{"AllSixComponents",
-                                  [] {
-                                    state().var_Fd[1] = {-25.5, 14.25, -13.75, 2.125, -3.5, 1.75};
-                                    state().var_ShearLoads[1] = true;
-                                  }},
+                             // The road's design.
+                             Case{"ShearAlongX", SketchFixture::shearAlongXAtAnEdge},
+                             Case{"AllSixComponents", SketchFixture::allSixComponents},
                              Case{"SixAtACornerWithEccentricity", [] { Designs::sixAtCorner(); }},
-                             Case{"WidePlateNoEdges",
-                                  [] {
-                                    DesignState& s = state();
-                                    s.x = 600, s.y = 150;
-                                    s.var_Fd[1] = {100, -80, 60, 0, 0, 0};
-                                  }},
+                             Case{"WidePlateNoEdges", SketchFixture::widePlateNoEdges},
                              Case{"MasonryWithShear",
                                   [] {
                                     Designs::masonry(5);

@@ -83,24 +83,10 @@ TEST_P(SketchFit, IsThePictureOfDrawingAgainAfterEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, SketchFit,
                          ::testing::Values(Case{"OneAnchorNoLoads", [] {}},
-                                           Case{"ShearAlongXAtAnEdge",
-                                                [] {
-                                                  DesignState& s = state();
-                                                  s.x = 250, s.y = 220, s.RandLinks = true, s.cx1 = 180;
-                                                  s.var_Fd[1] = {12, 4.5, 0, 0, 0, 0};
-                                                }},
-                                           Case{"AllSixComponents",
-                                                [] {
-                                                  state().var_Fd[1] = {-25.5, 14.25, -13.75, 2.125, -3.5, 1.75};
-                                                  state().var_ShearLoads[1] = true;
-                                                }},
+                                           Case{"ShearAlongXAtAnEdge", SketchFixture::shearAlongXAtAnEdge},
+                                           Case{"AllSixComponents", SketchFixture::allSixComponents},
                                            Case{"SixAtACornerWithEccentricity", [] { Designs::sixAtCorner(); }},
-                                           Case{"WidePlateNoEdges",
-                                                [] {
-                                                  DesignState& s = state();
-                                                  s.x = 600, s.y = 150;
-                                                  s.var_Fd[1] = {100, -80, 60, 0, 0, 0};
-                                                }},
+                                           Case{"WidePlateNoEdges", SketchFixture::widePlateNoEdges},
                                            Case{"MasonrySmallUnits",
                                                 [] {
                                                   Designs::masonry(2);

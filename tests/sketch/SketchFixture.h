@@ -39,6 +39,26 @@ class SketchFixture : public QevTest {
     s.var_ShearLoads[1] = true;
     s.dex = 20;
   }
+
+ public:
+  // Designs of the picture tables. cx1 180 on the left, N 12 and Vx 4.5: the label "Vx,Ed = 4,5"
+  // used to run out at the right of the design window.
+  static void shearAlongXAtAnEdge() {
+    DesignState& s = state();
+    s.x = 250, s.y = 220, s.RandLinks = true, s.cx1 = 180;
+    s.var_Fd[1] = {12, 4.5, 0, 0, 0, 0};
+  }
+  static void allSixComponents() {
+    state().var_Fd[1] = {-25.5, 14.25, -13.75, 2.125, -3.5, 1.75};
+    state().var_ShearLoads[1] = true;
+  }
+  static void widePlateNoEdges() {
+    DesignState& s = state();
+    s.x = 600, s.y = 150;
+    s.var_Fd[1] = {100, -80, 60, 0, 0, 0};
+  }
+
+ protected:
   // A masonry design in unit k of the table, with its sizes.
   static void masonry(int k) {
     DesignState& s = state();
