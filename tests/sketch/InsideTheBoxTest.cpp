@@ -36,16 +36,7 @@ std::string outside(const DisplayList& d, int w, int h) {
   return o.str();
 }
 
-// The fixture's designs, for the table.
-struct Designs : SketchFixture {
-  using SketchFixture::masonry;
-  using SketchFixture::sixAtCorner;
-};
-
-struct Case {
-  const char* name;
-  std::function<void()> design;
-};
+using Case = SketchCase;
 
 }  // namespace
 
@@ -69,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Designs, InsideTheBox,
                              // The road's design.
                              Case{"ShearAlongX", SketchFixture::shearAlongXAtAnEdge},
                              Case{"AllSixComponents", SketchFixture::allSixComponents},
-                             Case{"SixAtACornerWithEccentricity", [] { Designs::sixAtCorner(); }},
+                             Case{"SixAtACornerWithEccentricity", [] { SketchFixture::sixAtCorner(); }},
                              Case{"WidePlateNoEdges", SketchFixture::widePlateNoEdges},
                              Case{"MasonryWithShear",
                                   [] {
-                                    Designs::masonry(5);
+                                    SketchFixture::masonry(5);
                                     DesignState& s = state();
                                     s.x = 160, s.y = 160;
                                     s.var_Fd[1] = {1.5, 0.8, -0.6, 0, 0, 0};

@@ -51,15 +51,7 @@ std::string text(const DisplayList& d) {
   return o.str();
 }
 
-struct Designs : SketchFixture {
-  using SketchFixture::masonry;
-  using SketchFixture::sixAtCorner;
-};
-
-struct Case {
-  const char* name;
-  std::function<void()> design;
-};
+using Case = SketchCase;
 
 }  // namespace
 
@@ -85,16 +77,16 @@ INSTANTIATE_TEST_SUITE_P(Designs, SketchFit,
                          ::testing::Values(Case{"OneAnchorNoLoads", [] {}},
                                            Case{"ShearAlongXAtAnEdge", SketchFixture::shearAlongXAtAnEdge},
                                            Case{"AllSixComponents", SketchFixture::allSixComponents},
-                                           Case{"SixAtACornerWithEccentricity", [] { Designs::sixAtCorner(); }},
+                                           Case{"SixAtACornerWithEccentricity", [] { SketchFixture::sixAtCorner(); }},
                                            Case{"WidePlateNoEdges", SketchFixture::widePlateNoEdges},
                                            Case{"MasonrySmallUnits",
                                                 [] {
-                                                  Designs::masonry(2);
+                                                  SketchFixture::masonry(2);
                                                   state().var_Fd[1] = {4, 3, -2, 0, 0, 0};
                                                 }},
                                            Case{"MasonryWithShearAndEdges",
                                                 [] {
-                                                  Designs::masonry(5);
+                                                  SketchFixture::masonry(5);
                                                   DesignState& s = state();
                                                   s.x = 160, s.y = 160, s.RandLinks = s.RandRechts = true;
                                                   s.cx1 = 200, s.cx2 = 300;

@@ -3,6 +3,8 @@
 // six-anchor plate at a corner with slotted holes, and a masonry base.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "sketch/Sketch.h"
 #include "state/Arrangement.h"
 #include "state/DesignState.h"
@@ -23,11 +25,14 @@ class SketchFixture : public QevTest {
     s.zfactor = 1.0;
     arrangement(0);
   }
+
+ public:
   static void arrangement(int k) {
     state().dub_pic = k;
     uSteuerung::setRasterPos();
     uSteuerung::setGruppe();
   }
+  // The designs of the tables of pictures, which the fixture's own tests use too.
   // Six anchors in two rows of three, the outer three in slotted holes, near the left and bottom edges.
   static void sixAtCorner() {
     DesignState& s = state();
@@ -39,10 +44,8 @@ class SketchFixture : public QevTest {
     s.var_ShearLoads[1] = true;
     s.dex = 20;
   }
-
- public:
-  // Designs of the picture tables. cx1 180 on the left, N 12 and Vx 4.5: the label "Vx,Ed = 4,5"
-  // used to run out at the right of the design window.
+  // cx1 180 on the left, N 12 and Vx 4.5: the label "Vx,Ed = 4,5" used to run out at the right
+  // of the design window.
   static void shearAlongXAtAnEdge() {
     DesignState& s = state();
     s.x = 250, s.y = 220, s.RandLinks = true, s.cx1 = 180;
@@ -57,8 +60,6 @@ class SketchFixture : public QevTest {
     s.x = 600, s.y = 150;
     s.var_Fd[1] = {100, -80, 60, 0, 0, 0};
   }
-
- protected:
   // A masonry design in unit k of the table, with its sizes.
   static void masonry(int k) {
     DesignState& s = state();
@@ -72,6 +73,12 @@ class SketchFixture : public QevTest {
   static uZeichnung::Sketch draw(const std::string& name = "pbGeometrie", int w = 380, int h = 250, int art = 1) {
     return uZeichnung::skizze({name, w, h, -11, 96}, art);
   }
+};
+
+// A design of a table of pictures, named for the test's name.
+struct SketchCase {
+  const char* name;
+  std::function<void()> design;
 };
 
 }  // namespace qev::test
