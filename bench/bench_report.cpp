@@ -1,8 +1,10 @@
 // The report of one size as a PDF file: the two runs of the page procedures and the replay
 // into the file, for the default type 22000 with two kinds of action (all pages of one size).
-// Budget: well under 0.5 s per file in either font mode.
-// Measured (the sanitized -O1 test build, 5 pages: two input pages, two tension pages, the
-// closing page): 14 ms in the standard faces, 61 ms with embedded fonts.
+// Budget: well under 0.5 s per file in either font mode. And one number of the standard-font
+// file's content streams, formatted by std::to_chars, beside the snprintf it replaced.
+// Measured (Release, best of five rounds interleaved with the build before, CPU time, 7 pages,
+// on a shared machine): 6.0 -> 5.1 ms in the standard faces, 18.9 -> 17.2 ms with embedded
+// fonts; a number 44 ns (snprintf 169 ns).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -1,15 +1,21 @@
 // The design run on the hot paths of the program.
-// - One Calculation of all ten sizes of the default type 22000 with two kinds of action: the
-//   result button and the live preview of a fixed-depth type.
-// - Calculation_varhefAlle over type 97100 (four sizes, variable embedment), with the depth
-//   search running every step to hefmax: the live preview runs it on every change.
-//   Budget: 16 ms.
-// - calc_max_LF with 729 load cases over three sizes. Budget: 100 ms.
-// - The result resets alone, as each Calculation runs them once. The fatigue search clears
-//   only the sizes and kinds it computes after its first case; with the full resets in every
-//   case they took 729 x 0.35..1.2 ms and were nearly the whole search (914 ms).
-// Measured (release, scripts/bench): Calculation 0.86 ms; Calculation_varhefAlle 3.9 ms for
-// 289 depths; calc_max_LF 23 ms; the full resets 0.35 ms.
+// - One Calculation of all ten sizes of the default type 22000 with two kinds of action, four
+//   anchors at an edge: the result button and the live preview of a fixed-depth type.
+//   Budget: 30 µs.
+// - Calculation_varhefAlle over types 97100 (four sizes), 71900 and 80200 on a 240 mm member,
+//   with the depth search running every step to hefmax (bench_search runs every type).
+// - calc_max_LF with 729 load cases over three sizes of 22000 made a fatigue type, and over the
+//   three sizes of the fatigue type 51000. Budget: 2 ms.
+// - The result resets: the full pair, and the reset a run does after another run (only the
+//   slots and kinds that run wrote).
+// Measured (Release, best of five rounds interleaved with the build before this work, CPU time,
+// on the machine shared with other builds): Calculation 168 -> 98 µs; varhefAlle 97100
+// 1.30 -> 0.99 ms, 71900 5.57 -> 4.49 ms, 80200 3.80 -> 2.91 ms; calc_max_LF of 22000 10.9 ->
+// 6.95 ms (with the cyclic part 13.2 -> 8.8 ms), of 51000 13.9 -> 7.2 ms (13.8 -> 7.4 ms); the
+// full resets 63 µs, the run's own reset 8.5 µs. The budgets of 30 µs and 2 ms are not met: of
+// a Calculation's instructions the concrete edge check and the tension distribution's iteration
+// (every size and kind) take a fifth each; of the fatigue search's the concrete edge check a
+// third, the tension and the pry-out checks a sixth each.
 #include <benchmark/benchmark.h>
 
 #include "BenchDesign.h"

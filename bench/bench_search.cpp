@@ -5,6 +5,11 @@
 // best round. Counters: the slowest type (its code and time) and the median over the types,
 // in milliseconds; the time column is one round over all types.
 // Budget: slowest type 2 ms, median 1 ms.
+// Measured (Release, best of five rounds interleaved with the build before this work, on the
+// machine shared with other builds): slowest 10.99 -> 8.36 ms (71800, 71900, 82800, 82900: some
+// 2000 depths each, 4.2 µs a depth), median 6.68 -> 5.26 ms. Not met: of a depth's work the
+// concrete edge check takes a quarter, the pry-out check a fifth, the tension checks a quarter,
+// loading the product data, the size's admissibility and the distributions' reuse the rest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
