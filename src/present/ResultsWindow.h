@@ -52,7 +52,8 @@ class ResultsWindow {
   void lsbDuebelListeClick(int index);
   void PageControl1Change(const std::string& page);
   // The print button: no selection or no printer gives its error box; otherwise the
-  // selected size is stored (druckDNr) and the print preview opened. True when it opened.
+  // selected size is stored (druckDNr) and the print preview opened. True when it opened;
+  // Beendet tells whether the preview was left with "Beenden", which closes this window too.
   bool btDruckClick(bool printerAvailable);
   // The hint of the size list at an entry (empty below the last).
   std::string lsbDuebelListeHint(int index) const;
@@ -73,9 +74,13 @@ class ResultsWindow {
   std::string ActivePage = "tb0_loads";
   std::vector<std::string> Fehler_memo1;
   bool Fehler_memo1ScrollBar = false;
+  bool Beendet = false;
   int frmErgebnis_neu_aufloesung = 100;
 
  private:
+  // Runs a showing step; an error in it (a value no format can show) leaves the window
+  // open with the size marked as not shown in full, never escaping to the window.
+  void guarded(const std::function<void()>& show);
   void clearImage(const std::string& name);
   void statusStatic(int DNr);
   void statusSeismicFatigue(int DNr);
