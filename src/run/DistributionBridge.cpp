@@ -57,11 +57,30 @@ bool wantTextFile() {
 
 // ---- reuse of identical calls within an embedment search
 // The inputs of one call as a flat list of numbers, compared bit for bit (so -0 and 0, or
-// two NaN payloads, are different inputs).
-using Key = std::vector<double>;
-bool same(const Key& a, const Key& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
+// two NaN payloads, are different inputs). On the stack: it is formed at every depth.
+class Key {
+ public:
+  Key() = default;
+  Key(std::initializer_list<double> v) {
+    for (double x : v) push_back(x);
+  }
+  void push_back(double x) {
+    if (n_ == v_.size()) throwRange(static_cast<long long>(n_), 0, static_cast<long long>(v_.size()) - 1, "key");
+    v_[n_++] = x;
+  }
+  template <class It>
+  void append(It first, It last) {
+    for (; first != last; ++first) push_back(*first);
+  }
+  friend bool same(const Key& a, const Key& b) {
+    return a.n_ == b.n_ && std::memcmp(a.v_.data(), b.v_.data(), a.n_ * sizeof(double)) == 0;
+  }
+
+ private:
+  // 15 numbers and 12 coordinates of a tension call, 9, 12 and 12 hole flags of a shear call.
+  std::array<double, 36> v_{};
+  std::size_t n_ = 0;
+};
 
 struct TensionResult {
   std::array<double, kBuf> zug{};
@@ -101,9 +120,9 @@ const R* recall(Memo<R>& m, int Art, int DNr, const Key& k) {
   return m.filled[i] && same(m.key[i], k) ? &m.result[i] : nullptr;
 }
 template <class R>
-void remember(Memo<R>& m, int Art, int DNr, Key k, const R& r) {
+void remember(Memo<R>& m, int Art, int DNr, const Key& k, const R& r) {
   const std::size_t i = slot(Art, DNr);
-  m.key[i] = std::move(k);
+  m.key[i] = k;
   m.result[i] = r;
   m.filled[i] = true;
 }
@@ -263,7 +282,7 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
              static_cast<double>(n),
              static_cast<double>(kind),
              drill};
-      key.insert(key.end(), koord.begin(), koord.begin() + 2 * n);
+      key.append(koord.begin(), koord.begin() + 2 * n);
     }
     if (const TensionResult* known = reusing ? recall(reuse().tension, Art, DNr, key) : nullptr) {
       r = *known;
@@ -276,7 +295,7 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
       } catch (...) {
         ok = false;  // one box below, whatever went wrong
       }
-      if (ok && reusing) remember(reuse().tension, Art, DNr, std::move(key), r);
+      if (ok && reusing) remember(reuse().tension, Art, DNr, key, r);
     }
   }
   if (!ok) {
@@ -379,7 +398,7 @@ bool fungetQuerkraft(int DNr, int Art, int lf) {
   Key key;
   if (reusing) {
     key = {Vx, Vy, Mz, S.dex, S.dey, S.dSx, S.dSy, ringspalt ? 1.0 : 0.0, static_cast<double>(n)};
-    key.insert(key.end(), koord.begin(), koord.begin() + 2 * n);
+    key.append(koord.begin(), koord.begin() + 2 * n);
     for (int i = 0; i < 2 * n; ++i) key.push_back(loch[static_cast<std::size_t>(i)] ? 1.0 : 0.0);
   }
   // Kept per kind of action only: nothing of the size enters the shear distribution.
@@ -409,7 +428,7 @@ bool fungetQuerkraft(int DNr, int Art, int lf) {
     } catch (...) {
       ok = false;
     }
-    if (ok && reusing) remember(reuse().shear, Art, 0, std::move(key), r);
+    if (ok && reusing) remember(reuse().shear, Art, 0, key, r);
   }
   // The torsion the trace reports: about the anchor centroid.
   if (n >= 2) Mz = Mz + ((S.dex - S.dSx) * Vy - (S.dey - S.dSy) * Vx) / 1000;
