@@ -3,6 +3,7 @@
 // depth of the embedment search and would otherwise allocate on every call.
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "state/Errors.h"
 
@@ -28,5 +29,13 @@ class FixedList {
   std::array<T, N> a_{};
   std::size_t n_ = 0;
 };
+
+// Sorts a handful of values in place, by insertion: on so few values the order std::sort
+// leaves them in, without its set-up.
+template <class List>
+void sortSmall(List& v) {
+  for (std::size_t i = 1; i < v.size(); ++i)
+    for (std::size_t j = i; j > 0 && v[j] < v[j - 1]; --j) std::swap(v[j], v[j - 1]);
+}
 
 }  // namespace qev

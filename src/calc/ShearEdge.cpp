@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/CheckReuse.h"
 #include "calc/Shear.h"
 #include "calc/ShearTrace.h"
 #include "state/Numbers.h"
@@ -167,15 +168,15 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     S.var_k1cV[DNr][Art] = k1;
     // EN 1992-4, eq. (7.41) to (7.43); ETAG 001 Annex C, eq. (5.8a) to (5.8c).
     const double lf = effectiveLength(DNr), d = S.dnom[DNr];
-    const double alpha = 0.1 * std::pow(lf / C1, 0.5), beta = 0.1 * std::pow(d / C1, 0.2);
+    const double alpha = 0.1 * reusedPow(lf / C1, 0.5), beta = 0.1 * reusedPow(d / C1, 0.2);
     const double fck = S.varCalcMeth < 2 ? S.fckCyl : S.fckCube;
-    double V0 = k1 * std::pow(d, alpha) * std::pow(lf, beta) * std::sqrt(fck) * std::pow(C1, 1.5) / 1000.0;
+    double V0 = k1 * reusedPow(d, alpha) * reusedPow(lf, beta) * std::sqrt(fck) * reusedPow(C1, 1.5) / 1000.0;
     const double fckfi = S.varCalcMeth > 1 ? 25.0 : 20.0;
     if (Art == 4) V0 *= 0.75;
     if (Art >= 7 && Art <= 9)
-      V0 = (0.25 * k1) * std::pow(d, alpha) * std::pow(lf, beta) * std::sqrt(fckfi) * std::pow(C1, 1.5) / 1000.0;
+      V0 = (0.25 * k1) * reusedPow(d, alpha) * reusedPow(lf, beta) * std::sqrt(fckfi) * reusedPow(C1, 1.5) / 1000.0;
     if (Art == 10)
-      V0 = (0.2 * k1) * std::pow(d, alpha) * std::pow(lf, beta) * std::sqrt(fckfi) * std::pow(C1, 1.5) / 1000.0;
+      V0 = (0.2 * k1) * reusedPow(d, alpha) * reusedPow(lf, beta) * std::sqrt(fckfi) * reusedPow(C1, 1.5) / 1000.0;
     S.var_V0Rkc[DNr][Art][Ri][eb] = V0;
     const double hs = std::min(1.5 * C1, h);
     double AcV;
@@ -187,7 +188,7 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     S.var_AcV[DNr][Art][Ri][eb] = AcV;
     S.var_A0cV[DNr][Art][Ri][eb] = A0cV;
     const double psi_s = S.RandTyp < 2 ? 1.0 : std::min(1.0, 0.7 + 0.3 * C2 / (1.5 * C1));
-    const double psi_h = std::max(1.0, std::pow(1.5 * C1 / h, 0.5));
+    const double psi_h = std::max(1.0, reusedPow(1.5 * C1 / h, 0.5));
     S.var_Psi_sV[DNr][Art][Ri][eb] = psi_s;
     S.var_Psi_hV[DNr][Art][Ri][eb] = psi_h;
     const double psi_re = getPsi_reV(DNr, Art);

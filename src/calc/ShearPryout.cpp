@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/CheckReuse.h"
 #include "calc/Shear.h"
 #include "calc/ShearTrace.h"
 #include "calc/Tension.h"
@@ -220,8 +221,8 @@ double pryoutBetonausbruch(int DNr, int Art, int n) {
   }
   S.var_k1cp[DNr][Art] = k1;
   if (brand) {
-    const double v = !eu ? std::sqrt(25.0) * 7.2 * std::pow(hefs, 1.5) / 1000.0
-                         : std::sqrt(20.0) * 7.7 * std::pow(hefs, 1.5) / 1000.0;
+    const double v = !eu ? std::sqrt(25.0) * 7.2 * reusedPow(hefs, 1.5) / 1000.0
+                         : std::sqrt(20.0) * 7.7 * reusedPow(hefs, 1.5) / 1000.0;
     for (int k = 1; k <= 4; ++k) S.VN0Rkcfi[DNr][k] = v;
   }
   double N0;
@@ -231,7 +232,7 @@ double pryoutBetonausbruch(int DNr, int Art, int n) {
       N0 = S.NRkp_u[DNr] * S.PsiC[DNr] * f;
     } else {
       S.var_PsiCcq[DNr][Art] = 0;
-      N0 = k1 * std::sqrt(fck) * std::pow(hefs, 1.5) / 1000.0;
+      N0 = k1 * std::sqrt(fck) * reusedPow(hefs, 1.5) / 1000.0;
     }
   } else if (Art <= 9) {
     const double v = S.VN0Rkcfi[DNr][Art - 6];

@@ -1,8 +1,11 @@
 // Geometry of the pry-out check: loaded raster positions, mean spacing, least and largest
 // edge distances of the loaded lines, and the projected area that one loaded anchor adds.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
+#include "calc/CheckReuse.h"
 #include "calc/FixedList.h"
 #include "calc/Shear.h"
 #include "state/AnchorageGeometry.h"
@@ -161,20 +164,39 @@ float share(const FixedList<Rect, 9>& rects, int dubnr) {
     for (double v : {q.y - q.u, q.y + q.d})
       if (v > gy[0] && v < gy[1]) gy.push_back(v);
   }
-  std::sort(gx.begin(), gx.end());
-  std::sort(gy.begin(), gy.end());
+  sortSmall(gx);
+  sortSmall(gy);
+  // The squares over the middle of each strip, as bits: a cell of the grid is covered by the
+  // squares its strip in x and its strip in y share.
+  std::array<unsigned, 19> inX{}, inY{};
+  for (std::size_t i = 0; i + 1 < gx.size(); ++i) {
+    const double cx = (gx[i] + gx[i + 1]) / 2;
+    for (std::size_t k = 0; k < rects.size(); ++k)
+      if (cx > rects[k].x - rects[k].l && cx < rects[k].x + rects[k].r) inX[i] |= 1u << k;
+  }
+  for (std::size_t j = 0; j + 1 < gy.size(); ++j) {
+    const double cy = (gy[j] + gy[j + 1]) / 2;
+    for (std::size_t k = 0; k < rects.size(); ++k)
+      if (cy > rects[k].y - rects[k].u && cy < rects[k].y + rects[k].d) inY[j] |= 1u << k;
+  }
   double area = 0;
   for (std::size_t i = 0; i + 1 < gx.size(); ++i)
     for (std::size_t j = 0; j + 1 < gy.size(); ++j) {
       const double w = gx[i + 1] - gx[i], hh = gy[j + 1] - gy[j];
       if (w <= 0 || hh <= 0) continue;
-      const double cx = (gx[i] + gx[i + 1]) / 2, cy = (gy[j] + gy[j + 1]) / 2;
-      int cover = 0;
-      for (const Rect& q : rects)
-        if (cx > q.x - q.l && cx < q.x + q.r && cy > q.y - q.u && cy < q.y + q.d) ++cover;
+      const int cover = std::popcount(inX[i] & inY[j]);
       if (cover > 0) area += w * hh / cover;
     }
   return static_cast<float>(area);
+}
+
+// The shares depend on the characteristic spacing, the loaded anchors and the geometry only:
+// the bond's spacing stops growing with the depth at its cap, and the two components often
+// have the same one.
+using ShareKey = ReuseKey<10 + 2 * maxDuebel>;
+ReuseRecent<ShareKey, Arr<float, 1, maxDuebel>, 4>& keptShares() {
+  static ReuseRecent<ShareKey, Arr<float, 1, maxDuebel>, 4> k;
+  return k;
 }
 }  // namespace
 
@@ -186,9 +208,26 @@ float fApN(int DNR, int Art, int dubnr, float ccr, float scr) {
 
 void fApNAlle(int DNR, int Art, float ccr, float scr, Arr<float, 1, maxDuebel>& anteil) {
   (void)ccr;
+  const DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  const int n = dub.recduebanz;
+  if (n > maxDuebel) throwRange(n, 0, maxDuebel, "anchor count");
+  Arr<bool, 1, maxDuebel> loaded;
+  for (int i = 1; i <= n; ++i) loaded[i] = anchorLoaded(DNR, Art, i);
+  const bool kept = checkReuseScope() != 0;
+  ShareKey key;
+  if (kept) {
+    const Arr<double, 1, 10> g{scr, S.sx1, S.sx2, S.sy1, S.sy2, S.cx1, S.cx2, S.cy1, S.cy2, static_cast<double>(n)};
+    key.appendAll(g);
+    for (int i = 1; i <= n; ++i) key.push_back(dub.recdubpos[i]), key.push_back(loaded[i] ? 1.0 : 0.0);
+    if (const Arr<float, 1, maxDuebel>* a = keptShares().find(key)) {
+      anteil = *a;
+      return;
+    }
+  }
   const FixedList<Rect, 9> rects = squares(DNR, Art, scr);
-  const int n = state().dbdub[state().dub_pic].recduebanz;
-  for (int i = 1; i <= maxDuebel; ++i) anteil[i] = i <= n && anchorLoaded(DNR, Art, i) ? share(rects, i) : 0.0f;
+  for (int i = 1; i <= maxDuebel; ++i) anteil[i] = i <= n && loaded[i] ? share(rects, i) : 0.0f;
+  if (kept) keptShares().keep(key, anteil);
 }
 
 }  // namespace uCalcQuerzug

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/CheckReuse.h"
 #include "calc/FixedList.h"
 #include "calc/Tension.h"
 #include "calc/TensionCommon.h"
@@ -53,12 +54,6 @@ FixedList<unsigned, 17> strips(const Coordinates& c, const Squares& q, double Sq
   return in;
 }
 
-// Sorts a handful of values in place.
-template <class List>
-void sortSmall(List& v) {
-  for (std::size_t i = 1; i < v.size(); ++i)
-    for (std::size_t j = i; j > 0 && v[j] < v[j - 1]; --j) std::swap(v[j], v[j - 1]);
-}
 }  // namespace
 
 namespace intern {
@@ -104,7 +99,39 @@ double fcmin(unsigned cells, double ccr) {
 // square of half side ccr, cut off at every member edge; overlapping squares of a group
 // count once. The union of the axis-parallel rectangles is measured on the grid of their
 // own edge coordinates. DubNr 1..9 restricts it to the anchor on that raster position.
+namespace {
+// The area depends on the loaded cells, the distance and the geometry only: the bond's
+// distance stops growing with the depth at its cap, and the checks often share a distance.
+using AreaKey = ReuseKey<11>;
+ReuseRecent<AreaKey, double, 4>& keptAreas() {
+  static ReuseRecent<AreaKey, double, 4> k;
+  return k;
+}
+double formAcN(unsigned cells, int DubNr, double ccr);
+}  // namespace
+
 double fAcN(unsigned cells, int DubNr, double ccr) {
+  if (checkReuseScope() == 0) return formAcN(cells, DubNr, ccr);
+  const DesignState& s = state();
+  const AreaKey key{static_cast<double>(cells),
+                    static_cast<double>(DubNr),
+                    ccr,
+                    s.cx1,
+                    s.cx2,
+                    s.cy1,
+                    s.cy2,
+                    s.sx1,
+                    s.sx2,
+                    s.sy1,
+                    s.sy2};
+  if (const double* a = keptAreas().find(key)) return *a;
+  const double a = formAcN(cells, DubNr, ccr);
+  keptAreas().keep(key, a);
+  return a;
+}
+
+namespace {
+double formAcN(unsigned cells, int DubNr, double ccr) {
   const DesignState& s = state();
   const double left = -s.cx1, right = s.sx1 + s.sx2 + s.cx2, top = -s.cy1, bottom = s.sy1 + s.sy2 + s.cy2;
   const double colX[3] = {uGeometrie::columnOffset(s, 1), uGeometrie::columnOffset(s, 2),
@@ -144,6 +171,7 @@ double fAcN(unsigned cells, int DubNr, double ccr) {
   }
   return area;
 }
+}  // namespace
 
 }  // namespace intern
 
@@ -267,13 +295,13 @@ float fPsi_hSp(int DNr) {
   if (s.CM_TR029) {
     if (s.min_d[DNr] <= 0) return 1.0f;
     const double x =
-        std::min(std::pow(h / s.min_d[DNr], twoThirds), std::pow(2 * s.hef[DNr] / s.min_d[DNr], twoThirds));
+        std::min(reusedPow(h / s.min_d[DNr], twoThirds), std::pow(2 * s.hef[DNr] / s.min_d[DNr], twoThirds));
     return static_cast<float>(std::max(1.0, x));
   }
   if (s.CM_ZUL || !s.hsp[DNr]) return 1.0f;
   const double ref = s.stand_min_d[DNr] ? s.hstd[DNr] : s.min_d[DNr];
   if (ref <= 0) return 1.0f;
-  return static_cast<float>(std::min(1.5, std::pow(h / ref, twoThirds)));
+  return static_cast<float>(std::min(1.5, reusedPow(h / ref, twoThirds)));
 }
 
 float fPsi_hSpEC2(int DNr, int Art, double ccr) {
@@ -282,7 +310,7 @@ float fPsi_hSpEC2(int DNr, int Art, double ccr) {
   const double href = s.stand_min_d[DNr] ? s.hstd[DNr] : s.min_d[DNr];
   if (href <= 0) return 1.0f;
   const double twoThirds = 2.0 / 3.0;
-  const double a = std::pow(s.hBauteil / href, twoThirds);
+  const double a = reusedPow(s.hBauteil / href, twoThirds);
   const double c = fcmin(DNr, Art, 1.2 * ccr);
   double b = std::pow((s.hef[DNr] + 1.5 * c) / href, twoThirds);
   b = std::max(1.0, b);
