@@ -9,7 +9,10 @@
 // value the part reads, so a kept result is always the one the part would form.
 // testHooks().freshChecks turns the reuse off.
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <type_traits>
@@ -27,13 +30,31 @@ class CheckReuse {
   CheckReuse& operator=(const CheckReuse&) = delete;
 };
 
-// std::pow(x, y), kept for arguments that repeat (the same x and y bit for bit give the same
-// result): the edge and cone formulas raise the same distances and depths again and again.
-double reusedPow(double x, double y);
+// F(x, y) of a function of its arguments alone, kept for arguments that repeat (the same x and
+// y bit for bit give the same result): the edge and cone formulas raise the same distances and
+// depths again and again. Direct-mapped on the arguments' bits; the checks run on one thread.
+template <double (*F)(double, double)>
+double reused(double x, double y) {
+  struct Entry {
+    std::uint64_t x = 0, y = 0;
+    double r = F(0.0, 0.0);
+  };
+  static std::array<Entry, 64> table;
+  const auto bx = std::bit_cast<std::uint64_t>(x), by = std::bit_cast<std::uint64_t>(y);
+  Entry& e = table[((bx * 0x9E3779B97F4A7C15ull) ^ (by * 0xC2B2AE3D27D4EB4Full)) >> 58];
+  if (e.x != bx || e.y != by) e = {bx, by, F(x, y)};
+  return e.r;
+}
+inline double powOf(double x, double y) { return std::pow(x, y); }
+// std::pow(x, y), kept.
+inline double reusedPow(double x, double y) { return reused<&powOf>(x, y); }
 
-// 0 while no scope lives or the test switch is set, else the number of the outermost scope
-// (so that nothing kept in one scope is taken in the next).
-unsigned checkReuseScope();
+namespace detail {
+extern unsigned reuseScope;
+}
+// 0 while no scope lives or the test switch is set (when the outermost scope opened), else the
+// number of the outermost scope (so that nothing kept in one scope is taken in the next).
+inline unsigned checkReuseScope() { return detail::reuseScope; }
 
 // The inputs of one call as a flat list of numbers, compared bit for bit (so -0 and 0, or two
 // NaN payloads, are different inputs). On the stack: parts form it on every call.
@@ -76,6 +97,17 @@ class ReuseKey {
     if (n > N - n_) throwRange(static_cast<long long>(n_ + n), 0, static_cast<long long>(N) - 1, "reuse key");
     std::memcpy(v_.data() + n_, &a, sizeof(A));
     n_ += n;
+  }
+  // A hash of the first numbers, to spread keys over slots (equal keys, equal hashes).
+  std::size_t hash() const {
+    std::uint64_t h = n_;
+    for (std::size_t i = 0; i < n_ && i < 32; ++i) {
+      const std::uint64_t x = std::bit_cast<std::uint64_t>(v_[i]);
+      h = (h ^ x ^ (x >> 32)) * 0x9E3779B97F4A7C15ull;  // round numbers differ in their high bits
+      h ^= h >> 29;
+    }
+    h *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::size_t>(h ^ (h >> 31));
   }
   friend bool operator==(const ReuseKey& a, const ReuseKey& b) {
     return a.n_ == b.n_ && std::memcmp(a.v_.data(), b.v_.data(), a.n_ * sizeof(double)) == 0;
@@ -122,29 +154,18 @@ template <class Key, class Value, std::size_t N>
 class ReuseRecent {
  public:
   const Value* find(const Key& k) const {
-    const unsigned scope = checkReuseScope();
-    if (scope == 0) return nullptr;
-    for (const Entry& e : entries_)
-      if (e.scope == scope && e.key == k) return &e.value;
+    for (std::size_t i = 0; i < N; ++i)
+      if (const Value* v = slots_.find(i, k)) return v;
     return nullptr;
   }
   void keep(const Key& k, const Value& v) {
-    const unsigned scope = checkReuseScope();
-    if (scope == 0) return;
-    Entry& e = entries_[next_];
+    if (checkReuseScope() == 0) return;
+    slots_.keep(next_, k, v);
     next_ = (next_ + 1) % N;
-    e.scope = scope;
-    e.key = k;
-    e.value = v;
   }
 
  private:
-  struct Entry {
-    unsigned scope = 0;
-    Key key;
-    Value value;
-  };
-  std::array<Entry, N> entries_{};
+  ReuseSlots<Key, Value, N> slots_;
   std::size_t next_ = 0;
 };
 

@@ -202,8 +202,11 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     const double ev[3] = {0, evrel1[eb], evrel2[eb]};
     const double al[3] = {0, alphaVrel1[eb], alphaVrel2[eb]};
     double u[3] = {0, 0, 0};
+    // The angles of a row do not change with the depth: psi_alpha,V is kept for them.
+    const double pA[3] = {0, reused<&psiAlpha>(al[1], f), reused<&psiAlpha>(al[2], f)};
+    const double pE[3] = {0, psiEc(ev[1]), psiEc(ev[2])};
     for (int k = 1; k <= 2; ++k) {
-      double V = V0 * AcV / A0cV * psi_s * psi_h * psiAlpha(al[k], f) * psiEc(ev[k]) * psi_re;
+      double V = V0 * AcV / A0cV * psi_s * psi_h * pA[k] * pE[k] * psi_re;
       if (Art == 3) V *= S.nfatV[DNr][S.nZyklen];
       u[k] = R[k] / (V / gam);
     }
@@ -211,7 +214,7 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     S.var_alphaV_rel[DNr][Art][Ri][eb] = al[g];
     S.var_ev_rel[DNr][Art][Ri][eb] = ev[g];
     S.var_V_rel_sd[DNr][Art][Ri][eb] = R[g];
-    const double pa = psiAlpha(al[g], f), pe = psiEc(ev[g]);
+    const double pa = pA[g], pe = pE[g];
     S.var_Psi_AlphaV[DNr][Art][Ri][eb] = pa;
     S.var_Psi_ecV[DNr][Art][Ri][eb] = pe;
     S.var_psiTorsion[DNr][Art][Ri] = S.varCalcMeth > 1 ? 1.0 : getPsiTorsion(DNr, Art, Ri);

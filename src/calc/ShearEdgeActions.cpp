@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calc/CheckReuse.h"
 #include "calc/Shear.h"
 #include "calc/ShearTrace.h"
 #include "state/Numbers.h"
@@ -81,12 +80,17 @@ constexpr int kZeilen[5][4][3] = {
 int normalIndex(int Rand) { return (Rand == 1 || Rand == 3) ? 1 : 2; }
 double normalSign(int Rand) { return (Rand == 1 || Rand == 2) ? 1.0 : -1.0; }
 
-int zeileVon(int Rand, int cell) {
-  for (int e = 1; e <= 3; ++e)
-    for (int i = 0; i < 3; ++i)
-      if (kZeilen[Rand][e][i] == cell) return e;
-  return 0;
-}
+// Row 1..3 of each cell 1..9 seen from each edge (0 for none): kZeilen turned round.
+constexpr std::array<std::array<int, 10>, 5> kZeileVon = [] {
+  std::array<std::array<int, 10>, 5> z{};
+  for (int Rand = 1; Rand <= 4; ++Rand)
+    for (int e = 1; e <= 3; ++e)
+      for (int i = 0; i < 3; ++i) z[static_cast<std::size_t>(Rand)][static_cast<std::size_t>(kZeilen[Rand][e][i])] = e;
+  return z;
+}();
+
+// Rand 1..4, cell 1..9.
+int zeileVon(int Rand, int cell) { return kZeileVon[static_cast<std::size_t>(Rand)][static_cast<std::size_t>(cell)]; }
 
 // The four working arrays of a row: the normal and parallel components of load sets 1 and 2.
 enum Set { setX1, setY1, setX2, setY2 };
@@ -131,20 +135,16 @@ void hebel(double SpEbX, double SpEbY, Arr<double, 1, 9>& hx, Arr<double, 1, 9>&
 void formRow(int DNR, int Art, int Rand, int Ebene, bool sammeln, RowActions& r) {
   DesignState& S = state();
   const recdub& dub = S.dbdub[S.dub_pic];
-  Arr<Arr<double, 1, 2>, 1, 6> Kraftq, KraftqV;
+  const Arr<Arr<double, 1, 2>, 1, 6>&Kraftq = S.var_DuebelQi[DNR][Art], &KraftqV = S.var_DuebelQVi[DNR][Art];
   const Fixed4 factorUmklappen = S.varCalcMeth > 1 ? 0.4 : 0.5;
-  for (int k = 1; k <= dub.recduebanz; ++k) {
-    Kraftq[k] = S.var_DuebelQi[DNR][Art][k];
-    KraftqV[k] = S.var_DuebelQVi[DNR][Art][k];
-  }
   auto q = [&r](Set set, int cell) -> double& { return r.q[set][cell]; };
   auto zelleAktiv = [&](int cell) { return dub.recLochArt[cell][0] == 1.0 || dub.recLochArt[cell][1] == 1.0; };
   for (int i = 0; i < 3; ++i) r.flag = r.flag || zelleAktiv(kZeilen[Rand][Ebene][i]);
   for (int k = 1; k <= dub.recduebanz; ++k) {
     const int p = dub.recdubpos[k];
     if (p < 1 || p > 9 || zeileVon(Rand, p) != Ebene) continue;
-    if (!r.beteil.empty()) r.beteil += ",";
-    r.beteil += IntToStr(k);
+    if (!r.beteil.empty()) r.beteil += ',';
+    r.beteil += static_cast<char>('0' + k);  // k is 1..6
   }
   if (!r.flag) return;
   const int ni = normalIndex(Rand), pi = 3 - ni;
@@ -284,49 +284,6 @@ void writeRow(int Ebene, const RowActions& r) {
   if (r.alSet[2]) alphaVrel2[Ebene] = r.al[2];
 }
 
-// The rows' actions do not depend on the size or the depth: a search forms them at its first
-// depth and writes them again at the others. Kept per kind of action, edge and row.
-using RowKey = ReuseKey<13 + maxDuebel + 4 * maxDuebel + 18 + 4 * 9>;
-ReuseSlots<RowKey, RowActions, 10 * 4 * 3>& keptRows() {
-  static ReuseSlots<RowKey, RowActions, 10 * 4 * 3> k;
-  return k;
-}
-
-// Everything formRow reads: the row, the arrangement and its holes, the anchors' shear
-// components, the factor of the parallel components, the plate and spacings of the lever arms
-// and, from the second row on, the row's column as the earlier rows left it.
-RowKey rowKey(int DNR, int Art, int Rand, int Ebene, bool sammeln) {
-  const DesignState& S = state();
-  const recdub& dub = S.dbdub[S.dub_pic];
-  const Arr<double, 1, 13> head{static_cast<double>(Rand),
-                                static_cast<double>(Ebene),
-                                sammeln ? 1.0 : 0.0,
-                                S.varCalcMeth > 1 ? 1.0 : 0.0,
-                                static_cast<double>(dub.recduebanz),
-                                S.x,
-                                S.y,
-                                S.lx1,
-                                S.ly1,
-                                S.sx1,
-                                S.sx2,
-                                S.sy1,
-                                S.sy2};
-  RowKey k;
-  k.appendAll(head);
-  Arr<double, 1, maxDuebel> pos;
-  for (int i = 1; i <= dub.recduebanz; ++i) pos[i] = dub.recdubpos[i];
-  k.appendAll(pos);
-  k.appendAll(S.var_DuebelQi[DNR][Art]);
-  k.appendAll(S.var_DuebelQVi[DNR][Art]);
-  k.appendAll(dub.recLochArt);
-  if (Ebene > 1) {
-    Arr<Arr<double, 1, 9>, 0, 3> q;
-    column(Ebene, q);
-    k.appendAll(q);
-  }
-  return k;
-}
-
 void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
   DesignState& S = state();
   const recdub& dub = S.dbdub[S.dub_pic];
@@ -334,18 +291,10 @@ void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
   if (Ebene < 1 || Ebene > 3) throwRange(Ebene, 1, 3, "row");
   if (dub.recduebanz > maxDuebel) throwRange(dub.recduebanz, 0, maxDuebel, "anchor count");
   const bool sammeln = !(neu && S.boolRingspalt);
-  const std::size_t slot = static_cast<std::size_t>(((Art - 1) * 4 + Rand - 1) * 3 + Ebene - 1);
-  const bool kept = Art >= 1 && Art <= 10 && checkReuseScope() != 0;
-  const RowKey key = kept ? rowKey(DNR, Art, Rand, Ebene, sammeln) : RowKey{};
-  if (const RowActions* r = kept ? keptRows().find(slot, key) : nullptr) {
-    writeRow(Ebene, *r);
-  } else {
-    RowActions row;  // the first row starts from cleared arrays
-    if (Ebene > 1) column(Ebene, row.q);
-    formRow(DNR, Art, Rand, Ebene, sammeln, row);
-    writeRow(Ebene, row);
-    if (kept) keptRows().keep(slot, key, row);
-  }
+  RowActions row;  // the first row starts from cleared arrays
+  if (Ebene > 1) column(Ebene, row.q);
+  formRow(DNR, Art, Rand, Ebene, sammeln, row);
+  writeRow(Ebene, row);
   if (S.saveBetonkantenbruch && Ebene == 3) {
     const std::string suffix = "_" + TKraftArt[Art] + "_" + S.Dueb_kurz + "_" + IntToStr(DNR) + "_M" +
                                IntToStr(S.Mgew[DNR]) + "_Richt" + IntToStr(Rand) + ".txt";

@@ -8,35 +8,39 @@
 #include "calc/CheckReuse.h"
 #include "calc/FixedList.h"
 #include "calc/Shear.h"
+#include "calc/TensionCommon.h"
 #include "state/AnchorageGeometry.h"
 
 namespace uCalcQuerzug {
 using namespace qev;
 
 namespace {
-double round8(double v) { return std::round(v * 1e8) / 1e8; }
+bool anchorLoaded(int DNr, int Art, int k) { return Art == 3 || aboveZero8(state().var_DuebelQ_res[DNr][Art][k]); }
 
-bool anchorLoaded(int DNr, int Art, int k) { return Art == 3 || round8(state().var_DuebelQ_res[DNr][Art][k]) > 0; }
-
-// Distance from an edge to its nearest loaded line; negative when the edge does not count.
-// strict: an edge or distance exactly at ccr does not count.
-double randWert(int DNr, int Art, int edge, double ccr, bool strict) {
-  const uGeometrie::EdgeLines e = uGeometrie::edgeLines(state(), edge);
-  auto inside = [&](double v) { return strict ? v < ccr : v <= ccr; };
-  if (!(e.c > 0) || !inside(e.c)) return -1;
-  auto cellLoaded = [&](int cell) { return fCheckPos(DNr, Art, cell); };
-  const double d = uGeometrie::nearestLoadedLine(e.c, uGeometrie::lineLoaded(e.columns, e.ownLine, cellLoaded),
-                                                 uGeometrie::lineLoaded(e.columns, 2, cellLoaded), e.sNear, e.sFar);
-  return inside(d) ? d : -1;
+// The raster cells whose anchors take shear (bit p for cell p), as fCheckPos answers for each.
+unsigned shearCells(int DNr, int Art) {
+  const DesignState& S = state();
+  const Arr<int, 1, 9>& anchorAt = S.dbdub[S.dub_pic].recrasterpos;
+  const Arr<double, 1, maxDuebel>& q = S.var_DuebelQ_res[DNr][Art];
+  unsigned m = 0;
+  for (int p = 1; p <= 9; ++p) {
+    const int a = anchorAt[p];
+    if (a >= 1 && (Art == 3 || aboveZero8(q[a]))) m |= 1u << p;
+  }
+  return m;
 }
 
 struct RandWerte {
   double v[4];
 };
 
+// The distance from each edge to its nearest loaded line; negative where the edge does not
+// count. strict: an edge or distance exactly at ccr does not count.
 RandWerte alleRaender(int DNr, int Art, double ccr, bool strict) {
+  const std::array<uCalcZug::intern::EdgeDistance, 4> e = uCalcZug::intern::edgeDistances(shearCells(DNr, Art));
+  auto inside = [&](double v) { return strict ? v < ccr : v <= ccr; };
   RandWerte r;
-  for (int k = 0; k <= 3; ++k) r.v[k] = randWert(DNr, Art, k, ccr, strict);
+  for (std::size_t k = 0; k <= 3; ++k) r.v[k] = e[k].c > 0 && inside(e[k].c) && inside(e[k].d) ? e[k].d : -1;
   return r;
 }
 
@@ -57,7 +61,7 @@ bool fCheckPos(int DNr, int art, int recpos) {
   const DesignState& S = state();
   const int a = S.dbdub[S.dub_pic].recrasterpos[recpos];
   if (a < 1) return false;
-  return art == 3 || round8(S.var_DuebelQ_res[DNr][art][a]) > 0;
+  return art == 3 || aboveZero8(S.var_DuebelQ_res[DNr][art][a]);
 }
 
 float fsmittel() {
@@ -117,8 +121,8 @@ FixedList<Rect, 9> squares(int DNR, int Art, float scr) {
     if (p < 1 || p > 9 || !anchorLoaded(DNR, Art, k)) continue;
     Rect q;
     q.k = k;
-    q.col = uGeometrie::rasterColumn(p) - 1;
-    q.row = uGeometrie::rasterRow(p) - 1;
+    q.col = (p - 1) % 3;  // p is a cell 1..9
+    q.row = (p - 1) / 3;
     q.x = xs[q.col];
     q.y = ys[q.row];
     q.l = S.cx1 > 0 ? std::min(h, q.x + S.cx1) : h;
@@ -166,6 +170,9 @@ float share(const FixedList<Rect, 9>& rects, int dubnr) {
   }
   sortSmall(gx);
   sortSmall(gy);
+  // A strip between equal coordinates has no width and is passed over below anyway.
+  uniqueSorted(gx);
+  uniqueSorted(gy);
   // The squares over the middle of each strip, as bits: a cell of the grid is covered by the
   // squares its strip in x and its strip in y share.
   std::array<unsigned, 19> inX{}, inY{};

@@ -17,22 +17,6 @@ using intern::belastet;
 
 namespace {
 
-struct Edge {
-  double c, d;
-};
-// The four edges in the order cx1, cx2, cy1, cy2 with their distances to the loaded lines.
-std::array<Edge, 4> edges(unsigned cells) {
-  const DesignState& s = state();
-  std::array<Edge, 4> r{};
-  for (int k = 0; k <= 3; ++k) {
-    const uGeometrie::EdgeLines e = uGeometrie::edgeLines(s, k);
-    const bool own = uGeometrie::lineLoaded(e.columns, e.ownLine, cells);
-    const bool middle = uGeometrie::lineLoaded(e.columns, 2, cells);
-    r[static_cast<std::size_t>(k)] = {e.c, uGeometrie::nearestLoadedLine(e.c, own, middle, e.sNear, e.sFar)};
-  }
-  return r;
-}
-
 // An anchor's square of the projected area, cut by the edges.
 struct Square {
   double x0, x1, y0, y1;
@@ -58,6 +42,34 @@ FixedList<unsigned, 17> strips(const Coordinates& c, const Squares& q, double Sq
 
 namespace intern {
 
+namespace {
+std::array<EdgeDistance, 4> formEdgeDistances(unsigned cells) {
+  const DesignState& s = state();
+  std::array<EdgeDistance, 4> r{};
+  for (int k = 0; k <= 3; ++k) {
+    const uGeometrie::EdgeLines e = uGeometrie::edgeLines(s, k);
+    const bool own = uGeometrie::lineLoaded(e.columns, e.ownLine, cells);
+    const bool middle = uGeometrie::lineLoaded(e.columns, 2, cells);
+    r[static_cast<std::size_t>(k)] = {e.c, uGeometrie::nearestLoadedLine(e.c, own, middle, e.sNear, e.sFar)};
+  }
+  return r;
+}
+}  // namespace
+
+std::array<EdgeDistance, 4> edgeDistances(unsigned cells) {
+  if (checkReuseScope() == 0) return formEdgeDistances(cells);
+  // The checks ask for them several times per depth: kept for the last set of cells and
+  // geometry (the edge distances and spacings are all they read).
+  const DesignState& s = state();
+  using Key = ReuseKey<9>;
+  static ReuseRecent<Key, std::array<EdgeDistance, 4>, 2> kept;
+  const Key key{static_cast<double>(cells), s.cx1, s.cx2, s.cy1, s.cy2, s.sx1, s.sx2, s.sy1, s.sy2};
+  if (const auto* r = kept.find(key)) return *r;
+  const std::array<EdgeDistance, 4> r = formEdgeDistances(cells);
+  kept.keep(key, r);
+  return r;
+}
+
 unsigned loadedCells(int DNr, int Art) {
   const DesignState& s = state();
   const Arr<int, 1, 9>& anchorAt = s.dbdub[s.dub_pic].recrasterpos;
@@ -73,7 +85,7 @@ unsigned loadedCells(int DNr, int Art) {
 double sonderfall(unsigned cells, double ccr, bool strict) {
   double cmax = 0;
   int count = 0;
-  for (const Edge& e : edges(cells)) {
+  for (const EdgeDistance& e : edgeDistances(cells)) {
     const bool near = strict ? (e.c > 0 && e.c < ccr) : (e.c > 0 && e.c <= ccr);
     if (!near) continue;
     if (strict ? e.d < ccr : e.d <= ccr) {
@@ -86,7 +98,7 @@ double sonderfall(unsigned cells, double ccr, bool strict) {
 
 double fcmin(unsigned cells, double ccr) {
   const DesignState& s = state();
-  const std::array<Edge, 4> e = edges(cells);
+  const std::array<EdgeDistance, 4> e = edgeDistances(cells);
   const int last = s.selUntergrund == 0 ? 3 : 1;  // masonry: only the left and right edges
   double r = ccr;
   for (int k = 0; k <= last; ++k)
@@ -150,12 +162,23 @@ double formAcN(unsigned cells, int DubNr, double ccr) {
     if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
   }
   if (rects.empty()) return 0.0;
+  // A strip between equal coordinates adds 0 times a finite length: nothing; so each value is
+  // taken once (not so at an infinite coordinate, where it would add NaN: there every one is).
+  bool finite = true;
+  for (const Square& r : rects)
+    finite = finite && std::isfinite(r.x0) && std::isfinite(r.x1) && std::isfinite(r.y0) && std::isfinite(r.y1);
   Coordinates xs, ys;
+  auto add = [finite](Coordinates& c, double v) {
+    if (finite)
+      for (double u : c)
+        if (u == v) return;
+    c.push_back(v);
+  };
   for (const Square& r : rects) {
-    xs.push_back(r.x0);
-    xs.push_back(r.x1);
-    ys.push_back(r.y0);
-    ys.push_back(r.y1);
+    add(xs, r.x0);
+    add(xs, r.x1);
+    add(ys, r.y0);
+    add(ys, r.y1);
   }
   sortSmall(xs);
   sortSmall(ys);
