@@ -109,8 +109,11 @@ class ReuseKey {
     h *= 0xBF58476D1CE4E5B9ull;
     return static_cast<std::size_t>(h ^ (h >> 31));
   }
+  // The first numbers differ most often: they are compared before the rest.
   friend bool operator==(const ReuseKey& a, const ReuseKey& b) {
-    return a.n_ == b.n_ && std::memcmp(a.v_.data(), b.v_.data(), a.n_ * sizeof(double)) == 0;
+    if (a.n_ != b.n_) return false;
+    if (a.n_ > 0 && std::bit_cast<std::uint64_t>(a.v_[0]) != std::bit_cast<std::uint64_t>(b.v_[0])) return false;
+    return std::memcmp(a.v_.data(), b.v_.data(), a.n_ * sizeof(double)) == 0;
   }
 
  private:

@@ -125,17 +125,9 @@ double formAcN(unsigned cells, int DubNr, double ccr);
 double fAcN(unsigned cells, int DubNr, double ccr) {
   if (checkReuseScope() == 0) return formAcN(cells, DubNr, ccr);
   const DesignState& s = state();
-  const AreaKey key{static_cast<double>(cells),
-                    static_cast<double>(DubNr),
-                    ccr,
-                    s.cx1,
-                    s.cx2,
-                    s.cy1,
-                    s.cy2,
-                    s.sx1,
-                    s.sx2,
-                    s.sy1,
-                    s.sy2};
+  const AreaKey key{
+      ccr,  static_cast<double>(cells), static_cast<double>(DubNr), s.cx1, s.cx2, s.cy1, s.cy2, s.sx1, s.sx2, s.sy1,
+      s.sy2};
   if (const double* a = keptAreas().find(key)) return *a;
   const double a = formAcN(cells, DubNr, ccr);
   keptAreas().keep(key, a);
