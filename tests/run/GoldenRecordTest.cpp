@@ -6,8 +6,6 @@
 // A deliberate change of results rewrites the record, whose diff then goes into review:
 //   QEV_GOLDEN_WRITE=1 build/test/tests/test_run --gtest_filter='Golden*'
 // Without that variable the files are only read.
-#include <zlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -15,15 +13,22 @@
 #include <unordered_map>
 #include <vector>
 
-#include "DesignRunFixture.h"
+#include "GoldenDesigns.h"
 #include "GoldenRecord.h"
-#include "calc/MasonryResistance.h"
-#include "state/MasonryUnits.h"
 
 namespace qev::test {
 namespace {
 
+using golden::Design;
+using golden::designs;
+using golden::expectSameRecord;
+using golden::Golden;
+using golden::goldenFile;
 using golden::Line;
+using golden::readRecord;
+using golden::Record;
+using golden::writeRecord;
+using golden::writing;
 
 // Every member of the type group, of the per-size product group and of the result group, in
 // the order of their declaration: GoldenFields.TheTablesNameEveryMemberOfTheirGroups fails
@@ -132,125 +137,6 @@ using golden::Line;
   spans.push_back({static_cast<std::size_t>(reinterpret_cast<const char*>(&g.m) - reinterpret_cast<const char*>(&g)), \
                    sizeof(g.m), alignof(decltype(g.m)), #m});
 
-bool writing() {
-  const char* w = std::getenv("QEV_GOLDEN_WRITE");
-  return w != nullptr && std::string(w) == "1";
-}
-
-std::string goldenFile(const char* name) { return (std::filesystem::path(QEV_GOLDEN_DIR) / name).string(); }
-
-// ---------------------------------------------------------------- files
-
-// The record is text, one value a line, stored compressed: "key<TAB>member[i]...<TAB>value".
-// Header lines start with '#'; "#codes <scenario> <code> ..." lists the codes of a scenario.
-struct Record {
-  std::vector<std::string> header;
-  std::vector<Line> lines;
-};
-
-void writeRecord(const char* name, const Record& r) {
-  std::string text;
-  for (const auto& h : r.header) text += h + '\n';
-  for (const Line& l : r.lines) {
-    text += l.key;
-    text += '\t';
-    text += l.field;
-    text += '\t';
-    text += l.value;
-    text += '\n';
-  }
-  gzFile f = gzopen(goldenFile(name).c_str(), "wb9");
-  ASSERT_NE(f, nullptr) << "cannot write " << goldenFile(name);
-  const int written = gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
-  EXPECT_EQ(gzclose(f), Z_OK);
-  EXPECT_EQ(written, static_cast<int>(text.size())) << goldenFile(name);
-}
-
-bool readRecord(const char* name, Record& r) {
-  gzFile f = gzopen(goldenFile(name).c_str(), "rb");
-  if (f == nullptr) return false;
-  std::string text;
-  std::vector<char> buf(1 << 16);
-  for (int n; (n = gzread(f, buf.data(), static_cast<unsigned>(buf.size()))) > 0;)
-    text.append(buf.data(), static_cast<std::size_t>(n));
-  const bool ok = gzclose(f) == Z_OK;
-  std::istringstream in(text);
-  for (std::string s; std::getline(in, s);) {
-    if (s.empty()) continue;
-    if (s[0] == '#') {
-      r.header.push_back(s);
-      continue;
-    }
-    const auto a = s.find('\t'), b = a == std::string::npos ? a : s.find('\t', a + 1);
-    if (b == std::string::npos) return false;
-    r.lines.push_back({s.substr(0, a), s.substr(a + 1, b - a - 1), s.substr(b + 1)});
-  }
-  return ok;
-}
-
-// ---------------------------------------------------------------- comparison
-
-// "slot 6, kind 7" of a line, from the shape its member had when it was dumped.
-std::string where(const Line& l, const std::unordered_map<std::string, golden::Dims>& dims) {
-  const auto open = l.field.find('[');
-  const auto it = dims.find(l.field.substr(0, open));
-  if (open == std::string::npos || it == dims.end()) return "";
-  std::vector<int> idx;
-  for (auto p = open; p != std::string::npos; p = l.field.find('[', p + 1))
-    idx.push_back(std::atoi(l.field.c_str() + p + 1));
-  std::string w;
-  auto at = [&](int d) { return d >= 0 && d < static_cast<int>(idx.size()) ? idx[static_cast<std::size_t>(d)] : -1; };
-  if (at(it->second.slot) >= 0) w += ", slot " + std::to_string(at(it->second.slot));
-  if (at(it->second.kind) >= 0) w += ", kind " + std::to_string(at(it->second.kind));
-  return w;
-}
-
-void expectSameRecord(const char* name, const std::vector<Line>& expected, const std::vector<Line>& actual,
-                      const std::unordered_map<std::string, golden::Dims>& dims) {
-  std::unordered_map<std::string, std::size_t> act;
-  act.reserve(actual.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) act.emplace(actual[i].key + '\t' + actual[i].field, i);
-  std::vector<bool> seen(actual.size(), false);
-  std::size_t count = 0;
-  std::ostringstream o;
-  auto diff = [&](const Line& l, const std::string& e, const std::string& a) {
-    if (++count > 20) return;
-    o << "  " << l.key << where(l, dims) << ": " << l.field << "  expected " << e << "  actual " << a << '\n';
-  };
-  for (const Line& e : expected) {
-    const auto it = act.find(e.key + '\t' + e.field);
-    if (it == act.end()) {
-      diff(e, e.value, "(start value)");
-      continue;
-    }
-    seen[it->second] = true;
-    if (actual[it->second].value != e.value) diff(e, e.value, actual[it->second].value);
-  }
-  for (std::size_t i = 0; i < actual.size(); ++i)
-    if (!seen[i]) diff(actual[i], "(start value)", actual[i].value);
-  if (count > 0)
-    ADD_FAILURE() << name << ": " << count << " values differ from the golden record"
-                  << (count > 20 ? " (the first 20)" : "") << ":\n"
-                  << o.str() << "If the change is meant, rewrite the record with QEV_GOLDEN_WRITE=1 (see the top "
-                  << "of GoldenRecordTest.cpp) and review its diff.";
-}
-
-class Golden : public RunTest {
- protected:
-  // A new design as the program starts one: the edition, the arrangements, the units and
-  // every input at its default; then the design method and, in masonry, the unit.
-  void newDesign(int meth, int unit = 0) {
-    freshState();
-    S = &state();
-    uQEV::getVersion();
-    uSteuerung::setdbdub();
-    uSteuerung::setdbMW();
-    S->varCalcMeth = meth;
-    if (unit > 0) S->selMauerwerk = unit;
-    uSteuerung::deleteAlleWerte();
-  }
-};
-
 // ---------------------------------------------------------------- product values
 
 struct ProductScenario {
@@ -358,56 +244,7 @@ TEST_F(Golden, EveryProductValueOfEveryTypeCodeIsAsRecorded) {
 
 // ---------------------------------------------------------------- designs
 
-enum class Layout { single, edgeGroup, masonryPair };
-
-struct Design {
-  const char* name;
-  int code;
-  int meth;  // 0 newer code, 2 older guideline, 3 masonry
-  int unit;  // masonry unit, 0 in concrete
-  Layout layout;
-  std::vector<int> kinds;  // requested kinds of action; a fatigue type takes its limits instead
-  int catC = 1;            // seismic category
-  bool mehrfach = false;   // multiple use
-  int search = 0;          // variable depth: 0 fixed, -1 every size, n the search of size n
-  bool offCentre = false;  // holes nearer the plate's left and upper sides
-  int moertel = 0;         // stand-off installation (0 none), 20 mm clear
-};
-
-const std::vector<Design>& designs() {
-  using L = Layout;
-  const std::vector<int> all{1, 5, 7, 8, 9, 10};
-  static const std::vector<Design> d{
-      {"wedge-newer-single", 22000, 0, 0, L::single, all, 1},
-      {"wedge-newer-edge-group", 22000, 0, 0, L::edgeGroup, all, 2},
-      {"wedge-older-single", 22000, 2, 0, L::single, all, 1},
-      {"wedge-older-edge-group", 22000, 2, 0, L::edgeGroup, all, 2},
-      {"wedge-older-edge-group-off-centre", 22000, 2, 0, L::edgeGroup, {1}, 1, false, 0, true},
-      {"wedge-method-1-edge-group", 22000, 1, 0, L::edgeGroup, all, 1},
-      {"wedge-method-1-single-stand-off", 22000, 1, 0, L::single, {1, 5}, 1, false, 0, false, 3},
-      {"wedge-newer-single-stand-off", 22000, 0, 0, L::single, {1}, 1, false, 0, false, 3},
-      {"bonded-newer-single-search", 44000, 0, 0, L::single, all, 1, false, 3},
-      {"bonded-newer-edge-group-search", 44000, 0, 0, L::edgeGroup, all, 2, false, 4},
-      {"bonded-older-edge-group-search", 44000, 2, 0, L::edgeGroup, all, 1, false, 4},
-      {"heavy-newer-edge-group-every-depth", 17100, 0, 0, L::edgeGroup, all, 1, false, -1},
-      {"screw-newer-single", 91100, 0, 0, L::single, all, 1},
-      {"screw-older-edge-group", 91100, 2, 0, L::edgeGroup, all, 2},
-      {"nuclear-newer-single", 65000, 0, 0, L::single, {1, 4}},
-      {"nuclear-newer-edge-group", 65000, 0, 0, L::edgeGroup, {1, 4}},
-      {"multiple-use-newer-edge-group", 15000, 0, 0, L::edgeGroup, {1}, 1, true},
-      {"multiple-use-older-single", 15000, 2, 0, L::single, {1}, 1, true},
-      {"fatigue-newer-single", 51000, 0, 0, L::single, {}},
-      {"fatigue-newer-edge-group", 51000, 0, 0, L::edgeGroup, {}},
-      {"masonry-unit-1-single", 69100, 3, 1, L::single, {1}},
-      {"masonry-unit-1-pair", 69100, 3, 1, L::masonryPair, {1}},
-      {"masonry-unit-5-pair", 69500, 3, 5, L::masonryPair, {1}},
-      {"masonry-unit-13-single", 69100, 3, 13, L::single, {1}},
-  };
-  return d;
-}
-
 TEST_F(Golden, EveryResultOfTheRecordedDesignsIsAsRecorded) {
-  using L = Layout;
   const bool write = writing();
   Record stored;
   if (!write) {
@@ -417,85 +254,9 @@ TEST_F(Golden, EveryResultOfTheRecordedDesignsIsAsRecorded) {
   std::unordered_map<std::string, golden::Dims> dims;
   golden::Dumper d(computed.lines, dims);
   for (const Design& g : designs()) {
-    const bool masonry = g.unit > 0;
-    newDesign(g.meth, g.unit);
-    DesignState& s = *S;
-    if (!masonry) {
-      s.fckCyl = 25, s.fckCube = 30, s.Gerissen = true, s.hBauteil = 250;
-    }
-    uDaten::getAnkerdaten(g.code);
-    ASSERT_EQ(s.Anker, g.code) << g.name;
-    if (g.search != 0) {
-      s.festhef = false;
-      s.user_dia = g.search > 0 ? g.search : 1;
-    }
-    s.checkMehrfach = g.mehrfach;
-    if (g.moertel > 0) {
-      s.moertel = g.moertel;
-      s.e = s.e1 = 20;
-    }
-    s.userCatC = g.catC;
-
-    // Arrangement: one anchor on a 150 plate; four at 180 on a 300 plate beside an edge
-    // 120 mm to the left (off centre: 40 mm from the left and upper plate sides); in masonry a pair along the bed joint
-    // at 250 between the two edges the unit starts with.
-    s.dub_pic = g.layout == L::single ? 0 : g.layout == L::edgeGroup ? 19 : 1;
-    uSteuerung::setRasterPos();
-    uSteuerung::setGruppe();
-    s.loch_sym = !g.offCentre;
-    s.lx1 = s.ly1 = 40;  // read only without symmetric holes
-    s.x = s.y = g.layout == L::edgeGroup ? 300 : g.layout == L::masonryPair ? 350 : 150;
-    s.t = g.layout == L::edgeGroup ? 20 : 15;
-    s.sx1 = g.layout == L::single ? 0 : g.layout == L::edgeGroup ? 180 : 250;
-    s.sy1 = g.layout == L::edgeGroup ? 180 : 0;
-    if (g.layout == L::edgeGroup) {
-      s.cx1 = 120;
-      s.RandLinks = true;
-      s.RandTyp = 1;
-    }
-    if (masonry) {
-      s.RandLinks = s.RandRechts = true;
-      s.RandTyp = 2;
-    }
-    uSteuerung::setAchsabstaende();
-    uSteuerung::setDuebelKoordinaten();
-
-    // Actions (N, Vx, Vy, Mx, My, Mz), the shear towards the edge.
-    std::vector<double> f = masonry                    ? std::vector<double>{0.8, 0.3, 0.2, 0, 0, 0}
-                            : g.layout == L::edgeGroup ? std::vector<double>{16, -6, 2.5, 0.6, 1.2, 0.3}
-                            : g.mehrfach               ? std::vector<double>{1.5, 0.5, 0, 0, 0, 0}
-                                                       : std::vector<double>{10, -4, 2, 0, 0, 0};
-    if (masonry && g.layout == L::masonryPair) f = {1.2, 0.4, 0, 0, 0, 0};
-    // Seismic and fire actions smaller than the static ones, so that some sizes pass them.
-    for (int a : g.kinds) {
-      const double k = a == artSeismic ? 0.6 : a >= artR30 ? 0.25 : 1.0;
-      std::vector<double> fa = f;
-      for (double& v : fa) v *= k;
-      loads(a, fa);
-    }
-    if (s.dyna) {
-      // Static limits of the fatigue search (eight cases) and the cyclic range; the group
-      // also has a cyclic shear away from its edge (edge failure minus sense and pry-out).
-      s.Fsdmin = {0, 0, 0, 0, 0, 0};
-      s.Fsdmax = {8, 2, 0, 0, 0.3, 0};
-      s.FEdmin = {1, 0, 0, 0, 0, 0};
-      s.FEdmax = {4, g.layout == L::edgeGroup ? 1.0 : 0.0, 0, 0, 0, 0};
-      for (int c = 1; c <= 6; ++c) s.dFd[c] = s.FEdmax[c] - s.FEdmin[c];
-      s.nZyklen = 4;
-    }
-
-    // The drivers as the result button chooses them.
-    uSteuerung::setDuebelKoordinaten();
-    uQEV::calc_Einwirkungen();
-    if (s.dyna)
-      uCalculation::calc_max_LF();
-    else if (!s.propVarHef || s.festhef)
-      uCalculation::Calculation(1, false);
-    else if (s.propOptHef)
-      uCalculation::Calculation_varhefAlle(1, false);
-    else
-      uCalculation::Calculation_TR029(1, false);
-    ASSERT_FALSE(s.fehler_kraefte) << g.name;
+    runDesign(g);
+    if (HasFatalFailure()) return;
+    const DesignState& s = *S;
 
     d.record(std::string("D ") + g.name + " " + std::to_string(g.code));
     GOLDEN_PRODUCT_FIELDS(GOLDEN_DUMP)
