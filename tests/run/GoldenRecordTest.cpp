@@ -146,7 +146,7 @@ struct ProductScenario {
   void (*afterLoading)(DesignState&);
 };
 
-const ProductScenario kProductScenarios[] = {
+const std::vector<ProductScenario> kProductScenarios = {
     {"C20/25-cracked", 0, 0, [](DesignState& s) { s.fckCyl = 20, s.fckCube = 25, s.Gerissen = true, s.hBauteil = 200; },
      [](DesignState&) {}},
     {"C50/60-uncracked", 0, 0,
@@ -161,6 +161,45 @@ const ProductScenario kProductScenarios[] = {
     {"masonry-unit-1", 3, 1, [](DesignState&) {}, [](DesignState&) {}},
     {"masonry-unit-5", 3, 5, [](DesignState&) {}, [](DesignState&) {}},
     {"masonry-unit-13", 3, 13, [](DesignState&) {}, [](DesignState&) {}},
+};
+
+// Cracked C20/25 under the newer code, seismic requested; the conditions set after loading, as
+// the user sets them after choosing the type.
+void crackedSeismic(DesignState& s) {
+  s.fckCyl = 20, s.fckCube = 25, s.Gerissen = true, s.hBauteil = 200;
+  s.var_kraftRechnen[artSeismic] = true;
+}
+const ProductScenario kConditionBaseline{"baseline", 0, 0, crackedSeismic,
+                                         [](DesignState& s) { s.bohrloch = 0, s.tempbereich = 0; }};
+const std::vector<ProductScenario> kConditionScenarios = {
+    {"water-filled-C1-range-I", 0, 0, crackedSeismic, [](DesignState& s) { s.bohrloch = 2, s.tempbereich = 0; }},
+    {"water-filled-C2-range-III", 0, 0,
+     [](DesignState& s) {
+       crackedSeismic(s);
+       s.userCatC = 2;
+     },
+     [](DesignState& s) { s.bohrloch = 2, s.tempbereich = 2; }},
+    {"dry-C2-range-I", 0, 0,
+     [](DesignState& s) {
+       crackedSeismic(s);
+       s.userCatC = 2;
+     },
+     [](DesignState& s) { s.bohrloch = 0, s.tempbereich = 0; }},
+    {"C2-filled-annular-gap", 0, 0,
+     [](DesignState& s) {
+       crackedSeismic(s);
+       s.userCatC = 2;
+       s.boolRingspalt = true;
+     },
+     [](DesignState&) {}},
+    {"diamond-drilling-range-IV", 0, 0, crackedSeismic, [](DesignState& s) { s.bohrer = 1, s.tempbereich = 3; }},
+    {"hollow-drilling-no-range", 0, 0, crackedSeismic, [](DesignState& s) { s.bohrer = 2, s.tempbereich = 4; }},
+    {"multiple-use", 0, 0,
+     [](DesignState& s) {
+       s.fckCyl = 20, s.fckCube = 25, s.Gerissen = true, s.hBauteil = 200;
+       s.checkMehrfach = true;
+     },
+     [](DesignState&) {}},
 };
 
 TEST(GoldenFields, TheTablesNameEveryMemberOfTheirGroups) {
@@ -184,62 +223,116 @@ TEST(GoldenFields, TheTablesNameEveryMemberOfTheirGroups) {
   }
 }
 
-TEST_F(Golden, EveryProductValueOfEveryTypeCodeIsAsRecorded) {
-  const bool write = writing();
-  Record stored;
-  if (!write) {
-    ASSERT_TRUE(readRecord("products.txt.gz", stored)) << "no golden record " << goldenFile("products.txt.gz");
-  }
-  Record computed;
-  std::unordered_map<std::string, golden::Dims> dims;
-  golden::Dumper d(computed.lines, dims);
-  for (const ProductScenario& sc : kProductScenarios) {
-    std::vector<int> codes;
-    if (write) {
-      // Every code that loads sizes and whose procedure labels them; a code without a row
-      // of the type table leaves Anker as it was.
-      newDesign(sc.meth, sc.unit);
-      sc.beforeLoading(*S);
-      for (int code = 100; code <= 200000; code += 100) {
-        S->Duebeltyp[1].clear();
-        uDaten::getAnkerdaten(code);
-        if (S->Anker != code || S->maxDuebelTyp < 1 || (sc.unit > 0) != S->CM_MW) continue;
-        uDaten::p_Daten(0);
-        uDaten::p_Daten(1);
-        if (!S->Duebeltyp[1].empty()) codes.push_back(code);
-      }
-      std::string h = std::string("#codes ") + sc.name;
-      for (int c : codes) h += " " + std::to_string(c);
-      computed.header.push_back(h);
-    } else {
-      const std::string prefix = std::string("#codes ") + sc.name + " ";
-      for (const auto& h : stored.header)
-        if (h.rfind(prefix, 0) == 0) {
-          std::istringstream in(h.substr(prefix.size()));
-          for (int c; in >> c;) codes.push_back(c);
+class GoldenProducts : public Golden {
+ protected:
+  // The product values of every type code under each scenario, against the record file. With
+  // a baseline only the values that differ from the baseline's for the same code are kept
+  // ("-" where the scenario leaves a member at its start value): what the scenario changes.
+  void record(const char* file, const std::vector<ProductScenario>& scenarios, const char* title,
+              const ProductScenario* baseline = nullptr) {
+    const bool write = writing();
+    Record stored;
+    if (!write) {
+      ASSERT_TRUE(readRecord(file, stored)) << "no golden record " << goldenFile(file);
+    }
+    Record computed;
+    std::unordered_map<std::string, golden::Dims> dims;
+    golden::Dumper d(computed.lines, dims);
+    std::unordered_map<int, std::vector<Line>> baselines;
+    for (const ProductScenario& sc : scenarios) {
+      std::vector<int> codes;
+      if (write) {
+        // Every code that loads sizes and whose procedure labels them; a code without a row
+        // of the type table leaves Anker as it was.
+        newDesign(sc.meth, sc.unit);
+        sc.beforeLoading(*S);
+        for (int code = 100; code <= 200000; code += 100) {
+          S->Duebeltyp[1].clear();
+          uDaten::getAnkerdaten(code);
+          if (S->Anker != code || S->maxDuebelTyp < 1 || (sc.unit > 0) != S->CM_MW) continue;
+          uDaten::p_Daten(0);
+          uDaten::p_Daten(1);
+          if (!S->Duebeltyp[1].empty()) codes.push_back(code);
         }
-      ASSERT_FALSE(codes.empty()) << "the record lists no codes for " << sc.name;
+        std::string h = std::string("#codes ") + sc.name;
+        for (int c : codes) h += " " + std::to_string(c);
+        computed.header.push_back(h);
+      } else {
+        const std::string prefix = std::string("#codes ") + sc.name + " ";
+        for (const auto& h : stored.header)
+          if (h.rfind(prefix, 0) == 0) {
+            std::istringstream in(h.substr(prefix.size()));
+            for (int c; in >> c;) codes.push_back(c);
+          }
+        ASSERT_FALSE(codes.empty()) << "the record lists no codes for " << sc.name;
+      }
+      for (int code : codes) {
+        const std::string key = std::string("P ") + sc.name + " " + std::to_string(code);
+        if (!baseline) {
+          load(sc, code);
+          dump(d, key);
+          continue;
+        }
+        std::vector<Line>& base = baselines[code];
+        if (base.empty()) {
+          golden::Dumper bd(base, dims);
+          load(*baseline, code);
+          dump(bd, key);
+        }
+        std::vector<Line> mine;
+        golden::Dumper md(mine, dims);
+        load(sc, code);
+        dump(md, key);
+        std::unordered_map<std::string, std::string> before;
+        for (const Line& l : base) before[l.field] = l.value;
+        for (const Line& l : mine) {
+          const auto it = before.find(l.field);
+          if (it == before.end() || it->second != l.value) computed.lines.push_back(l);
+          if (it != before.end()) before.erase(it);
+        }
+        for (const Line& l : base)
+          if (before.count(l.field)) computed.lines.push_back({key, l.field, "-"});
+      }
     }
-    for (int code : codes) {
-      newDesign(sc.meth, sc.unit);
-      sc.beforeLoading(*S);
-      uDaten::getAnkerdaten(code);
-      sc.afterLoading(*S);
-      for (int i = 0; i <= S->maxDuebelTyp; ++i) uDaten::p_Daten(i);
-      d.record(std::string("P ") + sc.name + " " + std::to_string(code));
-      const DesignState& s = *S;
-      GOLDEN_ANCHOR_TYPE_FIELDS(GOLDEN_DUMP)
-      GOLDEN_PRODUCT_FIELDS(GOLDEN_DUMP)
+    if (write) {
+      computed.header.insert(computed.header.begin(), title);
+      writeRecord(file, computed);
+      return;
     }
+    expectSameRecord(file, stored.lines, computed.lines, dims);
   }
-  if (write) {
-    computed.header.insert(computed.header.begin(),
-                           "# Product values of every type code: record, member[slot...], value. Written by "
-                           "GoldenRecordTest.cpp with QEV_GOLDEN_WRITE=1; do not edit.");
-    writeRecord("products.txt.gz", computed);
-    return;
+
+ private:
+  void load(const ProductScenario& sc, int code) {
+    newDesign(sc.meth, sc.unit);
+    sc.beforeLoading(*S);
+    uDaten::getAnkerdaten(code);
+    sc.afterLoading(*S);
+    for (int i = 0; i <= S->maxDuebelTyp; ++i) uDaten::p_Daten(i);
   }
-  expectSameRecord("products.txt.gz", stored.lines, computed.lines, dims);
+  void dump(golden::Dumper& d, const std::string& key) {
+    d.record(key);
+    const DesignState& s = *S;
+    GOLDEN_ANCHOR_TYPE_FIELDS(GOLDEN_DUMP)
+    GOLDEN_PRODUCT_FIELDS(GOLDEN_DUMP)
+  }
+};
+
+TEST_F(GoldenProducts, EveryProductValueOfEveryTypeCodeIsAsRecorded) {
+  record("products.txt.gz", kProductScenarios,
+         "# Product values of every type code: record, member[slot...], value. Written by GoldenRecordTest.cpp with "
+         "QEV_GOLDEN_WRITE=1; do not edit.");
+}
+
+// The inputs the product values depend on beyond those of the first record: a water-filled
+// hole, the temperature ranges III and IV and no fitting range, C2 in range I, the drilling
+// methods, a filled annular gap and multiple use.
+TEST_F(GoldenProducts, EveryProductValueUnderTheOtherInputConditionsIsAsRecorded) {
+  record("products-conditions.txt.gz", kConditionScenarios,
+         "# Product values that further input conditions change against cracked C20/25 with a dry hole, range I "
+         "and C1: record, member[slot...], value (- for none). Written by GoldenRecordTest.cpp with "
+         "QEV_GOLDEN_WRITE=1; do not edit.",
+         &kConditionBaseline);
 }
 
 // ---------------------------------------------------------------- designs
