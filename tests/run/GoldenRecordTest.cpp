@@ -5,7 +5,9 @@
 //
 // A deliberate change of results rewrites the record, whose diff then goes into review:
 //   QEV_GOLDEN_WRITE=1 build/test/tests/test_run --gtest_filter='Golden*'
-// Without that variable the files are only read.
+// Without that variable the files are only read. The records of the same designs' result
+// sheets (present/GoldenSheetsTest.cpp) and sketches (sketch/GoldenSketchTest.cpp) lie beside
+// these and are rewritten the same way by test_present and test_sketch.
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
