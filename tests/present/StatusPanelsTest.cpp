@@ -281,6 +281,19 @@ INSTANTIATE_TEST_SUITE_P(
                   interaction(0.6, 0.55, -1),
                   {{"sctInterStatus", "> 1,00", false}},
                   "1,0"},
+        // The nuclear-plant guideline in the fire panel's place, with the same rules.
+        PanelCase{"nuclear older interaction powers",
+                  older,
+                  4,
+                  [](DesignState& s, int d, int a) {
+                    s.var_kraftRechnen[8] = false;
+                    s.var_kraftRechnen[a] = true;
+                    s.var_DuebelRechnen[d][a] = s.var_lastCheck[d][a] = true;
+                    s.var_Fd[a][1] = 6, s.var_Fd[a][2] = 2;
+                    interaction(1.32, 1.02)(s, d, a);
+                  },
+                  {{"sctInterStatus", "1,02", false}},
+                  "1,0"},
         PanelCase{"fire newer tension", newer, fire, tension(0.2, 0.45), {{"sctZugStatus", "0,45", true}}, kAny},
         // Fatigue: above 1.0 red; above 100 and refused "> 1,00".
         PanelCase{"fatigue",
@@ -318,6 +331,12 @@ TEST_F(StatusPanels, EachRowNamesItsKindOfAction) {
   EXPECT_EQ(w.ctl("img1_auslastung").icon, uErgebnis::iconStatic);
   EXPECT_EQ(w.ctl("img3_auslastung").icon, uErgebnis::iconSeismic);
   EXPECT_EQ(w.ctl("img2_auslastung").icon, uErgebnis::iconFire);
+  // Without fire loads the third row is the nuclear-plant guideline's.
+  S->var_kraftRechnen[8] = false;
+  S->var_kraftRechnen[4] = S->var_DuebelRechnen[DNr][4] = true;
+  w.ZeigeStatus(0);
+  EXPECT_EQ(w.ctl("lbl2").text, L(738));
+  EXPECT_EQ(w.ctl("img2_auslastung").icon, uErgebnis::iconKKW);
 }
 
 // The fire tab shows the sheets of the chosen class: the default design with fire loads of one
