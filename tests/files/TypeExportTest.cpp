@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 
 #include "FilesFixture.h"
 #include "catalogue/TypeLoading.h"
@@ -24,9 +23,12 @@ class TypeExport : public FilesFixture {
   }
   // The number in a cell ("G8"), NaN when the cell holds none.
   static double number(const std::string& sheet, const std::string& ref) {
-    const std::regex re("<c r=\"" + ref + "\"[^>]*><v>([^<]*)</v>");
-    std::smatch m;
-    return std::regex_search(sheet, m, re) ? std::stod(m[1]) : std::nan("");
+    const auto cell = sheet.find("<c r=\"" + ref + "\"");
+    if (cell == std::string::npos) return std::nan("");
+    const auto tagEnd = sheet.find('>', cell);
+    const std::string open = "<v>";
+    if (tagEnd == std::string::npos || sheet.compare(tagEnd + 1, open.size(), open) != 0) return std::nan("");
+    return std::stod(sheet.substr(tagEnd + 1 + open.size()));
   }
   static void chooseGalt() {
     DesignState& s = state();
