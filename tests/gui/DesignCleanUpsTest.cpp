@@ -79,8 +79,12 @@ TEST_F(DesignCleanUps, MomentsAndTorsionAreRemovedWhereTheArrangementCannotTakeT
     // The rows the design no longer has are hidden; their values read 0,00.
     EXPECT_EQ(frmQev->lblMxsd1->isVisibleTo(frmQev), c.keepsBending) << c.name;
     EXPECT_EQ(frmQev->lblMtsd1->isVisibleTo(frmQev), c.keepsTorsion) << c.name;
-    if (!c.keepsBending) EXPECT_EQ(frmQev->lblMxsd1->text(), "0,00") << c.name;
-    if (!c.keepsTorsion) EXPECT_EQ(frmQev->lblMtsd1->text(), "0,00") << c.name;
+    if (!c.keepsBending) {
+      EXPECT_EQ(frmQev->lblMxsd1->text(), "0,00") << c.name;
+    }
+    if (!c.keepsTorsion) {
+      EXPECT_EQ(frmQev->lblMtsd1->text(), "0,00") << c.name;
+    }
     if (c.masonry) frmQev->cmb_CalcMeth->setCurrentIndex(0);
   }
 }

@@ -6,7 +6,6 @@
 //
 // A deliberate change rewrites the record, whose diff then goes into review:
 //   QEV_GOLDEN_WRITE=1 build/test/tests/test_present --gtest_filter='Golden*'
-#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,13 +71,7 @@ void dumpControls(const uErgebnis::ResultsWindow& w, const std::string& key, std
 using GoldenSheets = golden::Golden;
 
 TEST_F(GoldenSheets, EverySheetOfTheRecordedDesignsIsAsRecorded) {
-  const char* file = "sheets.txt.gz";
-  const bool write = golden::writing();
-  golden::Record stored;
-  if (!write) {
-    ASSERT_TRUE(golden::readRecord(file, stored)) << "no golden record " << golden::goldenFile(file);
-  }
-  golden::Record computed;
+  std::vector<Line> lines;
   static const char* const fireClasses[] = {"", "R 30", "R 60", "R 90", "R 120"};
   for (const golden::Design& g : golden::designs()) {
     runDesign(g);
@@ -94,12 +87,12 @@ TEST_F(GoldenSheets, EverySheetOfTheRecordedDesignsIsAsRecorded) {
       const int d = w.selectedSize();
       const std::string key = std::string(g.name) + " " + std::to_string(d) + " " + s.Duebeltyp[d];
       w.PageControl1Change("tb0_loads");
-      dumpControls(w, key, computed.lines);
-      dumpSheets(w, key, "tb0_loads", computed.lines);
+      dumpControls(w, key, lines);
+      dumpSheets(w, key, "tb0_loads", lines);
       for (const char* tab : {"tb1_standard", "tb5_seismic", "tb3_dynamic", "tb4_kkw"}) {
         if (!w.ctl(tab).visible) continue;
         w.PageControl1Change(tab);
-        dumpSheets(w, key, tab, computed.lines);
+        dumpSheets(w, key, tab, lines);
       }
       if (!w.ctl("tb7_fire").visible) continue;
       const int fws = s.fws;
@@ -108,21 +101,15 @@ TEST_F(GoldenSheets, EverySheetOfTheRecordedDesignsIsAsRecorded) {
         s.fws = k;
         s.fws_text = fireClasses[k];
         w.PageControl1Change("tb7_fire");
-        dumpSheets(w, key + " " + fireClasses[k], "tb7_fire", computed.lines);
+        dumpSheets(w, key + " " + fireClasses[k], "tb7_fire", lines);
       }
       s.fws = fws;
     }
   }
-  std::sort(computed.lines.begin(), computed.lines.end(),
-            [](const Line& a, const Line& b) { return a.key != b.key ? a.key < b.key : a.field < b.field; });
-  if (write) {
-    computed.header.push_back(
-        "# Texts of the results window for the recorded designs: design size, tab image#n or controls name, text. "
-        "Written by GoldenSheetsTest.cpp with QEV_GOLDEN_WRITE=1; do not edit.");
-    golden::writeRecord(file, computed);
-    return;
-  }
-  golden::expectSameRecord(file, stored.lines, computed.lines, {});
+  golden::expectSortedRecord(
+      "sheets.txt.gz", std::move(lines),
+      "# Texts of the results window for the recorded designs: design size, tab image#n or controls name, text. "
+      "Written by GoldenSheetsTest.cpp with QEV_GOLDEN_WRITE=1; do not edit.");
 }
 
 }  // namespace

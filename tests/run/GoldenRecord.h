@@ -270,4 +270,18 @@ inline void expectSameRecord(const char* name, const std::vector<Line>& expected
                   << "of GoldenRecordTest.cpp) and review its diff.";
 }
 
+// A record of text lines, sorted by record and member so that a change reads as a short diff:
+// written with its header under QEV_GOLDEN_WRITE=1, else compared with the stored file.
+inline void expectSortedRecord(const char* file, std::vector<Line> lines, const std::string& header) {
+  std::sort(lines.begin(), lines.end(),
+            [](const Line& a, const Line& b) { return a.key != b.key ? a.key < b.key : a.field < b.field; });
+  if (writing()) {
+    writeRecord(file, Record{{header}, std::move(lines)});
+    return;
+  }
+  Record stored;
+  ASSERT_TRUE(readRecord(file, stored)) << "no golden record " << goldenFile(file);
+  expectSameRecord(file, stored.lines, lines, {});
+}
+
 }  // namespace qev::test::golden

@@ -6,7 +6,6 @@
 //
 // A deliberate change rewrites the record, whose diff then goes into review:
 //   QEV_GOLDEN_WRITE=1 build/test/tests/test_sketch --gtest_filter='Golden*'
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,13 +32,7 @@ void dumpChain(const uZeichnung::DisplayList& d, const std::string& key, const c
 using GoldenSketches = golden::Golden;
 
 TEST_F(GoldenSketches, EveryDimensionTextOfTheRecordedDesignsIsAsRecorded) {
-  const char* file = "sketches.txt.gz";
-  const bool write = golden::writing();
-  golden::Record stored;
-  if (!write) {
-    ASSERT_TRUE(golden::readRecord(file, stored)) << "no golden record " << golden::goldenFile(file);
-  }
-  golden::Record computed;
+  std::vector<Line> lines;
   struct Target {
     const char* name;
     int w, h;
@@ -54,23 +47,17 @@ TEST_F(GoldenSketches, EveryDimensionTextOfTheRecordedDesignsIsAsRecorded) {
     for (const Target& t : targets) {
       const uZeichnung::Sketch k = uZeichnung::skizze({t.name, t.w, t.h, -11, 96}, 1);
       const std::string key = std::string(g.name) + " " + t.name;
-      dumpChain(k.layers.meta_mkoben, key, "above", computed.lines);
-      dumpChain(k.layers.meta_mkrechts, key, "right", computed.lines);
-      dumpChain(k.layers.meta_mkunten, key, "below", computed.lines);
-      dumpChain(k.layers.meta_mklinks, key, "left", computed.lines);
-      dumpChain(k.layers.meta_mkvert, key, "depth", computed.lines);
+      dumpChain(k.layers.meta_mkoben, key, "above", lines);
+      dumpChain(k.layers.meta_mkrechts, key, "right", lines);
+      dumpChain(k.layers.meta_mkunten, key, "below", lines);
+      dumpChain(k.layers.meta_mklinks, key, "left", lines);
+      dumpChain(k.layers.meta_mkvert, key, "depth", lines);
     }
   }
-  std::sort(computed.lines.begin(), computed.lines.end(),
-            [](const Line& a, const Line& b) { return a.key != b.key ? a.key < b.key : a.field < b.field; });
-  if (write) {
-    computed.header.push_back(
-        "# Dimension texts of the sketches of the recorded designs: design target, chain#n, text @x,y. Written by "
-        "GoldenSketchTest.cpp with QEV_GOLDEN_WRITE=1; do not edit.");
-    golden::writeRecord(file, computed);
-    return;
-  }
-  golden::expectSameRecord(file, stored.lines, computed.lines, {});
+  golden::expectSortedRecord(
+      "sketches.txt.gz", std::move(lines),
+      "# Dimension texts of the sketches of the recorded designs: design target, chain#n, text @x,y. Written by "
+      "GoldenSketchTest.cpp with QEV_GOLDEN_WRITE=1; do not edit.");
 }
 
 }  // namespace
