@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "files/FileCommands.h"
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
 #include "gui/report/Printer.h"
 #include "gui/report/Replay.h"
@@ -443,7 +444,7 @@ void TfrmPreview::zoomWholePage() {
 }
 
 void TfrmPreview::outputPdf(bool embedFonts) {
-  std::string path = services().files->askSave(L(8).toStdString(), "*.pdf", "");
+  std::string path = services().files->askSave(L(8).toStdString(), "*.pdf", uDatei::pdfProposal());
   if (path.empty()) return;
   if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += ".pdf";
   std::vector<uDruck_neu::Page> pages = reportStream_;
