@@ -348,7 +348,11 @@ void deleteWiderstandsseite() {
   s.var_VpbSd.clear();
   s.var_StatusVRkpb.clear();
   s.var_VhSdb.clear();
-  s.var_cRandmin = 0;
+  s.var_cRandmin.clear();
+  s.flagFormelSkr1.clear();
+  s.flagFormelII1.clear();
+  s.flagFormelSkr2.clear();
+  s.flagFormelII2.clear();
   s.var_cRandminGruppe = 0;
 }
 

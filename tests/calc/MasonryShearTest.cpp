@@ -207,18 +207,37 @@ TEST_F(MWTest, BrickEdgeFailureByHand) {
   EXPECT_NEAR(S.var_StatusVRkc1[D][A][1], 0.4, kTol);
   EXPECT_EQ(S.var_StatusVRkc1[D][A][2], 0.0);  // no edge on the right: not run
   EXPECT_EQ(S.var_VhcDuebNr[D][A][1], 1);
-  EXPECT_TRUE(S.flagFormelII1);
+  EXPECT_TRUE(S.flagFormelII1[D][A][1]);
   // at c_cr the edge does not reduce: brick failure covers it
   S.cx1 = 120;
   calcQuerzugMW(D, A);
   EXPECT_EQ(S.var_StatusVRkc1[D][A][1], 0.0);
-  EXPECT_FALSE(S.flagFormelII1);
+  EXPECT_FALSE(S.flagFormelII1[D][A][1]);
   // below c_min the product does not cover the anchorage
   S.cx1 = 60;
   calcQuerzugMW(D, A);
   EXPECT_EQ(S.var_StatusVRkc1[D][A][1], -1.0);
   EXPECT_EQ(S.var_SchlechtStatusQuer[D][A], -1.0);
   EXPECT_FALSE(S.var_lastCheck[D][A]);
+}
+
+// Each side keeps its own record of the edge check: the anchor is 100 mm from cx1, within
+// c_cr = 120 (the edge resistance applies there), and 500 mm from cx2, beyond it (the brick
+// failure check covers that side). The side calculated last must not overwrite the first.
+TEST_F(MWTest, BrickEdgeFailureKeepsEachSidesRecord) {
+  testHooks().VRkc = &testVRkc;
+  S.factorVrkb = 1.0;
+  S.selFugensichtb = 1;
+  S.cx1 = 100;
+  S.cx2 = 500;
+  shear(1, -0.3, 0);
+  calcQuerzugMW(D, A);
+  EXPECT_NEAR(S.var_StatusVRkc1[D][A][1], 0.4, kTol);
+  EXPECT_EQ(S.var_StatusVRkc1[D][A][2], 0.0);
+  EXPECT_TRUE(S.flagFormelII1[D][A][1] && S.flagFormelSkr1[D][A][1]);
+  EXPECT_FALSE(S.flagFormelII1[D][A][2] || S.flagFormelSkr1[D][A][2]);
+  EXPECT_DOUBLE_EQ(S.var_cRandmin[D][A][1], 100.0);
+  EXPECT_DOUBLE_EQ(S.var_cRandmin[D][A][2], 500.0);
 }
 
 TEST_F(MWTest, BrickEdgeFailureOfAPairAtTheEdge) {
