@@ -431,6 +431,28 @@ TEST_F(FatiguePages, SteelBlocksOfTheMostLoadedAnchor) {
   EXPECT_FALSE(has(p, "4.50 kN"));
 }
 
+// A cyclic shear that reverses, through the fatigue design: Vx from -2 to 6 kN shared by the
+// four anchors, each from -0.5 to 1.5 kN. The check takes the whole range 2.0 kN from its lower
+// end -0.5 kN; the block shows that lower shear and, for the five parameters of a curve of
+// load reversal, which the check does not use, a dash each, never a 0.00 kN that reads as one.
+TEST_F(FatiguePages, SteelShearUnderReversalDashesTheParametersTheCheckDoesNotUse) {
+  ASSERT_EQ(anchors(), 4);
+  S->FEdmin[2] = -2;
+  S->FEdmax[2] = 6;
+  S->var_ShearLoads[A] = true;
+  for (int d = 1; d <= S->maxDuebelTyp; ++d) uCalculation::calcDynaDia(d);
+  uCalculation::calcDyna();
+  ASSERT_NEAR(S->var_dVhEd[F][A], 2.0, 1e-9);
+  ASSERT_NEAR(S->var_VhElod[F][A], -0.5, 1e-9);
+  auto [p, end] = block(uDruck_neu::druckAuslastungStahlQuer);
+  EXPECT_EQ(end, 128);
+  EXPECT_TRUE(at(p, "-0.50 kN", 30, 124));
+  const double xs[] = {117, 132, 147, 162, 177};
+  for (double x : xs) EXPECT_TRUE(at(p, "-", x, 124)) << x;
+  EXPECT_FALSE(has(p, "0.00 kN"));
+  EXPECT_FALSE(has(p, "- kN"));
+}
+
 TEST_F(FatiguePages, ConeBlockValuesAgainstAHandCalculation) {
   S->var_StatusNRkc[F][A] = 0.27;
   S->var_NgSd[F][A] = 3;
