@@ -5,6 +5,7 @@
 #include "present/SheetPrimitives.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
+#include "state/Numbers.h"
 
 namespace uErgebnis {
 using qev::DesignState;
@@ -77,7 +78,7 @@ ResultsWindow::ResultsWindow() {
   for (const char* hidden : {"Label86", "cpgZug", "cpgQuer", "cpgInteraktion", "pn2", "pn3", "pn4"})
     ctl(hidden).visible = false;
   ctl("btn_gueltig").down = true;
-  ctl("sctInterStatus13").text = ctl("sctInterStatus23").text = ctl("sctInterStatus33").text = "1,2";
+  ctl("sctInterStatus13").text = ctl("sctInterStatus23").text = ctl("sctInterStatus33").text = qev::DecimalText("1.2");
   ctl("sctInterStatus12").text = ctl("sctInterStatus22").text = ctl("sctInterStatus32").text = "<";
   (void)s;
 }

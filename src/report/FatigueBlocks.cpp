@@ -39,9 +39,9 @@ void total(qev::Fixed4 u, int row) {
     piece(140, row + 15, ">", zhNormal);
   else
     piece(140, row + 15, "£", zhNormal, "Symbol");
-  piece(145, row + 15, "1,00", zhNormal);
+  piece(145, row + 15, qev::DecimalText("1.00"), zhNormal);
   piece(140, row + 10, "£", zhNormal, "Symbol");
-  piece(145, row + 10, "1,00", zhNormal);
+  piece(145, row + 10, qev::DecimalText("1.00"), zhNormal);
 }
 
 // The beginning of both summary blocks; false for the notice form, which is then printed.
@@ -127,10 +127,10 @@ int druckBetonNachweisDyna(int DNr, int Art, int row) {
   if (mark) piece(70, y, "a", zhHoch, "Symbol");
 
   piece(35, v, orDash(bN, 2), zhNormal);
-  if (mark) piece(35, v, "1,5", zhHoch);
+  if (mark) piece(35, v, qev::DecimalText("1.5"), zhHoch);
   piece(plus, v, "+", zhNormal);
   piece(70, v, orDash(edge ? bV : s.var_StatusVRkcpDyn[DNr][Art][0][0], 2), zhNormal);
-  if (mark) piece(70, v, "1,5", zhHoch);
+  if (mark) piece(70, v, qev::DecimalText("1.5"), zhHoch);
   total(u, row);
   return row + 20;
 }

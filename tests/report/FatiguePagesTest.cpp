@@ -371,7 +371,7 @@ TEST_F(FatiguePages, SummaryBlocksFormulaAndNoticeForms) {
   EXPECT_EQ(end, 120);
   EXPECT_TRUE(at(p, "+", 55, 110));
   EXPECT_FALSE(has(p, "MAX ["));
-  EXPECT_TRUE(onLine(p, "1,5", 113));
+  EXPECT_TRUE(onLine(p, "1.5", 113));  // the fixed exponent with the locale separator
   EXPECT_TRUE(at(p, "≤", 140, 115));
   S->var_NRksp[F][A] = 4;
   S->RandTyp = 2;
