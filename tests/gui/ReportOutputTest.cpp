@@ -324,7 +324,7 @@ TEST_F(ReportWindows, PdfCarriesGreekLettersIndicesAndExactPositions) {
   };
   for (bool embed : {false, true}) {
     SCOPED_TRACE(embed ? "embedded fonts" : "standard fonts");
-    const std::vector<Page> pages = renderReport(D, {formelPage});
+    const std::vector<Page> pages = renderReport(D, inputPagesWith({formelPage}));
     ASSERT_EQ(pages.size(), 3u);  // input page, the formula page, closing page
     const std::string pdf = file(embed ? "f1.pdf" : "f0.pdf");
     QString error;

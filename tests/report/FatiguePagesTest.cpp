@@ -129,8 +129,14 @@ class FatiguePages : public ReportTest {
     if (out.size() > 1 && out.back().ops.empty()) out.pop_back();  // the sheet opened last
     return out;
   }
+  // The fatigue pages of size DNr as the report's page sequence prints them.
+  static void druckDynamik(int DNr) {
+    uErgebnis::p_Ausdruck(DNr, [](const uErgebnis::PageRef& p) {
+      if (p.Art == A && p.page != uErgebnis::ReportPage::druckEingabedaten) uDruck_neu::druckSeite(p);
+    });
+  }
   std::vector<Page> fatiguePages() {
-    return print([] { uDruck_neu::druckDynamik(F, A); });
+    return print([] { druckDynamik(F); });
   }
   // One block from row 100 alone; its page and its end.
   std::pair<Page, int> block(int (*b)(int, int, int)) {
@@ -208,7 +214,7 @@ TEST_F(FatiguePages, SizeSlotZeroPrintsNothing) {
   uDruck_neu::druckDynamikSeite1(0, A);
   uDruck_neu::druckDynamikSeite2(0, A);
   uDruck_neu::druckDynamikSeite3(0, A);
-  uDruck_neu::druckDynamik(0, A);
+  druckDynamik(0);
   uDruck_neu::help_preview = nullptr;
   ASSERT_EQ(c.pages().size(), 1u);
   EXPECT_TRUE(c.pages()[0].ops.empty());
@@ -525,7 +531,7 @@ TEST_F(FatiguePages, PdfOfThePagesForLookingAt) {
   edgeLevels(1, 0);
   edgeLevels(2, 1);
   shortTensionBlocks();
-  std::vector<Page> pages = print([] { uDruck_neu::druckDynamik(F, A); });
+  std::vector<Page> pages = print([] { druckDynamik(F); });
   S->RandTyp = 0;
   S->var_StatusNRkc[F][A] = 0.3;
   S->var_StatusNRksp[F][A] = 0.2;
