@@ -2,8 +2,10 @@
 // or a zoom step repaints it at once. Budget: building the layers and painting them onto the
 // paint box's 380 x 250 image well under one frame of 16 ms, for the default design, for
 // the fullest one (six anchors, slotted holes, two edges, all six loads), and for a masonry
-// wall of small units. Measured (release, offscreen, antialiased): default 0.25 ms, six
-// anchors at a corner 0.61 ms (of which building the layers 0.15 ms), masonry 1.27 ms.
+// wall of small units. Measured (release, offscreen, antialiased, medians of runs interleaved
+// with the build before, on a shared machine): default 0.33 ms, six anchors at a corner
+// 1.45 ms (of which building the layers, each time skizze draws, 0.7 ms), masonry 2.1 ms;
+// before the small plate picture, the masonry arrows and symbols: 0.33, 1.1 (0.62) and 1.6 ms.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -49,6 +49,8 @@ int rowOfCell(int Rand, int cell);
 extern const qev::Arr<std::string, 1, 4> Randstring;
 // [cell 1..9][row 1..3]
 extern qev::Arr<qev::Arr<double, 1, 3>, 1, 9>&transQX1, &transQY1, &transQX2, &transQY2;
+// [row 1..3]: moment about the row's centre, resultant, e_V (the moment over the sum of the
+// components towards the edge, so measured along it) and angle to the edge normal.
 extern qev::Arr<double, 1, 3>&Moment1, &Resultierende1, &evrel1, &alphaVrel1;
 extern qev::Arr<double, 1, 3>&Moment2, &Resultierende2, &evrel2, &alphaVrel2;
 extern qev::Arr<std::string, 0, 3>& beteilDuebel;

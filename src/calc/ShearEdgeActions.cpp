@@ -1,6 +1,7 @@
 // Shear actions on the anchor rows seen from one concrete edge: the anchor components are
 // placed on the 3 x 3 raster, gathered onto the row under verification, and the row's
-// resultant, its eccentricity and its angle to the edge normal are formed.
+// resultant, the eccentricity of its components towards the edge and its angle to the edge
+// normal are formed.
 #include <cmath>
 
 #include "calc/Shear.h"
@@ -204,7 +205,11 @@ void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
       } else {
         al[Ebene] = std::fabs(std::atan(prl / nrm));
       }
-      ev[Ebene] = R[Ebene] == 0 ? 0 : std::fabs(mom / R[Ebene]);
+      // e_V along the edge (EN 1992-4 (7.48), Figure 7.14; ETAG 001 Annex C 5.2.3.4): where the
+      // line of action of the components towards the edge crosses the row. Dividing by the
+      // resultant would let the parallel part shrink e_V and raise psi_ec,V. The parallel
+      // components add no moment: the row's cells lie on one line parallel to the edge.
+      ev[Ebene] = nrm == 0 ? 0 : std::fabs(mom / nrm);
     };
     ergebnis(transQX1, transQY1, Moment1, Resultierende1, evrel1, alphaVrel1);
     ergebnis(transQX2, transQY2, Moment2, Resultierende2, evrel2, alphaVrel2);

@@ -5,7 +5,8 @@
 // ETAG 001 Annex C, 5.2.3.4 (e)):
 //  - Sense plus (c+): the component towards the edge, together with the parallel component in
 //    direction r (1: the positive axis along the edge, 2: the negative one), as one action at
-//    the angle alpha_V with psi_alpha,V and psi_ec,V as in the static check.
+//    the angle alpha_V with psi_alpha,V and psi_ec,V as in the static check (e_V measured
+//    along the edge: the moment of the components towards it over their sum).
 //  - Sense minus (c-): the component away from the edge, at alpha_V = 90 degrees with the
 //    method's psi_alpha,V there (psiAlphaAway: 2.0 after EN 1992-4, 2.5 after the older
 //    guideline, as the static check takes a load away from the edge) and e_V = 0. The report's
@@ -168,7 +169,8 @@ void calcDynaBetonkante(int DNr, int Art) {
       for (int r = 1; r <= 2; ++r) {
         const double V = std::hypot(towards, par[r]);
         const double alpha = towards == 0 ? (par[r] > 0 ? kPi / 2 : 0.0) : std::atan(par[r] / towards);
-        const double ev = V > 0 ? std::fabs(lever) / V : 0.0;
+        // e_V along the edge, from the components towards it alone (as the static check).
+        const double ev = towards > 0 ? std::fabs(lever) / towards : 0.0;
         const double ca = std::cos(alpha), sa = f * std::sin(alpha);
         const double psiA = std::max(std::sqrt(1.0 / (ca * ca + sa * sa)), 1.0);
         const double psiE = c1 > 0 ? std::min(1.0 / (1.0 + 2.0 * ev / (3.0 * c1)), 1.0) : 1.0;

@@ -338,31 +338,11 @@ void pryoutTrace(int DNr, int Art) {
 }
 }  // namespace
 
-void StatusPryout(int DNr, int Art) {
+namespace {
+// Both components for n anchors (1: one by one); the decisive one goes to the results.
+// Returns the pry-out utilisation so formed.
+double komponenten(int DNr, int Art, int n) {
   DesignState& S = state();
-  const recdub& dub = S.dbdub[S.dub_pic];
-  // A direction whose components have both signs (torsion) makes the anchors act one by one.
-  bool posX = false, negX = false, posY = false, negY = false;
-  for (int i = 1; i <= dub.recduebanz; ++i) {
-    const double qx = round8(S.var_DuebelQi[DNr][Art][i][1]), qy = round8(S.var_DuebelQi[DNr][Art][i][2]);
-    if (qx == 0 && qy == 0) continue;
-    posX |= qx > 0;
-    negX |= qx < 0;
-    posY |= qy > 0;
-    negY |= qy < 0;
-  }
-  bool gemischt = (posX && negX) || (posY && negY);
-  // An anchor loaded in one direction only brings a zero into the other; beside non-zero
-  // components of that direction the direction is then not strictly of one sign either.
-  bool nullX = false, nullY = false;
-  for (int i = 1; i <= dub.recduebanz; ++i) {
-    const double qx = round8(S.var_DuebelQi[DNr][Art][i][1]), qy = round8(S.var_DuebelQi[DNr][Art][i][2]);
-    if (qx == 0 && qy == 0) continue;
-    nullX |= qx == 0;
-    nullY |= qy == 0;
-  }
-  if ((nullX && (posX || negX)) || (nullY && (posY || negY))) gemischt = true;
-  const int n = gemischt ? 1 : querzug_dub;
   if (S.CM_TR029) {
     S.dbPryout[1].recVRkcp = pryoutHerausziehen(DNr, Art, n);
   } else {
@@ -383,6 +363,46 @@ void StatusPryout(int DNr, int Art) {
     S.var_VDubGruppe[DNr][Art] = r.recDubGruppe;
     S.var_VhDuebNr[DNr][Art] = r.recHDuebNr;
     S.var_verbund[DNr][Art] = m == 1;
+  }
+  return S.var_StatusVRkp[DNr][Art];
+}
+}  // namespace
+
+void StatusPryout(int DNr, int Art) {
+  DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  // A direction whose components have both signs (torsion) makes the anchors act one by one.
+  bool posX = false, negX = false, posY = false, negY = false;
+  for (int i = 1; i <= dub.recduebanz; ++i) {
+    const double qx = round8(S.var_DuebelQi[DNr][Art][i][1]), qy = round8(S.var_DuebelQi[DNr][Art][i][2]);
+    if (qx == 0 && qy == 0) continue;
+    posX |= qx > 0;
+    negX |= qx < 0;
+    posY |= qy > 0;
+    negY |= qy < 0;
+  }
+  const bool gemischt = (posX && negX) || (posY && negY);
+  // An anchor loaded in one direction only brings a zero into the other; beside non-zero
+  // components of that direction the direction is then not strictly of one sign either.
+  bool nullX = false, nullY = false;
+  for (int i = 1; i <= dub.recduebanz; ++i) {
+    const double qx = round8(S.var_DuebelQi[DNr][Art][i][1]), qy = round8(S.var_DuebelQi[DNr][Art][i][2]);
+    if (qx == 0 && qy == 0) continue;
+    nullX |= qx == 0;
+    nullY |= qy == 0;
+  }
+  const bool teilweise = !gemischt && ((nullX && (posX || negX)) || (nullY && (posY || negY)));
+  if (teilweise && querzug_dub > 1) {
+    // Some anchors take no shear in one direction (slotted holes), the others one sign: the
+    // design code verifies such a group as a whole (EN 1992-4, 7.2.2.4; ETAG 001 Annex C,
+    // 5.2.3.3), and one by one can ask less than that. The more unfavourable of the two
+    // governs, the group on a tie; the results shown are those of the governing one.
+    const double gruppe = komponenten(DNr, Art, querzug_dub);
+    const double einzeln = komponenten(DNr, Art, 1);
+    const bool einzelnSchlechter = std::isnan(einzeln) ? !std::isnan(gruppe) : einzeln > gruppe;
+    if (!einzelnSchlechter) komponenten(DNr, Art, querzug_dub);
+  } else {
+    komponenten(DNr, Art, gemischt || teilweise ? 1 : querzug_dub);
   }
   if (S.boolTestlauf) {
     auto& L = S.varTestlaufListe;

@@ -160,7 +160,7 @@ void anchors(Unit& u, Layers& l) {
   Canvas base(l.MyMetafile);
   for (int i = 1; i <= u.geo.anchors; ++i) {
     const uGeometrie::Anchor& a = u.geo.anchor[i];
-    const TPoint p = u.M(u.zDuebel[a.cell][1], u.zDuebel[a.cell][2]);
+    const TPoint p = u.dkoord[i] = u.M(u.zDuebel[a.cell][1], u.zDuebel[a.cell][2]);
     const int ox = u.npx + p.X - box / 2, oy = u.npy + p.Y - box / 2;
     if (a.slotted) {
       l.meta_langloch.width = l.meta_langloch.height = box;
@@ -237,6 +237,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
   int maxx = 0, maxy = 0;
   for (const TPoint& p : pts) maxx = std::max(maxx, std::abs(p.X)), maxy = std::max(maxy, std::abs(p.Y));
   const double fx = ziel.width > 0 ? maxx * 3.5 / ziel.width : 1, fy = ziel.height > 0 ? maxy * 3.5 / ziel.height : 1;
+  u.factorx = fx, u.factory = fy;
   u.factor = std::max(fx, fy);
   const int art = Art >= 1 && Art <= 10 ? Art : 1;
   if ((s.dex != 0 || s.dey != 0) && s.var_ShearLoads[art] && u.geo.plattenform == 1368) u.factor *= 4 / 3.5;
@@ -262,6 +263,12 @@ Sketch zeichnung(const Target& ziel, int Art) {
   u.Material = 1;
   const bool timber = s.varCalcMeth <= 1 && s.matAnbauteil == 1;
   const Colour plateFill = StringToColor(timber ? "$004B7999" : "$00bb9078");
+  // Outline and fill of the plate as the small plate picture takes them; the round plate keeps
+  // its steel colour.
+  const bool white =
+      u.geo.plattenform == 1168 ? s.checkFaxOptim && (ziel.Name == "pbdruck" || ziel.Name == "pb_dyna") : u.faxPrint();
+  const Arr<Colour, 0, 1> plateColours{
+      0, white ? 0xFFFFFF : (u.geo.plattenform == 1168 ? StringToColor("$00bb9078") : plateFill)};
   if (u.geo.plattenform == 1368) {
     if (s.moertel > 0 && s.e > 0) {
       const Colour lf = StringToColor("$00d5d7df");
@@ -282,8 +289,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
       base.Draw(u.npx + d.X - w / 2, u.npy + d.Y - h / 2, l.Meta_platte_schicht);
     }
     l.Meta_platte.width = w, l.Meta_platte.height = h;
-    const bool white = s.checkFaxOptim && (ziel.Name == "pbdruck" || ziel.Name == "pb_dyna");
-    MyEllipse(l.Meta_platte, XR, YR, 0, 720, {0, white ? 0xFFFFFF : StringToColor("$00bb9078")}, "Platte");
+    MyEllipse(l.Meta_platte, XR, YR, 0, 720, plateColours, "Platte");
     base.Draw(u.npx - w / 2, u.npy - h / 2, l.Meta_platte);
   }
   anchors(u, l);
@@ -299,6 +305,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
     einwirkung_Yfat(u, l, true);
     einwirkung_Zfat(u, l, true);
   }
+  kleinePlatte(u, l, plateColours);
   axisArrows(u, l);
 
   masskette_oben(u, l);
@@ -367,9 +374,10 @@ Bounds keptInside(const Sketch& sk) {
   };
   auto addOp = [&](const Op& op) {
     if (op.kind == Op::text) {
-      if (op.str.empty() || op.pts.empty()) return;
-      add(op.pts[0].X, op.pts[0].Y);
-      add(op.pts[0].X + textWidth(op.font, op.str), op.pts[0].Y + textHeight(op.font));
+      // Turned labels reach where they are turned to.
+      Bounds t;
+      addTextBox(t, op);
+      if (!t.empty()) add(t.x1, t.y1), add(t.x2, t.y2);
     } else if (op.kind == Op::arc) {
       for (std::size_t i = 0; i < 2 && i < op.pts.size(); ++i) add(op.pts[i].X, op.pts[i].Y);
     } else {

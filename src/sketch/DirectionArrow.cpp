@@ -31,17 +31,19 @@ void zeichnepfeil(const Unit& u, DisplayList& Meta_pfeil, int npx, int npy, int 
   }
   auto rx = [&](int dir, float len) { return static_cast<int>(qev::Round(u.proj.xx(dir, len))); };
   auto ry = [&](int dir, float len) { return static_cast<int>(qev::Round(u.proj.yy(dir, len))); };
+  // The point is the head's tip; with bks it is the shaft's start instead, and the head sits
+  // hoehe pixels further along the direction (the axis arrows of the masonry sketch all start
+  // at one point, their letters beyond the heads).
+  const float len = static_cast<float>(hoehe);
+  TPoint from{npx + rx(richtung1 + 180, len), npy + ry(richtung1 + 180, len)}, tip{npx, npy};
+  if (bks) from = tip, tip = {npx + rx(richtung1, len), npy + ry(richtung1, len)};
   c.pen = {0, 2, PenStyle::solid};
-  const int fx = npx + rx(richtung1 + 180, static_cast<float>(hoehe)),
-            fy = npy + ry(richtung1 + 180, static_cast<float>(hoehe));
-  c.MoveTo(fx, fy);
-  if (bks) c.MoveTo(fx, fy);
-  c.LineTo(npx, npy);
+  c.MoveTo(from.X, from.Y);
+  c.LineTo(tip.X, tip.Y);
   c.pen = {0, 1, PenStyle::solid};
   c.brush = {0, BrushStyle::solid};
-  const int bx = npx + rx(richtung1, -13), by = npy + ry(richtung1, -13);
-  c.Polygon(
-      {{npx, npy}, {bx + rx(richtung2, 6), by + ry(richtung2, 6)}, {bx + rx(richtung2, -6), by + ry(richtung2, -6)}});
+  const int bx = tip.X + rx(richtung1, -13), by = tip.Y + ry(richtung1, -13);
+  c.Polygon({tip, {bx + rx(richtung2, 6), by + ry(richtung2, 6)}, {bx + rx(richtung2, -6), by + ry(richtung2, -6)}});
 }
 
 }  // namespace uZeichnung

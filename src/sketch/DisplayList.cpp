@@ -1,7 +1,10 @@
 #include "sketch/DisplayList.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "sketch/Projection.h"
 #include "state/Errors.h"
 #include "state/Numbers.h"
 
@@ -36,6 +39,36 @@ void DisplayList::draw(const DisplayList& other, int dx, int dy) {
   }
 }
 
+void DisplayList::stretch(const DisplayList& other, int x, int y, int w, int h) {
+  if (other.width <= 0 || other.height <= 0) return;
+  const double kx = static_cast<double>(w) / other.width, ky = static_cast<double>(h) / other.height;
+  // Halves to even, as the runtime's Round; a point beyond the Integer range is a range error.
+  auto rnd = [](double v) {
+    if (!(std::fabs(v) < 2147483647.0)) throw qev::RangeError("stretched point out of range");
+    return static_cast<int>(std::lrint(v));
+  };
+  for (Op o : other.ops) {
+    for (TPoint& p : o.pts) p = {x + rnd(p.X * kx), y + rnd(p.Y * ky)};
+    // A small copy of a fine outline repeats its points; the shape is the same without them.
+    if (o.kind == Op::polygon && o.pts.size() > 3) {
+      const auto last = std::unique(o.pts.begin(), o.pts.end());
+      o.pts.erase(last, o.pts.end());
+      if (o.pts.size() > 3 && o.pts.front() == o.pts.back()) o.pts.pop_back();
+    }
+    o.pen.width = std::max(1, rnd(o.pen.width * std::sqrt(kx * ky)));
+    o.font.size = std::max(1, rnd(o.font.size * ky));
+    ops.push_back(std::move(o));
+  }
+}
+
+void Bounds::add(int x, int y) {
+  if (empty()) {
+    *this = {x, y, x, y};
+    return;
+  }
+  x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+}
+
 namespace {
 // Advance widths in thousandths of the em, characters 32..126.
 constexpr int kWidths[95] = {278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
@@ -58,6 +91,30 @@ int textWidth(const Font& f, const std::string& s) {
 }
 
 int textHeight(const Font& f) { return static_cast<int>(qev::Round(pixelSize(f) * 1.149)); }
+
+void addTextBox(Bounds& b, const Op& o) {
+  if (o.kind != Op::text || o.str.empty() || o.pts.empty()) return;
+  // The box turns about its top left corner, counter-clockwise on the screen.
+  const double w = textWidth(o.font, o.str), h = textHeight(o.font);
+  const double a = o.font.orientation / 10.0, c = cosDeg(a), s = sinDeg(a);
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}})
+    b.add(o.pts[0].X + static_cast<int>(std::lround(x * c + y * s)),
+          o.pts[0].Y + static_cast<int>(std::lround(-x * s + y * c)));
+}
+
+Bounds extent(const DisplayList& d) {
+  Bounds b;
+  for (const Op& o : d.ops) {
+    if (o.kind == Op::text) {
+      addTextBox(b, o);
+    } else {
+      // An arc lies in its box; its radial points only give directions.
+      const std::size_t n = o.kind == Op::arc ? std::min<std::size_t>(2, o.pts.size()) : o.pts.size();
+      for (std::size_t i = 0; i < n; ++i) b.add(o.pts[i].X, o.pts[i].Y);
+    }
+  }
+  return b;
+}
 
 void Canvas::LineTo(int x, int y) {
   Op o;

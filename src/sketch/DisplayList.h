@@ -48,11 +48,23 @@ struct Op {
   std::string str;  // text: what is written, its top left corner in pts[0]
 };
 
+// A box of pixels; empty (x1 > x2) when nothing is in it.
+struct Bounds {
+  int x1 = 1, y1 = 1, x2 = 0, y2 = 0;
+  bool empty() const { return x1 > x2; }
+  void add(int x, int y);
+};
+
 struct DisplayList {
   std::vector<Op> ops;
   int width = 0, height = 0;
   // Appends other's operations shifted by (dx, dy).
   void draw(const DisplayList& other, int dx = 0, int dy = 0);
+  // Appends other's picture stretched from its size into the w x h rectangle at (x, y), as a
+  // picture is stretched: coordinates, font sizes and pen widths scale (a pen at least 1 wide,
+  // a font at least 1 point); a polygon's corners that fall together are kept once. A picture
+  // without a size adds nothing.
+  void stretch(const DisplayList& other, int x, int y, int w, int h);
   bool empty() const { return ops.empty(); }
 };
 
@@ -60,6 +72,10 @@ struct DisplayList {
 // Liberation Sans, which share them), at 96 pixels per inch.
 int textWidth(const Font& f, const std::string& s);
 int textHeight(const Font& f);
+// Adds a text's box, turned as it is written, to b.
+void addTextBox(Bounds& b, const Op& o);
+// What the operations cover: their points, each arc's box and each text's box.
+Bounds extent(const DisplayList& d);
 
 // Records onto a display list as a canvas would draw.
 class Canvas {

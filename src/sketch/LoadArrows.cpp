@@ -3,72 +3,12 @@
 // positive Vx towards the edge cx2, a positive Vy towards cy1, a positive N out of the member.
 #include <cmath>
 
-#include "sketch/Sketch.h"
+#include "sketch/LoadArrowFrame.h"
 #include "state/Numbers.h"
 
 namespace uZeichnung {
-using qev::Round;
 using qev::state;
-
-namespace {
-int rnd(double v) { return static_cast<int>(Round(v)); }
-
-bool drawn(const Unit& u, bool fatigue, int k) {
-  return (fatigue && u.hfdDyn[k] != 0) || (!fatigue && u.hFd[k] != 0) || u.ziel.Name == "pbEinwirkung";
-}
-bool positive(const Unit& u, bool fatigue, int k) { return fatigue || u.ziel.Name == "pbEinwirkung" || u.hFd[k] > 0; }
-bool negative(const Unit& u, bool fatigue, int k) { return fatigue || (u.ziel.Name != "pbEinwirkung" && u.hFd[k] < 0); }
-TPoint at(const Unit& u, TPoint p) { return {p.X + u.npx, p.Y + u.npy}; }
-// A distance of the arrows from the member, as far as the box allows.
-int apart(const Unit& u, int d) { return rnd(d * u.ziel.arrows); }
-
-struct Frame {
-  Canvas c;
-  Colour colour;
-  Frame(Unit& u, DisplayList& d, bool fatigue) : c(d), colour(fatigue ? kFatigueColour : kLoadColour) {
-    c.font.name = "Arial";
-    c.font.size = myFontSize(u.ziel, 8);
-    c.font.color = colour;
-    c.pen = {colour, 1, PenStyle::solid};
-  }
-  ~Frame() {
-    c.font.color = 0;
-    c.pen.color = 0;
-  }
-  void line(const Unit& u, TPoint a, TPoint b) {
-    a = at(u, a), b = at(u, b);
-    c.MoveTo(a.X, a.Y);
-    c.LineTo(b.X, b.Y);
-  }
-  void head(const Unit& u, std::initializer_list<TPoint> pts) {
-    c.pen.width = 1;
-    c.brush = {colour, BrushStyle::solid};
-    std::vector<TPoint> v;
-    for (TPoint p : pts) v.push_back(at(u, p));
-    c.Polygon(v);
-    c.brush = {0xFFFFFF, BrushStyle::solid};
-  }
-  void dashed(const Unit& u, TPoint a, TPoint b) {
-    c.pen.width = 1;
-    c.pen.style = PenStyle::dash;
-    line(u, a, b);
-    c.pen.style = PenStyle::solid;
-  }
-  void text(const Unit& u, TPoint p, const std::string& s) {
-    p = at(u, p);
-    c.TextOut(p.X, p.Y, s);
-  }
-};
-
-// A straight force arrow from tail to end with its heads: at the end when positive, at the tail when negative.
-void force(Frame& f, const Unit& u, TPoint tail, TPoint end, TPoint endL, TPoint endR, TPoint endTip, TPoint tailL,
-           TPoint tailR, TPoint tailTip, bool pos, bool neg) {
-  f.c.pen.width = 2;
-  f.line(u, tail, end);
-  if (pos) f.head(u, {endL, endR, endTip});
-  if (neg) f.head(u, {tailL, tailR, tailTip});
-}
-}  // namespace
+using namespace loadArrows;
 
 void einwirkung_Xfat(Unit& u, Layers& l, bool fatigue) {
   const qev::DesignState& s = state();
@@ -113,8 +53,9 @@ void einwirkung_Xfat(Unit& u, Layers& l, bool fatigue) {
   }
   if (drawn(u, fatigue, 2)) {
     const TPoint p1 = A + u.T(distPfeil, 0, 0), p2 = p1 + u.T(35, 0, 0);
-    force(f, u, p1, p2, p2 + u.T(0, -6, 0), p2 + u.T(0, 6, 0), p2 + u.T(15, 0, 0), p1 + u.T(0, -6, 0),
-          p1 + u.T(0, 6, 0), p1 + u.T(-15, 0, 0), positive(u, fatigue, 2), negative(u, fatigue, 2));
+    force(f, u, p1, p2, {p2 + u.T(0, -6, 0), p2 + u.T(0, 6, 0), p2 + u.T(15, 0, 0)},
+          {p1 + u.T(0, -6, 0), p1 + u.T(0, 6, 0), p1 + u.T(-15, 0, 0)}, positive(u, fatigue, 2),
+          negative(u, fatigue, 2));
     f.text(u, A + u.T(distPfeil, -10, 0), fatigue ? u.bemTextDyn[2] : u.bemtext[2]);
   }
   if (s.dey != 0) {
@@ -170,8 +111,9 @@ void einwirkung_Yfat(Unit& u, Layers& l, bool fatigue) {
   }
   if (drawn(u, fatigue, 3)) {
     const TPoint p1 = A + u.T(0, distPfeil, 0), p2 = p1 + u.T(0, 35, 0);
-    force(f, u, p1, p2, p2 + u.T(-6, 0, 0), p2 + u.T(6, 0, 0), p2 + u.T(0, 15, 0), p1 + u.T(-6, 0, 0),
-          p1 + u.T(6, 0, 0), p1 + u.T(0, -15, 0), positive(u, fatigue, 3), negative(u, fatigue, 3));
+    force(f, u, p1, p2, {p2 + u.T(-6, 0, 0), p2 + u.T(6, 0, 0), p2 + u.T(0, 15, 0)},
+          {p1 + u.T(-6, 0, 0), p1 + u.T(6, 0, 0), p1 + u.T(0, -15, 0)}, positive(u, fatigue, 3),
+          negative(u, fatigue, 3));
     f.text(u, A + u.T(20, distPfeil + 10, 0), fatigue ? u.bemTextDyn[3] : u.bemtext[3]);
   }
   if (s.dex != 0) {
@@ -218,8 +160,8 @@ void einwirkung_Zfat(Unit& u, Layers& l, bool fatigue) {
     const TPoint p1 = A + u.T(0, 0, distPfeil + 35), p2 = p1 + u.T(0, 0, -35);
     const bool dialogBox = u.ziel.Name == "pbEinwirkung";
     const bool pos = fatigue || dialogBox || u.hFd[1] > 0, neg = fatigue || (!dialogBox && u.hFd[1] < 0);
-    force(f, u, p1, p2, p2 + u.T(-6, 0, 0), p2 + u.T(6, 0, 0), p2 + u.T(0, 0, -15), p1 + u.T(-6, 0, 0),
-          p1 + u.T(6, 0, 0), p1 + u.T(0, 0, 15), pos, neg);
+    force(f, u, p1, p2, {p2 + u.T(-6, 0, 0), p2 + u.T(6, 0, 0), p2 + u.T(0, 0, -15)},
+          {p1 + u.T(-6, 0, 0), p1 + u.T(6, 0, 0), p1 + u.T(0, 0, 15)}, pos, neg);
     f.text(u, A + u.T(10, 0, distPfeil + 35), fatigue ? u.bemTextDyn[1] : u.bemtext[1]);
   }
 }

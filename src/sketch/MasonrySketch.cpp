@@ -117,7 +117,10 @@ void layCourses(Wall& w, double ry1, double ry2) {
   }
 }
 
-// Anchors and slotted holes: drawn at the anchor points, their size following the plate.
+// Anchors and slotted holes. Their radii follow the plate, not the scale: each symbol is drawn
+// at its own size into its layer and stamped at 1 / factor, centred on the anchor point. The
+// symbol reaches 1.225 ell_breite from its centre, so its box is made to hold it (the box of
+// 2 ell_breite x 2 ell_hoehe alone would cut it).
 void anchorsMW(Unit& u, Layers& l, bool front) {
   const qev::DesignState& s = state();
   const double m = std::max(u.xb, u.yl);
@@ -130,26 +133,25 @@ void anchorsMW(Unit& u, Layers& l, bool front) {
   const Colour body = timber ? 0x0A3650 : 0x662806;
   Arr<Colour, 0, 1> farbe{body, body};
   if (s.boolRingspalt) farbe = {u.faxPrint() ? 255 : 0xFFFFFF, body};
-  // The symbol is drawn at the scale of the sketch and centred on the anchor.
-  const int XR = std::max(1, rnd((front ? 1.225 : 1.225) * u.ell_breite / u.factor));
-  const int YR = std::max(1, rnd((front ? 1.225 : 0.707) * u.ell_breite / u.factor));
-  const int sx = std::max(3, rnd(u.ell_breite / u.factor)), sy = std::max(1, rnd(u.ell_hoehe / u.factor));
+  const int XR = rnd(1.225 * u.ell_breite), YR = front ? XR : rnd(0.707 * u.ell_breite);
+  l.Meta_duebel.width = l.Meta_duebel.height = 2 * (std::max(XR, YR) + 2);
+  if (front)
+    MyCircle(l, l.Meta_duebel, XR, farbe);
+  else
+    MyEllipseMW(l.Meta_duebel, XR, YR, 120, 200, farbe, "Duebel");
   const int lldir = u.geo.slotDirection == 2 ? 90 : (front ? 180 : 150);
-  const int boxSize = 2 * std::max(XR, 2 * sx) + 8;
-  Canvas base(l.MyMetafile);
+  if (u.geo.slotDirection != 0) {
+    // The ends lie ell_breite / 2 either side of the centre and reach ell_breite beyond.
+    l.meta_langloch.width = l.meta_langloch.height = 2 * (static_cast<int>(std::ceil(1.5 * u.ell_breite)) + 2);
+    LanglochMW(l.meta_langloch, u.ell_breite, u.ell_hoehe, front ? lldir : 120, 200, farbe, lldir);
+  }
   for (int i = 1; i <= u.geo.anchors; ++i) {
     const uGeometrie::Anchor& a = u.geo.anchor[i];
-    const TPoint p = u.M(u.zDuebel[a.cell][1], u.zDuebel[a.cell][2]);
-    const int ox = u.npx + p.X - boxSize / 2, oy = u.npy + p.Y - boxSize / 2;
-    if (a.slotted) {
-      l.meta_langloch.width = l.meta_langloch.height = boxSize;
-      Langloch(l.meta_langloch, sx, sy, front ? lldir : 120, 200, farbe, lldir);
-      base.Draw(ox, oy, l.meta_langloch);
-    } else {
-      l.Meta_duebel.width = l.Meta_duebel.height = boxSize;
-      MyEllipse(l.Meta_duebel, XR, YR, front ? 0 : 120, 200, farbe, "Duebel");
-      base.Draw(ox, oy, l.Meta_duebel);
-    }
+    u.dkoord[i] = u.M(u.zDuebel[a.cell][1], u.zDuebel[a.cell][2]);
+    const DisplayList& pic = a.slotted ? l.meta_langloch : l.Meta_duebel;
+    const int w = std::max(a.slotted ? 3 : 1, rnd(pic.width / u.factor));
+    const int h = std::max(1, rnd(pic.height / u.factor));
+    l.MyMetafile.stretch(pic, u.npx + u.dkoord[i].X - w / 2, u.npy + u.dkoord[i].Y - h / 2, w, h);
   }
 }
 
@@ -173,7 +175,7 @@ void loadPoint(const Unit& u, Layers& l) {
 void ellipseAt(DisplayList& onto, DisplayList& pic, int cx, int cy, int XR, int YR, double angle,
                const Arr<Colour, 0, 1>& farbe, const char* kind) {
   pic.width = 2 * std::max(XR, YR) + 8, pic.height = pic.width;
-  MyEllipse(pic, XR, YR, angle, 720, farbe, kind);
+  MyEllipseMW(pic, XR, YR, angle, 720, farbe, kind);
   Canvas(onto).Draw(cx - pic.width / 2, cy - pic.height / 2, pic);
 }
 }  // namespace
@@ -320,6 +322,7 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   int maxx = 0, maxy = 0;
   for (const TPoint& p : pts) maxx = std::max(maxx, std::abs(p.X)), maxy = std::max(maxy, std::abs(p.Y));
   const double fx = ziel.width > 0 ? maxx * 3.2 / ziel.width : 1, fy = ziel.height > 0 ? maxy * 3.65 / ziel.height : 1;
+  u.factorx = fx, u.factory = fy;
   u.factor = std::max(fx, fy) * ziel.fit;
   if (s.zfactor > 0) u.factor /= s.zfactor;
   if (!(u.factor > 0)) u.factor = 1;
@@ -362,6 +365,9 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
     u.schicht[i + 4] = u.M(layerRect.x(i), layerRect.y(i), dp + u.e_schicht);
   }
   const int form = u.geo.plattenform;
+  const bool white =
+      form == 1168 ? s.checkFaxOptim && (ziel.Name == "pbdruck" || ziel.Name == "pb_dyna") : u.faxPrint();
+  const Arr<Colour, 0, 1> plateColours{0, white ? 0xFFFFFF : plateFill};
   if (form == 1368) {
     if ((s.moertel > 0 && s.e > 0) || s.selFugensichtb == 1)
       skizzeschichtMW(u, l, u.schicht, {s.selFugensichtb == 1 ? light : w.farbtopf[2], light, dark});
@@ -369,10 +375,10 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   } else if (form == 1168) {
     if (s.selFugensichtb == 1) skizzeschichtMW(u, l, u.schicht, {light, light, light});
     const double r = u.xb / 2 / u.factor * u.proj.aufloesung / 100;
-    const bool white = s.checkFaxOptim && (ziel.Name == "pbdruck" || ziel.Name == "pb_dyna");
-    const Arr<Colour, 0, 1> plateColours{0, white ? 0xFFFFFF : plateFill};
     if (front) {
-      ellipseAt(l.MyMetafile, l.Meta_platte, u.npx, u.npy, rnd(r), rnd(r), 0, plateColours, "Platte");
+      l.Meta_platte.width = l.Meta_platte.height = 2 * rnd(r) + 4;
+      MyCircle(l, l.Meta_platte, rnd(r), plateColours);
+      Canvas(l.MyMetafile).Draw(u.npx - l.Meta_platte.width / 2, u.npy - l.Meta_platte.height / 2, l.Meta_platte);
     } else {
       if (s.selFugensichtb == 0 && s.moertel > 0 && s.e > 0) {
         const Arr<Colour, 0, 1> mortar =
@@ -393,13 +399,14 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   anchorsMW(u, l, front);
   loadPoint(u, l);
 
-  // Loads, axis arrows, chains.
+  // Loads, the small plate picture, axis arrows, chains.
   fillLoads(u, Art);
   loadSummary(u, l);
-  einwirkung_Xfat(u, l, false);
-  einwirkung_Yfat(u, l, false);
-  einwirkung_Zfat(u, l, false);
-  if (!front) axisArrows(u, l);
+  einwirkung_XfatMW(u, l, w, false);
+  einwirkung_YfatMW(u, l, w, false);
+  einwirkung_ZfatMW(u, l, false);
+  kleinePlatte(u, l, plateColours);
+  axisArrowsMW(u, l);
   masskette_oben(u, l);
   masskette_unten(u, l);
   masskette_rechts(u, l);
@@ -427,13 +434,21 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   } else if (u.printTarget()) {
     out.meta_druck.width = ziel.width, out.meta_druck.height = ziel.height;
     compose(out.meta_druck, full);
+    // The axis arrows over the small plate picture. Both are centred on the middle of the
+    // picture's bottom edge and reach below it: the print takes them moved up to its middle.
     out.meta_pfeil_druck.width = out.meta_pfeil_druck.height = 180;
-    out.meta_pfeil_druck.draw(l.Meta_pfeil);
+    const Bounds b = uZeichnung::extent(l.Meta_pfeil);
+    out.meta_pfeil_druck.draw(l.Meta_pfeil, 0, b.empty() ? 0 : 90 - (b.y1 + b.y2) / 2);
     out.picture = out.meta_druck;
   } else {
-    // The axis arrows in the bottom left corner, as on the concrete sketch.
+    // The axis arrows at half their size, as a picture box of h90 shows them, in the bottom
+    // left corner.
     out.order.push_back("Meta_pfeil");
-    out.picture.draw(l.Meta_pfeil, 0, ziel.height - rnd(u.proj.aufloesung * 120 / 100.0));
+    const int h90 = rnd(u.proj.aufloesung * 90 / 100.0);
+    DisplayList corner;
+    corner.stretch(l.Meta_pfeil, 0, 0, h90, h90);
+    const Bounds b = uZeichnung::extent(corner);
+    if (!b.empty()) out.picture.draw(corner, std::max(0, 4 - b.x1), ziel.height - 4 - b.y2);
     compose(out.picture, full);
   }
   s.factor = u.factor;

@@ -12,14 +12,41 @@
 namespace uZeichnung {
 using qev::Round;
 
+namespace {
+// The quarter turn (0..3) a whole number of degrees lands on, or -1; without a division for
+// the axis directions.
+int quarter(int deg) {
+  const int d = ((deg % 360) + 360) % 360;
+  return d % 90 == 0 ? d / 90 : -1;
+}
+bool whole(double deg) { return deg == std::trunc(deg) && std::fabs(deg) < 1e9; }
+constexpr double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+double cosWhole(int deg) {
+  const int q = quarter(deg);
+  return q >= 0 ? kCos[q] : std::cos(deg * std::numbers::pi / 180);
+}
+double sinWhole(int deg) {
+  const int q = quarter(deg);
+  return q >= 0 ? kSin[q] : std::sin(deg * std::numbers::pi / 180);
+}
+}  // namespace
+
+double cosDeg(double deg) {
+  return whole(deg) ? cosWhole(static_cast<int>(deg)) : std::cos(deg * std::numbers::pi / 180);
+}
+
+double sinDeg(double deg) {
+  return whole(deg) ? sinWhole(static_cast<int>(deg)) : std::sin(deg * std::numbers::pi / 180);
+}
+
 float Projection::xx(int richtung, float strecke) const {
   const float s = static_cast<float>(aufloesung * strecke / 100.0);
-  return static_cast<float>(std::cos(richtung * std::numbers::pi / 180) * s);
+  return static_cast<float>(cosWhole(richtung) * s);
 }
 
 float Projection::yy(int richtung, float strecke) const {
   const float s = static_cast<float>(aufloesung * strecke / 100.0);
-  return static_cast<float>(-std::sin(richtung * std::numbers::pi / 180) * s);
+  return static_cast<float>(-sinWhole(richtung) * s);
 }
 
 namespace {

@@ -21,6 +21,11 @@ struct Target {
   double arrows = 1;
 };
 
+// Cosine and sine of an angle in degrees, exact at multiples of 90 degrees (cos 90 is 0, not
+// 6e-17): a projected coordinate that lands on a half then rounds as the exact arithmetic gives.
+double cosDeg(double deg);
+double sinDeg(double deg);
+
 // Screen directions of the model axes in degrees (counter-clockwise, 0 = right) and the
 // user-interface scale. The masonry sketch knows a plain front view without depth (dirZ 1000).
 struct Projection {

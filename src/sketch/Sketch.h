@@ -38,6 +38,11 @@ struct Unit {
   int Gel_art = 3;
   int arcx = 0, arcy = 0;
   int ell_breite = 0, ell_hoehe = 0;
+  // The projected anchor points (offsets from npx, npy).
+  qev::Arr<TPoint, 1, 6> dkoord;
+  // The scale of the member or wall alone, before the larger is taken, the eccentric load,
+  // the fit and the zoom apply (model mm per pixel times the box over its width or height).
+  double factorx = 1, factory = 1;
   // The masonry sketch: the top of the wall's surcharge and the foot of its floor slab (model
   // mm), where its chains run.
   bool masonry = false;
@@ -99,16 +104,19 @@ Sketch skizze(const Target& ziel, int Art);
 // The box around what skizze keeps inside the target: every text, the load arrows and the
 // dimension chains of the composed layers (not the load summary nor the axis arrows, which
 // have their corners). Empty (x1 > x2) when there is nothing.
-struct Bounds {
-  int x1 = 1, y1 = 1, x2 = 0, y2 = 0;
-  bool empty() const { return x1 > x2; }
-};
 Bounds keptInside(const Sketch& sk);
 // The sketch as the report places it: drawn on a hidden 350 x 350 print box ("pbdruck",
 // "pb_brand" for fire, "pb_dyna" for fatigue).
 Sketch sketchForReport(int Art);
 // The target of the design window's paint box of that size.
 Target designWindowTarget(int width, int height);
+// The small plate pictures with the anchor numbers as the results window takes them beside
+// the anchor forces: of a concrete design as the design window draws it, of a masonry design
+// as its front view on the hidden box "pbRandMW" draws it. Each is meta_platte_klein
+// stretched to a square of round(aufloesung * 98 / 100); its plate centre is the middle of
+// its bottom edge.
+DisplayList img_platte_klein();
+DisplayList img_platte_klein2();
 
 // Steps both sketches share: plate, spacings and anchor grid; the load texts; the load
 // summary; the axis arrows.
@@ -124,10 +132,30 @@ void MyEllipse(DisplayList& grafik, int XR, int YR, double Angel, unsigned Point
                const std::string& EllipsenTyp);
 void Langloch(DisplayList& grafik, int XR, int YR, double Angel, unsigned Points, const qev::Arr<Colour, 0, 1>& farbe,
               int winkel);
+// The masonry twins: an anchor of a filled annular gap outlined 3 pixels wide; the slot's body
+// turned as the masonry sketch turns it; the circle of the front view, hatched for timber.
+void MyEllipseMW(DisplayList& myGraphic, int XR, int YR, double Angel, unsigned Points,
+                 const qev::Arr<Colour, 0, 1>& farbe, const std::string& EllipsenTyp);
+void LanglochMW(DisplayList& grafik, int XR, int YR, double Angel, unsigned Points, const qev::Arr<Colour, 0, 1>& farbe,
+                int winkel);
+void MyCircle(const Layers& l, DisplayList& grafik, int R, const qev::Arr<Colour, 0, 1>& farbe);
 void zeichnepfeil(const Unit& u, DisplayList& Meta_pfeil, int npx, int npy, int hoehe, int richtung, bool bks);
 void einwirkung_Xfat(Unit& u, Layers& l, bool fatigue);
 void einwirkung_Yfat(Unit& u, Layers& l, bool fatigue);
 void einwirkung_Zfat(Unit& u, Layers& l, bool fatigue);
+// The masonry twins: their own distances from the wall and start points, a flat My and an
+// upright Mz ellipse, turned labels, the heads by the static values, always in the load colour.
+void einwirkung_XfatMW(Unit& u, Layers& l, const Wall& w, bool fatigue);
+void einwirkung_YfatMW(Unit& u, Layers& l, const Wall& w, bool fatigue);
+void einwirkung_ZfatMW(Unit& u, Layers& l, bool fatigue);
+// The small plate picture meta_platte_klein (h180 square, the plate centre at h90, h180): the
+// plate at its own small scale with each anchor and its number; plateColours are the round
+// plate's outline and fill.
+void kleinePlatte(Unit& u, Layers& l, const qev::Arr<Colour, 0, 1>& plateColours);
+// The axis arrows of the masonry sketch into Meta_pfeil (h180 square): z out of the wall, y up
+// and x, each 80 pixels from the point h90, h180 with its letter; on a print target over the
+// small plate picture.
+void axisArrowsMW(Unit& u, Layers& l);
 // The masonry twins of the box and the layer: a near face and, where switched on, the top and
 // the right face; a layer that renders the wall face hatched.
 void skizzepolygonMW(Unit& u, Layers& l, const qev::Arr<TPoint, 0, 7>& koord, const qev::Arr<Colour, 0, 2>& farbtopf,

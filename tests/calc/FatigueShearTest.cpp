@@ -159,6 +159,31 @@ TEST_F(FatigueShearTest, ZeroResistanceIsRefused) {
   }
 }
 
+// The row of EdgeTest.EccentricityIsMeasuredAlongTheEdge under cyclic shear: anchors on cells
+// 3, 6, 9 next to cx2 = 84 mm at y = +225, 0, -225; towards the edge up to 0, 0.09 and
+// 1.33 kN (the first only away from it), up to 2.68 kN each towards +y.
+//   e_V = |0.09 * 0 + 1.33 * (-225)| / (0.09 + 1.33) = 299.25 / 1.42 = 210.74 mm in both
+//   directions (the parallel part does not enter it): psi_ec,V = 1 / (1 + 2 * 210.74 / 252) = 0.37418
+//   V0_Rk,c * A_c,V / A0_c,V = 16.4169 * 2.785714 = 45.7328 kN (see the static case);
+//   direction 1: alpha_V = atan(8.04 / 1.42), psi_alpha = 1.914994, V_Rk,c = 32.7696 kN;
+//   direction 2: nothing parallel, psi_alpha = 1, V_Rk,c = 17.1121 kN.
+TEST_F(FatigueShearTest, EccentricityAlongTheEdgeFromTheComponentsTowardsIt) {
+  S.cx2 = 84;
+  S.y = 550, S.ly1 = 50, S.sy1 = S.sy2 = 225;
+  anchors({3, 6, 9});
+  cyclic(1, -1.15, 0, 0, 2.68);
+  cyclic(2, 0, 0.09, 0, 2.68);
+  cyclic(3, 0, 1.33, 0, 2.68);
+  calcDynaBetonkante(D, F);
+  const double VRk[] = {0, 32.7696, 17.1121};
+  for (int r = 1; r <= 2; ++r) {
+    EXPECT_NEAR(S.var_ev_dyn[D][F][1][1][r], 210.7394, 5e-5) << "direction " << r;
+    EXPECT_NEAR(S.var_Psi_ecV_dyn[D][F][1][1][r], 0.374177, 5e-7) << "direction " << r;
+    EXPECT_NEAR(S.var_VRkcplus[D][F][1][1][r], VRk[r], 5e-5) << "direction " << r;
+  }
+  EXPECT_NEAR(S.var_V_cplus_sd[D][F][1][1][1], std::hypot(1.42, 8.04), 1e-12);
+}
+
 // Without any cyclic shear the checks give 0 everywhere, not a refusal.
 TEST_F(FatigueShearTest, NoCyclicShearGivesZeroNotRefused) {
   for (int j = 1; j <= 2; ++j) cyclic(j, 0, 0, 0, 0);

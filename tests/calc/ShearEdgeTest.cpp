@@ -240,6 +240,60 @@ TEST_F(EdgeTest, EqualRowsAndEdgesLaterOneGoverns) {
   EXPECT_EQ(S.var_maxEbeneRand[D][1][1], 2);
 }
 
+// A row of anchors next to the edge under torsion: anchors 2, 4, 6 on cells 3, 6, 9 of a
+// six-anchor group, cx2 = 84 mm, rows at y = +225, 0, -225 about the row centre. Components
+// towards the edge 0 (-1.15 points away), 0.09 and 1.33 kN; parallel 2.68 kN each.
+//   M = -(0 * 225 + 0.09 * 0 + 1.33 * (-225)) = 299.25 kNmm, V_n = 0 + 0.09 + 1.33 = 1.42 kN
+//   e_V = M / V_n = 299.25 / 1.42 = 210.74 mm (EN 1992-4 (7.48), along the edge)
+//   psi_ec,V = 1 / (1 + 2 * 210.74 / (3 * 84)) = 1 / 2.67254 = 0.37418
+//   (dividing by the resultant sqrt(1.42^2 + 8.04^2) = 8.16444 gives 36.65 mm and 0.77466)
+// d 12, l_f 96, uncracked C25/30: alpha = 0.1 sqrt(96/84) = 0.106904, beta = 0.1 (12/84)^0.2
+//   = 0.067761; V0_Rk,c = 2.4 * 1.304275 * 1.362451 * 5 * 84^1.5 / 1000 = 16.4169 kN
+// A_c,V = (126 + 225 + 225 + 126) * 126 = 88452, A0_c,V = 4.5 * 84^2 = 31752, ratio 2.785714
+// Inclined: alpha_V = atan(8.04 / 1.42) = 1.395982, psi_alpha = 1 / sqrt(cos^2 + 0.25 sin^2)
+//   = 1.914994; V_Rk,c = 16.4169 * 2.785714 * 1.914994 * 0.37418 = 32.7696 kN,
+//   utilisation 8.16444 / (32.7696 / 1.5) = 0.37372 (with 36.65 mm it would be 0.18052).
+// Normal (no parallel part): psi_alpha = 1, V_Rk,c = 16.4169 * 2.785714 * 0.37418 = 17.1121 kN,
+//   utilisation 1.42 / (17.1121 / 1.5) = 0.12447 -- the same by either divisor.
+// The older guideline measures e_V alike; its angle factor 0.4 gives psi_alpha =
+//   1 / sqrt(0.030249 + 0.16 * 0.969751) = 2.322381.
+TEST_F(EdgeTest, EccentricityIsMeasuredAlongTheEdge) {
+  struct Case {
+    int meth, art;
+    double parallel, ev, psiEc, psiAlpha, u;  // u < 0: not compared (other factors of the kind)
+  } cases[] = {{0, 1, 2.68, 210.7394, 0.374177, 1.914994, 0.37372},
+               {0, 1, 0.0, 210.7394, 0.374177, 1.0, 0.12447},
+               {0, 5, 2.68, 210.7394, 0.374177, 1.914994, -1},
+               {0, 7, 2.68, 210.7394, 0.374177, 1.914994, -1},
+               {2, 1, 2.68, 210.7394, 0.374177, 2.322381, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("method " + std::to_string(c.meth) + ", kind " + std::to_string(c.art) + ", parallel " +
+                 std::to_string(c.parallel));
+    edgeAnchor();
+    S.varCalcMeth = c.meth;
+    S.cx2 = 84;
+    S.x = 300, S.lx1 = 50, S.sx1 = S.sx2 = 100;
+    S.y = 550, S.ly1 = 50, S.sy1 = S.sy2 = 225;
+    S.alSeisVc[D] = S.alphaGapV = S.redFactDelVseis[D][5] = 1.0;
+    anchors({1, 3, 4, 6, 7, 9});
+    const double towards[] = {-1.15, 0.09, 1.33};  // raster rows y1, y2, y3
+    for (int k = 1; k <= 6; ++k) force(c.art, k, towards[(k - 1) / 2], c.parallel, 0, c.parallel);
+    StatusBetonkantenbruch(D, c.art);
+    EXPECT_EQ(S.var_Schlecht_Rand[D][c.art], 1);
+    EXPECT_EQ(S.var_maxEbeneRand[D][c.art][1], 1);
+    EXPECT_EQ(S.var_beteiligteDuebel[D][c.art][1][1], "2,4,6");
+    EXPECT_NEAR(S.var_ev_rel[D][c.art][1][1], c.ev, 5e-5);
+    EXPECT_NEAR(S.var_Psi_ecV[D][c.art][1][1], c.psiEc, 5e-7);
+    EXPECT_NEAR(S.var_Psi_AlphaV[D][c.art][1][1], c.psiAlpha, 5e-7);
+    if (c.meth == 0 && c.art == 1) {
+      EXPECT_NEAR(S.var_V0Rkc[D][1][1][1], 16.4169, 5e-5);
+    }
+    if (c.u >= 0) {
+      EXPECT_NEAR(S.var_StatusVRkc[D][c.art][1], c.u, 5e-5);
+    }
+  }
+}
+
 TEST_F(EdgeTest, ReinforcementFactor) {
   edgeAnchor();
   S.varCalcMeth = 2;

@@ -125,6 +125,55 @@ TEST_F(PryoutTest, OppositeComponentsVerifyAnchorsOneByOneLaterWinsTies) {
   EXPECT_NEAR(S.var_VmSd[D][1], std::hypot(5, 1), 1e-12);
 }
 
+// Three anchors on one line, 240 mm apart (cells 1, 2, 3), the middle one in a hole slotted
+// in y: it takes x alone, so the anchors are verified one by one -- and the group as well,
+// the more unfavourable governing. Cone component alone, EN 1992-4, uncracked, no edges,
+// s_cr,N = 240 (the squares of the anchors just touch), k = 2, gamma = 1.5:
+//   N0_Rk,c = 11.0 * sqrt(25) * 80^1.5 / 1000 = 39.3548 kN, psi_re,N = 0.9, psi_s,N = 1.
+//   Loads (2, 1.5), (2, 0), (2, 0.5) kN; the group's (6, 2): V = sqrt(40) = 6.32456 kN.
+//   One by one: anchor 1 governs, A/A0 = 1, N_Rk,c = 39.3548 * 0.9 = 35.4193 kN,
+//     2.5 / (2 * 35.4193 / 1.5) = 2.5 / 47.2258 = 0.052937.
+//   Group: A/A0 = 3; the y components 1.5 and 0.5 at x = 0 and 480 act at 120 mm from their
+//     centre (e_x = 120): psi_ec,N = 1 / (1 + 2 * 120 / 240) = 0.5, N_Rk,c = 39.3548 * 3 * 0.5
+//     * 0.9 = 53.1290 kN, 6.32456 / (2 * 53.1290 / 1.5) = 0.089281 -- governs.
+//   Without the eccentricity psi_ec,N = 1: 6.32456 / (2 * 106.2580 / 1.5) = 0.044641, and the
+//     anchors one by one govern with their own values.
+TEST_F(PryoutTest, SlottedHolesTakeTheGroupWhereItIsMoreUnfavourable) {
+  struct Case {
+    double ex;
+    bool gruppe;
+    double u, VmSd, AcN, psiEc;
+    int anker;
+  } cases[] = {{120, true, 0.089281, 6.32456, 172800, 0.5, 0}, {0, false, 0.052937, 2.5, 57600, 1.0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("e_x " + std::to_string(c.ex));
+    bonded();
+    S.varCalcMeth = 0;
+    S.CM_TR029 = false;
+    S.scrN[D] = 240;
+    S.ccrN[D] = 120;
+    S.sx1 = S.sx2 = 240;
+    anchors({1, 2, 3});
+    S.dbdub[0].recLochArt[2][1] = 0;  // slot in y
+    force(1, 1, 2, 1.5);
+    force(1, 2, 2, 0);
+    force(1, 3, 2, 0.5);
+    S.var_Vgsd[D][1] = std::hypot(6.0, 2.0);
+    S.var_ev_x[D][1] = c.ex;
+    S.var_ev_y[D][1] = 0;
+    querzug_dub = 3;
+    setCminVi(D, 1);
+    StatusPryout(D, 1);
+    EXPECT_NEAR(S.var_StatusVRkp[D][1], c.u, 5e-6);
+    EXPECT_EQ(S.var_VDubGruppe[D][1], c.gruppe);
+    EXPECT_EQ(S.var_VhDuebNr[D][1], c.anker);
+    EXPECT_NEAR(S.var_VmSd[D][1], c.VmSd, 5e-6);
+    EXPECT_NEAR(S.var_VAcN[D][1], c.AcN, 1e-6);
+    EXPECT_NEAR(S.var_VPsi_ecN[D][1], c.psiEc, 1e-12);
+    EXPECT_NEAR(S.dbPryout[2].recStatus, c.u, 5e-6);
+  }
+}
+
 TEST_F(PryoutTest, NarrowMemberMarksReducedEmbedment) {
   // Three edges within c_cr,N = 120 (older: equality counts): c_max = 100 -> f = max(100/120, 0) < 1.
   bonded();

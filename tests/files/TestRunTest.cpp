@@ -276,7 +276,9 @@ TEST_F(TestRun, UnreadableFileIsReportedAndSkipped) {
   EXPECT_FALSE(fs::exists(path("broken.txt")));
   EXPECT_EQ(fakes.messages.boxes.size(), 2u);
   for (std::size_t i = 0; i < files.size(); ++i)
-    if (i != 1 && i != 2) EXPECT_EQ(r.files[i].result, uTestlauf::FileOutcome::Same) << files[i];
+    if (i != 1 && i != 2) {
+      EXPECT_EQ(r.files[i].result, uTestlauf::FileOutcome::Same) << files[i];
+    }
 }
 
 TEST_F(TestRun, NoDifferenceLeavesAnOlderDifferenceFile) {

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 #include "FilesFixture.h"
 #include "catalogue/TypeLoading.h"
@@ -27,9 +26,12 @@ class TypeExport : public FilesFixture {
   }
   // The number in a cell ("G8"), NaN when the cell holds none.
   static double number(const std::string& sheet, const std::string& ref) {
-    const std::regex re("<c r=\"" + ref + "\"[^>]*><v>([^<]*)</v>");
-    std::smatch m;
-    return std::regex_search(sheet, m, re) ? std::stod(m[1]) : std::nan("");
+    const auto cell = sheet.find("<c r=\"" + ref + "\"");
+    if (cell == std::string::npos) return std::nan("");
+    const auto tagEnd = sheet.find('>', cell);
+    const std::string open = "<v>";
+    if (tagEnd == std::string::npos || sheet.compare(tagEnd + 1, open.size(), open) != 0) return std::nan("");
+    return std::stod(sheet.substr(tagEnd + 1 + open.size()));
   }
   static void chooseGalt() {
     DesignState& s = state();
@@ -177,9 +179,9 @@ TEST_F(TypeExport, WritesIntoTheUsersWorkbookAndKeepsItsOtherRowsAndSheets) {
   EXPECT_FALSE(std::filesystem::exists(book + ".qev-tmp"));
   // The rows are in order, as a reader of the format requires.
   int last = 0;
-  const std::regex rowRe("<row r=\"(\\d+)\"");
-  for (std::sregex_iterator it(sheet.begin(), sheet.end(), rowRe), end; it != end; ++it) {
-    const int r = std::stoi((*it)[1]);
+  const std::string rowTag = "<row r=\"";
+  for (auto at = sheet.find(rowTag); at != std::string::npos; at = sheet.find(rowTag, at + 1)) {
+    const int r = std::stoi(sheet.substr(at + rowTag.size()));
     EXPECT_GT(r, last);
     last = r;
   }

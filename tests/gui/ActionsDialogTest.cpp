@@ -146,7 +146,9 @@ TEST_F(ActionsDialog, EveryKindOfActionIsWrittenAndRequestedAndThePreviewShowsIt
     }
     EXPECT_TRUE(frmQev->findChild<QToolButton*>(c.designButton)->isChecked());
     // A mechanical anchor marked as a fatigue type has no fatigue values to design with.
-    if (!c.dyna) EXPECT_TRUE(previewShowsAUtilisation()) << notes();
+    if (!c.dyna) {
+      EXPECT_TRUE(previewShowsAUtilisation()) << notes();
+    }
     fakes.messages.boxes.clear();
     fakes.messages.expectBoxes = false;
   }

@@ -202,7 +202,9 @@ TEST_F(DesignWindow, PreviewHeadingsFitInEnglish) {
   for (std::size_t i = 0; i < row0.size(); ++i) {
     EXPECT_GE(row0[i]->x, 0);
     EXPECT_LE(row0[i]->x + row0[i]->width, picture) << row0[i]->text;
-    if (i > 0) EXPECT_LT(row0[i - 1]->x + row0[i - 1]->width, row0[i]->x) << row0[i]->text;
+    if (i > 0) {
+      EXPECT_LT(row0[i - 1]->x + row0[i - 1]->width, row0[i]->x) << row0[i]->text;
+    }
   }
 }
 

@@ -77,7 +77,9 @@ struct Shot {
 class DialogShots : public DialogLaunch, public ::testing::WithParamInterface<std::tuple<Shot, int>> {};
 
 TEST_P(DialogShots, ShowEveryTextWhole) {
-  const auto& [shot, lang] = GetParam();
+  // Named apart, not as a structured binding: the lambdas below capture them (clang 14 cannot).
+  const auto& shot = std::get<0>(GetParam());
+  const int lang = std::get<1>(GetParam());
   if (shot.method == 3)
     masonry();
   else if (shot.method != 0)

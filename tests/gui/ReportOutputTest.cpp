@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "catalogue/TypeLoading.h"
@@ -21,6 +21,7 @@
 #include "report/ReportFixture.h"
 #include "report/ReportRun.h"
 #include "support/CommandOutput.h"
+#include "support/PdfText.h"
 
 namespace qev::test {
 namespace {
@@ -32,11 +33,7 @@ std::string quoted(const std::string& path) { return "'" + path + "'"; }
 std::string pdfInfo(const std::string& pdf) { return run("pdfinfo " + quoted(pdf) + " 2>&1"); }
 std::string pdfText(const std::string& pdf) { return run("pdftotext -layout " + quoted(pdf) + " - 2>&1"); }
 
-int pdfPages(const std::string& pdf) {
-  std::smatch m;
-  const std::string info = pdfInfo(pdf);
-  return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
-}
+int pdfPages(const std::string& pdf) { return pdfInfoPages(pdfInfo(pdf)); }
 
 void key(QWidget* w, int k, const QString& text = {}) {
   QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
@@ -194,8 +191,9 @@ TEST_F(ReportWindows, PdfOfThePreviewInBothFontModes) {
                                  std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(pdfPages(written), 4);
     // A4 is 595.28 x 841.89 pt; the Qt writer rounds its sheet to whole points.
-    EXPECT_TRUE(
-        std::regex_search(pdfInfo(written), std::regex("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
+    const std::string size = folded(pdfInfo(written));
+    EXPECT_TRUE(size.find("Page size: 595") != std::string::npos && size.find(" pts (A4)") != std::string::npos &&
+                (size.find(" x 841") != std::string::npos || size.find(" x 842") != std::string::npos))
         << pdfInfo(written);
     const std::string text = pdfText(written);
     for (const char* t :
@@ -204,10 +202,13 @@ TEST_F(ReportWindows, PdfOfThePreviewInBothFontModes) {
       EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     const std::string fonts = run("pdffonts " + quoted(written));
     EXPECT_EQ(fonts.find(" yes "), embed ? fonts.find(" yes ") : std::string::npos) << fonts;
-    if (embed) EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
-    // The input page carries the dimensioned sketch with its load summary.
-    if (embed) EXPECT_NE(text.find("N,Ed = 40.0"), std::string::npos) << text;
-    if (!embed) EXPECT_NE(fonts.find("Helvetica"), std::string::npos) << fonts;
+    if (embed) {
+      EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+      // The input page carries the dimensioned sketch with its load summary.
+      EXPECT_NE(text.find("N,Ed = 40.0"), std::string::npos) << text;
+    } else {
+      EXPECT_NE(fonts.find("Helvetica"), std::string::npos) << fonts;
+    }
   }
 }
 
@@ -402,16 +403,14 @@ TEST_F(ReportWindows, PdfCarriesGreekLettersIndicesAndExactPositions) {
     EXPECT_NE(text.find("2"), std::string::npos) << text;
     // The value's word box: x from the left edge, the baseline from the top, in points.
     const std::string bbox = run("pdftotext -f 2 -l 2 -bbox " + quoted(pdf) + " -");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(bbox, m,
-                                  std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                                             "yMax=\"([0-9.]+)\">4711\\.25<")))
-        << bbox;
+    const auto words = pdfWords(bbox);
+    const auto w = std::find_if(words.begin(), words.end(), [](const PdfWord& x) { return x.text == "4711.25"; });
+    ASSERT_NE(w, words.end()) << bbox;
     const double ptToMm = 25.4 / 72;
     // 100 mm from the left edge; the box is the font's, 10 pt high, around the baseline at 170 mm.
-    EXPECT_NEAR(std::stod(m[1]) * ptToMm, 100.0, 0.2);
-    EXPECT_LT(std::stod(m[2]) * ptToMm, 170.0);
-    EXPECT_GT(std::stod(m[4]) * ptToMm, 170.0);
+    EXPECT_NEAR(w->xMin * ptToMm, 100.0, 0.2);
+    EXPECT_LT(w->yMin * ptToMm, 170.0);
+    EXPECT_GT(w->yMax * ptToMm, 170.0);
   }
 }
 

@@ -72,6 +72,40 @@ TEST_F(ResultsWindowGui, ShowsTheGoverningResultsSheetsAndNotesOfTheSelectedSize
   w.hide();
 }
 
+// Beside the forces of each anchor the small plate picture shows which anchor is which: the
+// plate, moved up by half the image, so that its centre (the picture's bottom edge) comes to
+// the middle of the image.
+TEST_F(ResultsWindowGui, TheAnchorForcesStandBesideThePlateWithItsAnchorNumbers) {
+  start();
+  installFrontEnd(&windows);
+  DesignState& s = state();
+  s.dub_pic = 19;  // four anchors at the corners
+  uSteuerung::setRasterPos();
+  uSteuerung::setGruppe();
+  s.x = s.y = 250, s.sx1 = s.sy1 = 150;
+  uSteuerung::setAchsabstaende();
+  s.var_Fd[1][1] = 30;
+  s.var_Fd[1][2] = 8;
+  s.var_Fd[1][6] = 1.5;
+  s.var_kraftRechnen[1] = s.var_TensionLoads[1] = s.var_ShearLoads[1] = true;
+  frmQev->btnBerechnung->click();
+  ASSERT_TRUE(windows.window);
+  TfrmErgebnis_neu& w = *windows.window;
+  auto* Image2 = w.findChild<QLabel*>("Image2");
+  ASSERT_NE(Image2, nullptr);
+  const QPixmap pm = Image2->pixmap();
+  ASSERT_FALSE(pm.isNull());
+  EXPECT_EQ(pm.size(), Image2->size());
+  // The middle of the image is the plate's middle, between the four anchors: the plate colour
+  // $00bb9078 (red 0x78, green 0x90, blue 0xbb).
+  const QImage img = pm.toImage();
+  EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), QColor(0x78, 0x90, 0xbb));
+  w.show();
+  w.PageControl1->setCurrentWidget(w.tb0_loads);
+  save(*w.gb_schnittkraefte, "anchor-forces-four-anchors");
+  w.hide();
+}
+
 TEST_F(ResultsWindowGui, ValidSizesButtonListsOnlyPassingSizesAndTheirBasis) {
   start();
   installFrontEnd(&windows);

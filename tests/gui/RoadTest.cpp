@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <tuple>
 
@@ -19,6 +18,7 @@
 #include "present/TreeModel.h"
 #include "state/LanguageTexts.h"
 #include "state/Resets.h"
+#include "support/PdfText.h"
 
 namespace qev::test {
 namespace {
@@ -273,13 +273,14 @@ struct MasonryCase {
   const char *N, *Vx;
   int selMauerwerk, hBauteil;
   double n, vx;
-  const char* hand;  // where the report shows a hand-checked utilisation (a pattern)
+  const char* hand;  // where the report shows a hand-checked utilisation (white space folded)
 };
 
 class MasonryRoad : public Road, public ::testing::WithParamInterface<std::tuple<int, MasonryCase>> {};
 
 TEST_P(MasonryRoad, InputsResultsReportAndTheReopenedFileAgree) {
-  const auto& [lang, c] = GetParam();
+  const int lang = std::get<0>(GetParam());
+  const MasonryCase& c = std::get<1>(GetParam());  // captured below: no structured binding (clang 14)
   prefix = std::string("masonry-") + c.name + "-";
   language(lang);
   fakes.messages.answers = {BoxAnswer::No};
@@ -344,7 +345,7 @@ TEST_P(MasonryRoad, InputsResultsReportAndTheReopenedFileAgree) {
 
   const Results first = calculateAndPrint(file("first.pdf"));
   ASSERT_FALSE(first.sizes.empty());
-  EXPECT_TRUE(std::regex_search(pdfText(file("first.pdf")), std::regex(c.hand))) << pdfText(file("first.pdf"));
+  EXPECT_NE(folded(pdfText(file("first.pdf"))).find(c.hand), std::string::npos) << pdfText(file("first.pdf"));
   saveResetAndOpen(file("mauer.BO1"));
   EXPECT_EQ(state().Anker, type);
   EXPECT_EQ(state().selUntergrund, 1);
@@ -362,8 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                            MasonryCase{"TensionInClayBrick", 4, 1, "1,5", "0", 5, 240, 1.5, 0, "93,8%"},
                            // Brick failure in shear, the summary's shear column: V,Rk,b 10.0 kN x 1.0 x 1.0
                            // / gamma,Mm 2.0 (aerated concrete) = 5.00 kN; 0.3 / 5.00 = 6.0 %, no tension.
-                           MasonryCase{"ShearInAeratedConcrete", 0, -1, "0", "0,3", 1, 240, 0, 0.3,
-                                       "\\s-\\s+6,0\\s+-\\s"})),
+                           MasonryCase{"ShearInAeratedConcrete", 0, -1, "0", "0,3", 1, 240, 0, 0.3, " - 6,0 - "})),
     [](const auto& i) {
       return std::string(std::get<0>(i.param) == 1 ? "German" : "English") + std::get<1>(i.param).name;
     });

@@ -117,6 +117,35 @@ TEST_F(SketchWindow, MasonryDesignsInAHollowAndInASolidUnitShowTheirCourses) {
        "masonry-rendered-round-760x500.png");
 }
 
+TEST_F(SketchWindow, AMasonryWallShowsItsSixLoadsAxesAndFrontView) {
+  start();
+  frmQev->show();
+  DesignState& s = state();
+  // Solid units, four anchors on a 250 mm plate, all six loads with both eccentricities, a
+  // filled annular gap.
+  masonry(2, 19);
+  s.x = 250, s.y = 250, s.sx1 = 150, s.sy1 = 150;
+  uSteuerung::setAchsabstaende();
+  s.var_Fd[1] = {4, 3, -2, 1.5, -1.2, 0.8};
+  s.dex = 30, s.dey = -40;
+  s.boolRingspalt = true;
+  frontEnd().repaint(Picture::pbGeometrie);
+  const QImage window = frmQev->pbGeometrie->grab().toImage();
+  // The axis arrows stand in the bottom left corner of the design window's box.
+  bool corner = false;
+  for (int x = 0; x < 60; ++x)
+    for (int y = window.height() - 70; y < window.height(); ++y) corner |= window.pixelColor(x, y) == Qt::black;
+  EXPECT_TRUE(corner);
+  save(window, "masonry-six-loads-design-window.png");
+  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::designWindowTarget(760, 500), 1).picture),
+       "masonry-six-loads-760x500.png");
+  const uZeichnung::Sketch print = uZeichnung::sketchForReport(1);
+  save(gui::renderToImage(print.meta_druck), "masonry-six-loads-print.png");
+  save(gui::renderToImage(print.meta_pfeil_druck), "masonry-six-loads-print-axes.png");
+  save(gui::renderToImage(uZeichnung::skizze({"pbRandMW", 360, 300, -11, 96}, 1).picture), "masonry-front.png");
+  save(gui::renderToImage(uZeichnung::img_platte_klein2()), "masonry-small-plate.png");
+}
+
 TEST_F(SketchWindow, DragPansZoomScalesAndTheCentreButtonPutsBothBack) {
   start();
   frmQev->show();

@@ -243,10 +243,14 @@ TEST_F(DataSheetTest, ThePlainAnchorGivesElevenRowsTwentyPixelsApart) {
   // 11 px memo font at 96 dpi: round(11 * 72 / 96) = round(8.25) = 8, round(9 * 72 / 96) = 7.
   EXPECT_EQ(d.pieces.front().points, 8);
   for (const auto& p : d.pieces)
-    if (p.text == "0") EXPECT_EQ(p.points, 7);
+    if (p.text == "0") {
+      EXPECT_EQ(p.points, 7);
+    }
   // The sign of the clearance hole is the Symbol font's.
   for (const auto& p : d.pieces)
-    if (p.text == "≤") EXPECT_EQ(p.font, "Symbol");
+    if (p.text == "≤") {
+      EXPECT_EQ(p.font, "Symbol");
+    }
 }
 
 TEST_F(DataSheetTest, VariantsOfTheRows) {
@@ -298,7 +302,9 @@ TEST_F(DataSheetTest, ScaledSheetMovesColumnsButNotTheOffsets) {
   // round(14 * 0.75) = round(10.5) = 10 pt.
   EXPECT_EQ(d.pieces.front().points, 12);
   for (const auto& p : d.pieces)
-    if (p.dy != 0) EXPECT_EQ(p.points, 10);
+    if (p.dy != 0) {
+      EXPECT_EQ(p.points, 10);
+    }
 }
 
 TEST_F(DataSheetTest, UncoveredSizesShowTheNoticeInsteadOfTheSheet) {

@@ -1,6 +1,6 @@
 // The interaction sheet on its recorded drawing: the steel rows per anchor under the newer
 // code, the lever-arm block, and the concrete block in its exponent or linear form.
-#include <regex>
+#include <cctype>
 
 #include "present/ResultsWindow.h"
 #include "present/SheetPrimitives.h"
@@ -91,13 +91,20 @@ TEST_F(InteractionSheet, ExponentFormWhenItGivesTheSmallerShareOfItsLimit) {
 // limits is written with a comma, the limits the layout writes itself included.
 TEST_F(InteractionSheet, FixedLimitsTakeTheLocaleSeparator) {
   SetDecimalSeparator('.');
-  const std::regex comma("[0-9],[0-9]");
+  // A comma between two digits.
+  auto decimalComma = [](const std::string& t) {
+    for (std::size_t i = 1; i + 1 < t.size(); ++i)
+      if (t[i] == ',' && std::isdigit(static_cast<unsigned char>(t[i - 1])) &&
+          std::isdigit(static_cast<unsigned char>(t[i + 1])))
+        return true;
+    return false;
+  };
   for (const double lin : {1.08, 0.96}) {  // the exponent form, then the linear one
     sheet.clear();
     concrete(1, lin, 0.85);
     uErgebnis::ErgebnisInteraktion(w, 1, 1, 5, sheet);
     EXPECT_NE(sheet.findText("1.0"), nullptr) << lin;
-    for (const auto& op : sheet.ops()) EXPECT_FALSE(std::regex_search(op.text, comma)) << lin << " " << op.text;
+    for (const auto& op : sheet.ops()) EXPECT_FALSE(decimalComma(op.text)) << lin << " " << op.text;
   }
   uErgebnis::ResultsWindow fresh;
   EXPECT_EQ(fresh.ctl("sctInterStatus13").text, "1.2");

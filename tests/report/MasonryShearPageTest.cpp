@@ -122,7 +122,9 @@ TEST_F(MasonryShearPage, RealDesignPrintsTheUnitBlocksInOrderWithTheWindowsUtili
     const auto t = findText(p, b.title);
     ASSERT_TRUE(t) << b.title;
     EXPECT_TRUE(t->bold && t->x == 20) << b.title;
-    if (y > 0) EXPECT_DOUBLE_EQ(t->y, y) << b.title;
+    if (y > 0) {
+      EXPECT_DOUBLE_EQ(t->y, y) << b.title;
+    }
     if (b.shown) {
       uErgebnis::ResultsWindow w;
       const std::string u = b.shown(w);

@@ -3,22 +3,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "report/PdfStandardFonts.h"
 #include "report/ReportFixture.h"
 #include "report/ReportRun.h"
 #include "support/CommandOutput.h"
+#include "support/PdfText.h"
 
 namespace qev::test {
 namespace {
 
 std::string run(const std::string& command) { return commandOutput(command); }
 
-struct Word {
-  double xMin, yMin, xMax, yMax;  // points, from the upper left corner of the sheet
-  std::string text;
-};
+using Word = PdfWord;
 
 // The words of page 1 with their boxes, as pdftotext finds them.
 std::vector<Word> words(const std::string& pdfBytes, int page = 1) {
@@ -29,11 +26,7 @@ std::vector<Word> words(const std::string& pdfBytes, int page = 1) {
   const std::string html = run("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
                                pdf + "' - 2>/dev/null");
   std::filesystem::remove_all(dir);
-  std::vector<Word> out;
-  const std::regex re(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), re); it != std::sregex_iterator(); ++it)
-    out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
-  return out;
+  return pdfWords(html);
 }
 
 std::optional<Word> word(const std::vector<Word>& ws, const std::string& text) {

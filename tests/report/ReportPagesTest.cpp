@@ -218,7 +218,9 @@ TEST_F(ReportPages, RowsThatWouldRunBelowThePageContinueOnANewPageUnderTheHead) 
   ASSERT_EQ(pages.size(), 3u);
   for (const Page& p : pages)
     for (const auto& t : textsOf(p))
-      if (t.text.rfind("Grund", 0) == 0) EXPECT_LE(t.y, uDruck_neu::letzteZeile) << t.text;
+      if (t.text.rfind("Grund", 0) == 0) {
+        EXPECT_LE(t.y, uDruck_neu::letzteZeile) << t.text;
+      }
   // 132 + 36 · 4 = 276 is the last row of the closing page; row 37 starts the next page at 55.
   EXPECT_EQ(findText(pages[1], "Grund 36")->y, 276);
   const auto weiter = findText(pages[2], "Grund 37");

@@ -103,7 +103,8 @@ TEST_F(Bridge, ShareOfTheShearAloneHasNoTorsionWhenTheCentroidIsOffThePlateCentr
 // (5.75, 3.25). Row 1: x 4.25 + 5 (anchor 1 behind) = 9.25 and 5.75 + 5 (anchor 3) = 10.75,
 // y 3.25 + 3.25 = 6.5 (one sign, nothing folded): resultant sqrt(20² + 6.5²) = 21.029741.
 // About the row centre (x 80, y 20) the cells lie at y = +100 and -100: moment
-// -(9.25 * 100 - 10.75 * 100) = 150 kNmm, e_V = 150 / 21.029741 = 7.1327 mm.
+// -(9.25 * 100 - 10.75 * 100) = 150 kNmm; e_V along the edge over the components towards it,
+// 150 / (9.25 + 10.75) = 7.5 mm (over the resultant it would be 150 / 21.029741 = 7.1327 mm).
 TEST_F(Bridge, OlderGuidelineLoadsTheEdgeRowWithTheShareOfTheAnchorsBehind) {
   S->varCalcMeth = 2;
   S->loch_sym = false;
@@ -120,7 +121,7 @@ TEST_F(Bridge, OlderGuidelineLoadsTheEdgeRowWithTheShareOfTheAnchorsBehind) {
   S->alphaH[6][1] = 1.0;
   uCalcQuerzug::Betonkantenbruch(6, 1, 1);
   EXPECT_NEAR(S->var_V_rel_sd[6][1][1][1], std::hypot(20.0, 6.5), 1e-9);
-  EXPECT_NEAR(S->var_ev_rel[6][1][1][1], 150 / std::hypot(20.0, 6.5), 1e-9);
+  EXPECT_NEAR(S->var_ev_rel[6][1][1][1], 150 / 20.0, 1e-9);
 }
 
 TEST_F(Bridge, FailedFirstShearCallFailsEvenWhenTheSecondSucceeds) {

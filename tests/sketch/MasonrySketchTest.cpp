@@ -268,3 +268,168 @@ TEST_F(MasonrySketch, ABaseOfConcreteDrawsTheConcreteSketch) {
 }
 
 }  // namespace qev::test
+
+namespace qev::test {
+using namespace uZeichnung;
+
+namespace {
+bool inside(const DisplayList& d) {
+  for (const Op& o : d.ops)
+    for (const TPoint& p : o.pts)
+      if (p.X < 0 || p.Y < 0 || p.X > d.width || p.Y > d.height) return false;
+  return true;
+}
+}  // namespace
+
+TEST_F(MasonrySketch, AnchorSymbolsHaveTheirOwnRadiiInABoxThatHoldsThem) {
+  // Plate 200: s = min(100 * 15 / 100, 100 * 200 / 1000) = 15. Wall view: ell_breite 15,
+  // ell_hoehe round(15 / 1.5) = 10, the ellipse's radii round(1.225 * 15) = 18 and
+  // round(0.707 * 15) = 11, turned 120 degrees. Its first point: XR (cos 120, -sin 120) =
+  // (-9, -15.59) from the centre of its 2 * (18 + 2) = 40 box: (11, 4). The box of
+  // 2 ell_breite x 2 ell_hoehe = 30 x 20 would cut it (it reaches 16.5 up and down).
+  masonry(kSolid);
+  Sketch sk = zeichnungMW({"pbGeometrie", 380, 250, -11, 96}, 1);
+  EXPECT_EQ(sk.unit.ell_breite, 15);
+  EXPECT_EQ(sk.unit.ell_hoehe, 10);
+  const DisplayList& d = sk.layers.Meta_duebel;
+  EXPECT_EQ(d.width, 40);
+  ASSERT_EQ(d.ops.size(), 1u);
+  ASSERT_EQ(d.ops[0].pts.size(), 241u);  // 200 points: a step of 3 half-degrees
+  EXPECT_EQ(d.ops[0].pts[0], (TPoint{11, 4}));
+  EXPECT_TRUE(inside(d));
+  EXPECT_EQ(d.ops[0].pen.width, 1);
+  EXPECT_EQ(d.ops[0].brush.color, 0x662806);
+  // Stamped once at 1 / factor, round(40 / 8.5702) = 5 pixels, centred on the anchor at the
+  // plate centre (190, 150): from (188, 148), the first point (188 + round(11 * 5 / 40),
+  // 148 + round(4 * 5 / 40)) = (189, 148).
+  int stamps = 0;
+  for (const Op& o : sk.layers.MyMetafile.ops)
+    if (o.kind == Op::polygon && o.brush.color == 0x662806) {
+      ++stamps;
+      EXPECT_EQ(o.pts[0], (TPoint{189, 148}));
+    }
+  EXPECT_EQ(stamps, 1);
+
+  // Front view: ell_breite round(7.5) = 8, a circle of radius round(9.8) = 10 in a 24 box,
+  // 721 points from (22, 12).
+  sk = draw("pbRandMW", 360, 300);
+  const DisplayList& c = sk.layers.Meta_duebel;
+  EXPECT_EQ(sk.unit.ell_breite, 8);
+  EXPECT_EQ(c.width, 24);
+  ASSERT_EQ(c.ops.size(), 1u);
+  ASSERT_EQ(c.ops[0].pts.size(), 721u);
+  EXPECT_EQ(c.ops[0].pts[0], (TPoint{22, 12}));
+  EXPECT_EQ(c.ops[0].pts[360], (TPoint{2, 12}));
+  EXPECT_TRUE(inside(c));
+
+  // A slot along x (arrangement 3, anchor 1): ends ell_breite / 2 either side, radii 15 and 10;
+  // its box 2 * (ceil(1.5 * 15) + 2) = 50 holds both ends and the body.
+  SetUp();
+  masonry(kSolid);
+  arrangement(3);
+  sk = draw();
+  EXPECT_EQ(sk.layers.meta_langloch.width, 50);
+  ASSERT_EQ(sk.layers.meta_langloch.ops.size(), 3u);
+  EXPECT_TRUE(inside(sk.layers.meta_langloch));
+}
+
+TEST_F(MasonrySketch, AFilledAnnularGapGivesA3PixelOutlineAndTimberHatchesTheFrontCircles) {
+  const struct {
+    const char* target;
+    bool gap, timber;
+    int pen;
+    Colour outline, fill;
+    std::size_t polygons;  // the hatch is a second polygon
+  } cases[] = {
+      {"pbGeometrie", true, false, 3, 0xFFFFFF, 0x662806, 1},
+      {"pbRandMW", true, false, 3, 0xFFFFFF, 0x662806, 1},
+      {"pbRandMW", false, true, 1, 0x0A3650, 0x0A3650, 2},
+      {"pbAbmessung", true, true, 3, 0xFFFFFF, 0x0A3650, 2},
+      // The wall view's ellipse is never hatched; only a plate is.
+      {"pbGeometrie", false, true, 1, 0x0A3650, 0x0A3650, 1},
+      // A fax print outlines the gap in red.
+      {"pbdruck", true, false, 3, 255, 0x662806, 1},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    masonry(kSolid);
+    DesignState& s = state();
+    s.boolRingspalt = c.gap;
+    s.checkFaxOptim = true;
+    if (c.timber) s.varCalcMeth = 0, s.matAnbauteil = 1;
+    const Sketch sk = draw(c.target, 360, 300);
+    const DisplayList& d = sk.layers.Meta_duebel;
+    ASSERT_EQ(d.ops.size(), c.polygons) << c.target;
+    EXPECT_EQ(d.ops[0].pen.width, c.pen) << c.target;
+    EXPECT_EQ(d.ops[0].pen.color, c.outline) << c.target;
+    EXPECT_EQ(d.ops[0].brush.color, c.fill) << c.target;
+    if (c.polygons == 2) {
+      EXPECT_EQ(d.ops[1].brush.style, BrushStyle::bdiagonal) << c.target;
+      EXPECT_EQ(d.ops[1].brush.color, 0x6699CC) << c.target;
+    }
+  }
+  // The concrete anchor keeps its 1 pixel outline.
+  SetUp();
+  state().selUntergrund = 0, state().varCalcMeth = 0;
+  state().boolRingspalt = true;
+  EXPECT_EQ(draw().layers.Meta_duebel.ops[0].pen.width, 1);
+}
+
+TEST_F(MasonrySketch, TheAxisArrowsRunOutOfTheWallUpAndAlongTheWall) {
+  // From the middle of the bottom edge of the 180 square (90, 180), 80 pixels along 210 (z, out
+  // of the wall), 90 (y) and 330 (x): (90 - 69, 180 + 40), (90, 100), (90 + 69, 220). The letters
+  // at 90, 110 and 90 pixels: (90 - 78, 180 + 45), (90, 70), (168, 225); font 16 on the screen.
+  masonry(kSolid);
+  const Sketch sk = draw();
+  const DisplayList& p = sk.layers.Meta_pfeil;
+  EXPECT_EQ(p.width, 180);
+  EXPECT_EQ(p.height, 180);
+  const struct {
+    TPoint tip, letterAt;
+    const char* letter;
+  } axes[] = {{{21, 220}, {12, 225}, "z"}, {{90, 100}, {90, 70}, "y"}, {{159, 220}, {168, 225}, "x"}};
+  ASSERT_EQ(p.ops.size(), 9u);
+  for (int i = 0; i < 3; ++i) {
+    const Op& shaft = p.ops[3 * i];
+    const Op& head = p.ops[3 * i + 1];
+    const Op& letter = p.ops[3 * i + 2];
+    EXPECT_EQ(shaft.pts, (std::vector<TPoint>{{90, 180}, axes[i].tip})) << axes[i].letter;
+    EXPECT_EQ(shaft.pen.width, 2);
+    ASSERT_EQ(head.kind, Op::polygon);
+    EXPECT_EQ(head.pts[0], axes[i].tip) << axes[i].letter;
+    EXPECT_EQ(letter.str, axes[i].letter);
+    EXPECT_EQ(letter.pts[0], axes[i].letterAt) << axes[i].letter;
+    EXPECT_EQ(letter.font.size, 16);
+  }
+  // The design window shows them at half size in its bottom left corner.
+  const std::size_t n = p.ops.size();
+  ASSERT_GE(sk.picture.ops.size(), n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (const TPoint& q : sk.picture.ops[i].pts) {
+      EXPECT_GE(q.X, 0);
+      EXPECT_LT(q.X, 380 / 3);
+      EXPECT_GT(q.Y, 250 / 2);
+      EXPECT_LT(q.Y, 250);
+    }
+  EXPECT_EQ(sk.picture.ops[2].font.size, 8);
+  // The print writes them in 14 points over the small plate picture, all inside its 180 square.
+  const Sketch print = sketchForReport(1);
+  const DisplayList& a = print.meta_pfeil_druck;
+  bool z = false, one = false;
+  for (const Op& o : a.ops) {
+    if (o.kind == Op::text && o.str == "z") {
+      z = true;
+      EXPECT_EQ(o.font.size, 14);
+    }
+    one |= o.kind == Op::text && o.str == "1";
+  }
+  EXPECT_TRUE(z);
+  EXPECT_TRUE(one);
+  const Bounds b = extent(a);
+  EXPECT_GE(b.y1, 0);
+  EXPECT_LE(b.y2, 180);
+  EXPECT_GE(b.x1, 0);
+  EXPECT_LE(b.x2, 180);
+}
+
+}  // namespace qev::test

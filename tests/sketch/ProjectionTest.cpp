@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sketch/Projection.h"
 #include "state/Errors.h"
 #include "state/Numbers.h"
@@ -28,12 +30,34 @@ TEST_F(Projection_, ObliqueProjectionCases) {
       {{0, 90, 1000, 100, true}, 40, 30, 99, 2, {20, -15}},
       // The concrete unit always adds the z term, even with 1000.
       {{0, 90, 1000, 100, false}, 0, 0, 10, 1, {2, 10}},
+      // Front view, (5, 100) at zoom 2: X = (5 + cos 90 * 100) / 2 = 2.5, a half, to even: 2.
+      // With cos 90 = 6.1e-17 the sum would be 2.5 + 3e-15 and give 3.
+      {{0, 90, 1000, 100, true}, 5, 100, 0, 2, {2, -50}},
+      // x along 30, y along 180, (1, 100): X = 0.866 - 100 = -99.13 -> -99; Y = -sin 30 * 1
+      // - sin 180 * 100 = -0.5, a half, to even: 0. With sin 180 = 1.2e-16, Y would be
+      // -0.5 - 1.2e-14 and give -1.
+      {{30, 180, 1000, 100, true}, 1, 100, 0, 1, {-99, 0}},
   };
   for (const Case& c : cases) {
     const TPoint got = c.p.transform3D(c.x, c.y, c.z, c.zoom);
     EXPECT_EQ(got, c.want) << c.p.dirX << "/" << c.p.dirY << "/" << c.p.dirZ << " at (" << c.x << ", " << c.y << ", "
                            << c.z << ")";
   }
+}
+
+TEST_F(Projection_, CosineAndSineAreExactAtQuarterTurns) {
+  const struct {
+    double deg, cos, sin;
+  } cases[] = {{0, 1, 0},   {90, 0, 1},   {180, -1, 0}, {270, 0, -1},
+               {360, 1, 0}, {-90, 0, -1}, {450, 0, 1},  {-540, -1, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(cosDeg(c.deg), c.cos) << c.deg;
+    EXPECT_EQ(sinDeg(c.deg), c.sin) << c.deg;
+  }
+  // Elsewhere the ordinary functions.
+  EXPECT_DOUBLE_EQ(cosDeg(60), std::cos(M_PI / 3));
+  EXPECT_DOUBLE_EQ(sinDeg(89.5), std::sin(89.5 * M_PI / 180));
+  EXPECT_EQ(Projection{}.xx(90, 1e6f), 0.0f);
 }
 
 TEST_F(Projection_, ACoordinateBeyondTheIntegerRangeIsARangeError) {

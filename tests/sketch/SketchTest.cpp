@@ -18,9 +18,6 @@ std::vector<std::string> texts(const DisplayList& d) {
     if (o.kind == Op::text) t.push_back(o.str);
   return t;
 }
-bool has(const std::vector<std::string>& v, const std::string& s) {
-  return std::find(v.begin(), v.end(), s) != v.end();
-}
 }  // namespace
 
 TEST_F(ConcreteSketch, TheScaleFitsTheMemberIntoTheBox) {

@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "gui/results/ResultsWindow.h"
+#include "gui/results/SmallPlate.h"
 #include "gui/shell/EventGuard.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/Services.h"
@@ -79,6 +80,7 @@ void TfrmErgebnis_neu::FormShow() {
   if (frmHaupt) setWindowIcon(frmHaupt->windowIcon());
   model.FormShow();
   if (!isMaximized() && !isMinimized()) resize(static_cast<int>(Round(z * 850 / 100.0)), height());
+  if (auto* Image2 = findChild<QLabel*>("Image2")) gui::drawSmallPlate(*Image2);
   zeigen();
 }
 

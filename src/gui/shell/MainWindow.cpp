@@ -138,7 +138,6 @@ void TfrmHaupt::buildMenus() {
     bool call = true;
     FormHelp(0, 210, call);
   });
-  auto missing = [](const char* what) { return [what] { guarded([what] { gui::notAvailable(what); }); }; };
   auto window = [](Window w) { return [w] { guarded([w] { frontEnd().open(w); }); }; };
   connect(mNeu, &QAction::triggered, this, [] { guarded(uDatei::mNeuClick); });
   connect(mOeffnen, &QAction::triggered, this, [] { guarded(uDatei::mOeffnenClick); });

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "sketch/SketchFixture.h"
+#include "state/AnchorageGeometry.h"
+#include "state/Numbers.h"
+
+namespace qev::test {
+using namespace uZeichnung;
+
+using SmallPlate = SketchFixture;
+
+namespace {
+struct Box {
+  double x1, y1, x2, y2;
+  double cx() const { return (x1 + x2) / 2; }
+  double cy() const { return (y1 + y2) / 2; }
+};
+Box box(const Op& o) {
+  Bounds b;
+  if (o.kind == Op::text)
+    addTextBox(b, o);
+  else
+    for (const TPoint& p : o.pts) b.add(p.X, p.Y);
+  return {double(b.x1), double(b.y1), double(b.x2), double(b.y2)};
+}
+bool overlap(const Box& a, const Box& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+// Where anchor i stands in the small picture: its model point projected at the picture's own
+// scale fk, from the plate centre (90, 180).
+std::vector<TPoint> anchorPoints(const Unit& u) {
+  const double fk = std::max(u.ziel.width * u.factorx / 360, u.ziel.height * u.factory / 360);
+  std::vector<TPoint> at;
+  for (int i = 1; i <= u.geo.anchors; ++i) {
+    const int cell = u.geo.anchor[i].cell;
+    at.push_back(u.proj.transform3D(u.zDuebel[cell][1], u.zDuebel[cell][2], 0, static_cast<float>(fk)) +
+                 TPoint{90, 180});
+  }
+  return at;
+}
+}  // namespace
+
+TEST_F(SmallPlate, TheConcretePlateIsDrawnAtItsOwnScale) {
+  // One anchor on 200 x 200: the member's corners give 260 and 150 pixels at factor 1 (see the
+  // concrete sketch tests), so the picture's scale is fk = max(380 * (260 * 3.5 / 380),
+  // 250 * (150 * 3.5 / 250)) / 360 = 2.52778 mm per pixel. The corner (100, -100) in the view
+  // (30, 150, 270): X = (86.60 + 86.60) / 2.52778 = 68.5 -> 69, Y = (50 - 50) / fk = 0; so the
+  // plate is (159, 180), (90, 220), (21, 180), (90, 140) about the centre (90, 180).
+  const Sketch sk = zeichnung({"pbGeometrie", 380, 250, -11, 96}, 1);
+  const DisplayList& k = sk.layers.meta_platte_klein;
+  EXPECT_EQ(k.width, 180);
+  EXPECT_EQ(k.height, 180);
+  ASSERT_FALSE(k.ops.empty());
+  EXPECT_EQ(k.ops[0].kind, Op::polygon);
+  EXPECT_EQ(k.ops[0].pts, (std::vector<TPoint>{{159, 180}, {90, 220}, {21, 180}, {90, 140}}));
+  EXPECT_EQ(k.ops[0].brush.color, 0xbb9078);
+  // The user's zoom and the box do not change it.
+  state().zfactor = 2;
+  EXPECT_EQ(zeichnung({"pbGeometrie", 600, 300, -11, 96}, 1).layers.meta_platte_klein.ops[0].pts, k.ops[0].pts);
+}
+
+TEST_F(SmallPlate, EachAnchorNumberStandsAtItsAnchor) {
+  const struct {
+    const char* name;
+    bool masonry;
+    int arrangement;
+    double x, y, sx1, sy1;
+  } cases[] = {
+      {"concrete, one anchor", false, 0, 200, 200, 0, 0},
+      {"concrete, four anchors", false, 19, 250, 250, 150, 150},
+      {"concrete, six anchors", false, 24, 300, 220, 100, 120},
+      {"masonry, one anchor", true, 0, 200, 200, 0, 0},
+      {"masonry, four anchors", true, 19, 250, 250, 150, 150},
+      {"masonry, six anchors", true, 24, 300, 220, 100, 120},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    DesignState& s = state();
+    if (c.masonry) masonry(2);
+    arrangement(c.arrangement);
+    s.x = c.x, s.y = c.y, s.sx1 = s.sx2 = c.sx1, s.sy1 = s.sy2 = c.sy1;
+    uSteuerung::setAchsabstaende();
+    // The masonry picture is the front view the results take it from.
+    const Sketch sk =
+        c.masonry ? zeichnungMW({"pbRandMW", 350, 350, -11, 96}, 0) : zeichnung({"pbGeometrie", 380, 250, -11, 96}, 0);
+    const DisplayList& k = sk.layers.meta_platte_klein;
+    const std::vector<TPoint> at = anchorPoints(sk.unit);
+    const int n = sk.unit.geo.anchors;
+    ASSERT_EQ(static_cast<int>(at.size()), n) << c.name;
+    // The anchors' pictures: polygons in the anchor colour, centred on their points.
+    const Colour fill = c.masonry ? 0x662806 : 0x505050;
+    std::vector<Box> pictures;
+    for (const Op& o : k.ops)
+      if (o.kind == Op::polygon && o.brush.color == fill) pictures.push_back(box(o));
+    ASSERT_EQ(static_cast<int>(pictures.size()), n) << c.name;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_NEAR(pictures[i].cx(), at[i].X, 1.5) << c.name << " anchor " << i + 1;
+      EXPECT_NEAR(pictures[i].cy(), at[i].Y, 1.5) << c.name << " anchor " << i + 1;
+      EXPECT_GE(pictures[i].x2 - pictures[i].x1, 5) << c.name;  // at least 6 x 4 pixels
+    }
+    // The numbers 1..n, each nearer its own anchor than any other, beside it and on no anchor.
+    std::vector<const Op*> numbers;
+    for (const Op& o : k.ops)
+      if (o.kind == Op::text) numbers.push_back(&o);
+    ASSERT_EQ(static_cast<int>(numbers.size()), n) << c.name;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(numbers[i]->str, IntToStr(i + 1)) << c.name;
+      EXPECT_EQ(numbers[i]->font.size, 14) << c.name;
+      const Box t = box(*numbers[i]);
+      int nearest = -1;
+      double best = std::numeric_limits<double>::max();
+      for (int j = 0; j < n; ++j) {
+        const double d = std::hypot(t.cx() - at[j].X, t.cy() - at[j].Y);
+        if (d < best) best = d, nearest = j;
+      }
+      EXPECT_EQ(nearest, i) << c.name << " number " << i + 1;
+      EXPECT_LT(best, 30) << c.name << " number " << i + 1;
+      for (const Box& p : pictures) EXPECT_FALSE(overlap(t, p)) << c.name << " number " << i + 1;
+    }
+  }
+}
+
+TEST_F(SmallPlate, TheNumbersFollowTheOrderOfTheAnchorForces) {
+  // Four anchors in cells 1, 3, 7, 9 (top left, top right, bottom left, bottom right of the
+  // plate). In the view (30, 150, 270) x runs up to the right and y up to the left, so anchor 1
+  // (-75, 75) is the left corner, 2 (75, 75) the top, 3 (-75, -75) the bottom, 4 the right.
+  arrangement(19);
+  DesignState& s = state();
+  s.x = s.y = 250, s.sx1 = s.sy1 = 150;
+  uSteuerung::setAchsabstaende();
+  const Sketch sk = zeichnung({"pbGeometrie", 380, 250, -11, 96}, 1);
+  std::vector<Box> t;
+  for (const Op& o : sk.layers.meta_platte_klein.ops)
+    if (o.kind == Op::text) t.push_back(box(o));
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_LT(t[0].cx(), t[1].cx());
+  EXPECT_LT(t[0].cx(), t[2].cx());
+  EXPECT_LT(t[1].cy(), t[0].cy());
+  EXPECT_GT(t[2].cy(), t[3].cy());
+  EXPECT_GT(t[3].cx(), t[1].cx());
+  EXPECT_GT(t[3].cx(), t[2].cx());
+}
+
+TEST_F(SmallPlate, TheResultsTakeItInTheirPictureBox) {
+  // A square of round(aufloesung * 98 / 100): 98 at 100 %, 147 at 150 %; the plate centre at the
+  // middle of its bottom edge.
+  DisplayList p = img_platte_klein();
+  EXPECT_EQ(p.width, 98);
+  EXPECT_EQ(p.height, 98);
+  Bounds b = extent(p);
+  EXPECT_NEAR((b.x1 + b.x2) / 2.0, 49, 2);
+  EXPECT_LT(b.y1, 98);
+  EXPECT_GT(b.y2, 98);
+  state().aufloesung = 150;
+  EXPECT_EQ(img_platte_klein().width, 147);
+  masonry(2);
+  p = img_platte_klein2();
+  EXPECT_EQ(p.width, 147);
+  b = extent(p);
+  EXPECT_NEAR((b.x1 + b.x2) / 2.0, 73.5, 2);
+}
+
+TEST_F(SmallPlate, ARoundPlateIsCentredAtItsOwnScale) {
+  // Round plate of 200 mm, one anchor: the plate's ellipse at fk (see above) has radii
+  // round(1.225 * 100 / 2.52778) = 48 and round(0.707 * 100 / 2.52778) = 28, centred on (90, 180).
+  arrangement(38);
+  state().x = 200;
+  const Sketch sk = zeichnung({"pbGeometrie", 380, 250, -11, 96}, 1);
+  const Op& plate = sk.layers.meta_platte_klein.ops.at(0);
+  const Box b = box(plate);
+  EXPECT_NEAR(b.cx(), 90, 1);
+  EXPECT_NEAR(b.cy(), 180, 1);
+  EXPECT_NEAR(b.x2 - b.x1, 2 * 48, 1);
+  EXPECT_NEAR(b.y2 - b.y1, 2 * 28, 1);
+}
+
+}  // namespace qev::test
