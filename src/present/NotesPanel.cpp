@@ -1,5 +1,7 @@
 // The notes memo of the results window: the basis of the design or why the size fails, the
 // requirements of the special kinds of action, then the notes of the design run.
+#include <cmath>
+
 #include "present/ResultsWindow.h"
 #include "present/SheetPrimitives.h"
 #include "run/Notes.h"
@@ -81,11 +83,15 @@ void ResultsWindow::zeigeHinweise() {
         for (const auto& line : *r) m.push_back(line);
     }
     const double maxStatus = s.var_MaxStatus[DNr][0];
-    if (s.propVarHef && maxStatus > 100 && s.hef[DNr] >= s.hefmax[DNr]) {
+    // An infinite or unknown utilisation has no excess to name: the check is refused.
+    const bool shown = std::isfinite(maxStatus) && maxStatus < 1e12;
+    if (shown && s.propVarHef && maxStatus > 100 && s.hef[DNr] >= s.hefmax[DNr]) {
       m.push_back(L(512) + " hef_max = " + RoundFormatfloat(qev::Fixed4(s.hefmax[DNr]), 0) + "mm");
       m.push_back(excess(maxStatus));
     } else if (!s.dyna && maxStatus < 0) {
       m.push_back(L(401));
+    } else if (!shown) {
+      m.push_back(L(347));
     } else if (maxStatus > 100) {
       m.push_back(excess(maxStatus));
     }

@@ -114,7 +114,7 @@ void ResultsWindow::FormShow() {
   ctl("tb0_loads").visible = true;
   ActivePage = "tb0_loads";
   const int mode = s.paramDuebelliste;
-  p_DuebelListe_fuellen(mode);
+  guarded([&] { p_DuebelListe_fuellen(mode); });
   if (mode == 0 || mode == 2) {
     ctl("btn_alle").down = true;
     ctl("btn_gueltig").down = false;
@@ -263,25 +263,36 @@ void ResultsWindow::btn_gueltigClick() {
   const DesignState& s = qev::state();
   ctl("btn_gueltig").down = true;
   ctl("btn_alle").down = false;
-  p_DuebelListe_fuellen(s.propVarHef && !s.festhef && !s.propOptHef ? 3 : 1);
+  guarded([&] { p_DuebelListe_fuellen(s.propVarHef && !s.festhef && !s.propOptHef ? 3 : 1); });
 }
 
 void ResultsWindow::btn_alleClick() {
   const DesignState& s = qev::state();
   ctl("btn_alle").down = true;
   ctl("btn_gueltig").down = false;
-  p_DuebelListe_fuellen(s.propVarHef && !s.festhef && !s.propOptHef ? 2 : 0);
+  guarded([&] { p_DuebelListe_fuellen(s.propVarHef && !s.festhef && !s.propOptHef ? 2 : 0); });
 }
 
 void ResultsWindow::lsbDuebelListeClick(int index) {
   if (index < 0 || index >= static_cast<int>(lsbDuebelListe.size())) return;
   ItemIndex = index;
-  ZeigeStatus(0);
+  guarded([&] { ZeigeStatus(0); });
 }
 
 void ResultsWindow::PageControl1Change(const std::string& page) {
   ActivePage = page;
-  ZeigeStatus(0);
+  guarded([&] { ZeigeStatus(0); });
+}
+
+void ResultsWindow::guarded(const std::function<void()>& show) {
+  try {
+    show();
+  } catch (const std::exception&) {
+    // What was shown before the error stays; the notes say that the size has a check that
+    // could not be shown, so nothing of it can read as a pass.
+    Fehler_memo1.push_back(L(347));
+    ctl("btDruck").enabled = false;
+  }
 }
 
 std::string ResultsWindow::lsbDuebelListeHint(int index) const {

@@ -76,6 +76,9 @@ class ResultsWindow {
   int frmErgebnis_neu_aufloesung = 100;
 
  private:
+  // Runs a showing step; an error in it (a value no format can show) leaves the window
+  // open with the size marked as not shown in full, never escaping to the window.
+  void guarded(const std::function<void()>& show);
   void clearImage(const std::string& name);
   void statusStatic(int DNr);
   void statusSeismicFatigue(int DNr);

@@ -149,7 +149,7 @@ int druckBetonkantenbruch(int DNr, int Art, int row) {
     piece(g, y, gamma != 0 ? fmt(vrd, 2) : "-", zhNormal);
     if (vrd != 0) {
       const double u = vsd / vrd;
-      formel(160, y, fmt(u * 100, 1) + "%", "Arial", zhNormal, 9, weight, utilisationColour(u));
+      printUtilisation(160, y, u, weight);
     } else {
       piece(160, y, "-", zhNormal);
     }

@@ -24,10 +24,8 @@ void frame(int left, int top, int bottom) { blockFrame(top, bottom, left); }
 
 // The per-cent figure beside a summary box: red above 1 (rounded to three decimals).
 void percent(qev::Fixed4 u, int row) {
-  qev::ReportPage& p = seite();
   formel(160, row + 10, T(62) + ":", "Arial", zhNormal, 9, 400);
-  p.fontMyColor = utilisationColour(u);
-  formel(160, row + 15, RoundFormatfloat(qev::Fixed4(u * 100.0), 1) + "%", "Arial", zhNormal, 9, 400, p.fontMyColor);
+  printUtilisation(160, row + 15, u.toDouble());
 }
 
 // "= total  ≤ 1,00" of a summary value line, and the right end of its formula line.

@@ -1,5 +1,6 @@
 #include "report/InputPage.h"
 
+#include "present/ResultOutcome.h"
 #include "report/PageHead.h"
 #include "report/Primitives.h"
 #include "state/DesignState.h"
@@ -468,7 +469,13 @@ struct TableRow {
   void marker(int x, const std::string& text, qev::TTextColor colour) const {
     formel(x, y, text, "Arial", zhHoch, seite().varGroesse, 400, colour);
   }
-  void value(int x, double u) const { cell(x, RoundFormatfloat(qev::Fixed4(u * 100), 1), utilisationColour(u)); }
+  // A refused check has no per cent: a dash in red, as in a fatigue cell.
+  void value(int x, double u) const {
+    if (uErgebnis::outcomeOf(u) == uErgebnis::Outcome::Refused)
+      cell(x, "-", tRed);
+    else
+      cell(x, u > 10 ? "> 1000" : RoundFormatfloat(qev::Fixed4(u * 100), 1), utilisationColour(u));
+  }
 };
 
 bool aboveOne(double u) { return qev::RoundTo(u, -3) > 1.0; }

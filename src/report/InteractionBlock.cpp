@@ -1,3 +1,4 @@
+#include "present/ResultOutcome.h"
 #include "report/Primitives.h"
 #include "report/ShearPage.h"
 #include "state/DesignState.h"
@@ -39,7 +40,9 @@ int druckInteraktion(int DNr, int Art, int row) {
   auto frame = [&](int bottom) { blockFrame(row + 6, bottom); };
   auto heading = [&](const std::string& t) { formel(20, row + 4, t, "Arial", zhNormal, 9, 700); };
   auto auslastung = [&] { formel(160, row + 10, uSprache::getText(62) + ":", "Arial", zhNormal, 9, 400); };
-  auto percent = [&](int y, const std::string& text, bool over, int weight) {
+  // The per cent of u; a refused check (an interaction that could not be formed) its sentence.
+  auto percent = [&](int y, double u, const std::string& text, bool over, int weight) {
+    if (uErgebnis::outcomeOf(u) == uErgebnis::Outcome::Refused) return printUtilisation(160, y, u, weight);
     p.fontMyColor = over ? qev::tRed : qev::tGreen;
     formel(160, y, text + "%", "Arial", zhNormal, 9, weight, p.fontMyColor);
   };
@@ -82,7 +85,7 @@ int druckInteraktion(int DNr, int Art, int row) {
       piece(100, y, two(st), zhNormal);
       sign(115, y, above(st));
       piece(125, y, qev::DecimalText("1.0"), zhNormal);
-      percent(y, RoundFormatfloat(qev::Fixed4(st * 100), 1), above(st), qev::RoundTo(st, -3) == maxi ? 700 : 400);
+      percent(y, st, orDash(st * 100, 1), above(st), qev::RoundTo(st, -3) == maxi ? 700 : 400);
     }
     frame(row + 5 * m + 11);
     row += 5 * m + 15;
@@ -90,10 +93,11 @@ int druckInteraktion(int DNr, int Art, int row) {
     if (s.var_Abstandsmontage[DNr][Art]) {
       heading(uSprache::getText(77) + " " + uSprache::getText(171));
       if (s.var_MRks[DNr][Art] <= 0) {
-        formel(30, row + 10,
-               RoundFormatfloat(qev::Fixed4(s.var_StatusNRks[DNr][Art] * 100), 0) + "% " + uSprache::getText(400) +
-                   " " + uSprache::getText(401),
-               "Arial", zhNormal, 9, 400, qev::tRed);
+        const double nrks = s.var_StatusNRks[DNr][Art];
+        const std::string share = uErgebnis::outcomeOf(nrks) == uErgebnis::Outcome::Refused
+                                      ? T(347)
+                                      : RoundFormatfloat(qev::Fixed4(nrks * 100), 0) + "% " + uSprache::getText(400);
+        formel(30, row + 10, share + " " + uSprache::getText(401), "Arial", zhNormal, 9, 400, qev::tRed);
         frame(row + 16);
         row += 19;
       } else {
@@ -110,7 +114,7 @@ int druckInteraktion(int DNr, int Art, int row) {
           piece(70, y, two(h), zhNormal);
           sign(105, y, above(h));
           piece(115, y, qev::DecimalText("1.0"), zhNormal);
-          percent(y, RoundFormatfloat(qev::Fixed4(h * 100), 1), above(h), qev::RoundTo(h, -3) == maxi ? 700 : 400);
+          percent(y, h, orDash(h * 100, 1), above(h), qev::RoundTo(h, -3) == maxi ? 700 : 400);
         }
         frame(row + 5 * m + 11);
         row += 5 * m + 15;
@@ -144,7 +148,7 @@ int druckInteraktion(int DNr, int Art, int row) {
     piece(100, v, two(expo), zhNormal);
     sign(115, v, above(expo));
     piece(125, v, qev::DecimalText("1.0"), zhNormal);
-    percent(v, RoundFormatfloat(qev::Fixed4(expo * 100), 1), above(expo), 400);
+    percent(v, expo, orDash(expo * 100, 1), above(expo), 400);
   } else {
     const bool lochstein =
         s.CM_MW && s.selMauerwerk >= 1 && s.selMauerwerk <= 15 && s.dbBrick[s.selMauerwerk].recArt == 1;
@@ -163,7 +167,7 @@ int druckInteraktion(int DNr, int Art, int row) {
     piece(100, v, qev::FormatFloat("0.00", lin), zhNormal);
     sign(115, v, q > 1.0);
     piece(125, v, qev::FormatFloat("0.0", L), zhNormal);
-    percent(v, qev::FormatFloat("0.0", lin * 100 / L), q > 1.0, 400);
+    percent(v, lin / L, qev::FormatFloat("0.0", lin * 100 / L), q > 1.0, 400);
   }
   return row + 16;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "present/ResultOutcome.h"
 #include "report/Primitives.h"
 #include "report/ShearPage.h"
 #include "state/DesignState.h"
@@ -43,9 +44,11 @@ void sign(int x, int y, double action, double resistance) {
     piece(x, y, "≤", zhNormal, "Arial Unicode MS");
 }
 
+// A refused check prints its sentence in red whatever colour the line asks for.
 void percent(int y, double u, qev::TTextColor colour) {
+  if (uErgebnis::outcomeOf(u) == uErgebnis::Outcome::Refused) return printUtilisation(160, y, u);
   seite().fontMyColor = colour;
-  formel(160, y, fmt(u * 100, 1) + "%", "Arial", zhNormal, 9, 400, colour);
+  formel(160, y, percentText(u), "Arial", zhNormal, 9, 400, colour);
 }
 
 // The frame of a box whose last line is line n.

@@ -105,6 +105,16 @@ class ReportCanvas {
   }
 
   const std::vector<Page>& pages() const { return pages_; }
+  // Where the canvas stands, and back to it: what was printed after the mark is taken back.
+  struct Mark {
+    std::size_t pages = 0, ops = 0;
+  };
+  Mark mark() const { return {pages_.size(), pages_.back().ops.size()}; }
+  void rollback(const Mark& m) {
+    if (m.pages == 0 || m.pages > pages_.size()) return;
+    pages_.resize(m.pages);
+    if (m.ops < pages_.back().ops.size()) pages_.back().ops.resize(m.ops);
+  }
   std::vector<Page> takePages() { return std::move(pages_); }
 
  private:

@@ -1,7 +1,9 @@
 #include "report/Primitives.h"
 
 #include <cmath>
+#include <limits>
 
+#include "present/ResultOutcome.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
 
@@ -167,12 +169,28 @@ void blattanpassen() {
 }
 
 TTextColor utilisationColour(double utilisation) {
-  return qev::RoundTo(utilisation, -3) > 1.0 ? qev::tRed : qev::tGreen;
+  return uErgebnis::withinLimit(utilisation) ? qev::tGreen : qev::tRed;
+}
+
+bool printable(double v) { return std::isfinite(v) && std::fabs(v) < 9e14; }
+
+std::string percentText(double utilisation) {
+  if (uErgebnis::outcomeOf(utilisation) == uErgebnis::Outcome::Refused) return T(347);
+  // Far beyond its limit the figure says no more than this.
+  if (utilisation > 1e6) return "> 1000%";
+  return RoundFormatfloat(qev::Fixed4(utilisation * 100), 1) + "%";
+}
+
+void printUtilisation(int x, int y, double utilisation, int weight) {
+  const bool refused = uErgebnis::outcomeOf(utilisation) == uErgebnis::Outcome::Refused;
+  seite().fontMyColor = utilisationColour(utilisation);
+  // The sentence of a refused check in the smaller size, to stay within the block's frame.
+  formel(x, y, percentText(utilisation), "Arial", qev::zhNormal, refused ? 7 : 9, weight, seite().fontMyColor);
 }
 
 std::string T(int n) { return uSprache::getText(n); }
-std::string two(double v) { return RoundFormatfloat(qev::Fixed4(v), 2); }
-std::string orDash(double v, int digits) { return std::isfinite(v) ? RoundFormatfloat(qev::Fixed4(v), digits) : "-"; }
+std::string two(double v) { return orDash(v, 2); }
+std::string orDash(double v, int digits) { return printable(v) ? RoundFormatfloat(qev::Fixed4(v), digits) : "-"; }
 std::string quotientOrDash(double a, double b, int digits) { return b == 0 ? std::string("-") : orDash(a / b, digits); }
 std::string actionSuffix(int Art) {
   if (Art == 4) return ",(A2/A3)";
@@ -190,17 +208,27 @@ void blockFrame(int top, int bottom, int left) {
 }
 
 void utilisationColumn(int row, double utilisation) {
-  qev::ReportPage& p = seite();
   formel(160, row + 10, T(62) + ":", "Arial", qev::zhNormal, 9, 400);
-  p.fontMyColor = utilisationColour(utilisation);
-  formel(160, row + 15, RoundFormatfloat(qev::Fixed4(utilisation * 100), 1) + "%", "Arial", qev::zhNormal, 9, 400,
-         p.fontMyColor);
+  printUtilisation(160, row + 15, utilisation);
 }
 
 void blockHead(int row, const std::string& title, double utilisation) {
   formel(20, row + 4, title, "Arial", qev::zhNormal, 9, 700);
   utilisationColumn(row, utilisation);
   blockFrame(row + 6, row + 16);
+}
+
+int guardedBlock(int row, const std::string& title, const std::function<int(int)>& block) {
+  const ReportCanvas::Mark m = canvas().mark();
+  const qev::ReportPage before = seite();
+  try {
+    return block(row);
+  } catch (const std::exception&) {
+    canvas().rollback(m);
+    seite() = before;
+    blockHead(row, title, std::numeric_limits<double>::quiet_NaN());
+    return row + 20;
+  }
 }
 
 InequalityGrid inequalityGrid(int v) {

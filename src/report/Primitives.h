@@ -3,6 +3,7 @@
 // number formats `myformatfloat` and `RoundFormatfloat`, the admissibility test `boolFehler`
 // and the page scaling `blattanpassen`. They print onto `help_preview` and keep their run in
 // the page state `state().druckSeite`.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,17 @@ bool boolFehler(int Art, int DNr);
 // the windows have named none): a sheet 297 mm high keeps 100 %.
 void blattanpassen();
 
-// The colour of a utilisation: green when rounded to three decimals (ties to even) it is at
-// most 1, red above.
+// The colour of a utilisation, by the rule of the results window (present/ResultOutcome):
+// green when rounded to three decimals (ties to even) it is at most 1, red above and red for
+// a refused check (negative, the run's -1, or not a finite number).
 qev::TTextColor utilisationColour(double utilisation);
+// The figure of a utilisation by the same rule: the per cent with one decimal and "%", or
+// for a refused check its sentence ("Kein Nachweis möglich."), never a per cent.
+std::string percentText(double utilisation);
+// Prints it at (x, y) in its colour: 9 points, a refused check's sentence in 7.
+void printUtilisation(int x, int y, double utilisation, int weight = 400);
+// A value the four-decimal formats can print: finite and within the fixed-point range.
+bool printable(double v);
 
 // The short texts every block prints: language text n, a value with two decimals, and the
 // index suffix of the kind of action (",(A2/A3)" for the nuclear-plant guideline, ",eq" or
@@ -60,8 +69,8 @@ qev::TTextColor utilisationColour(double utilisation);
 std::string T(int n);
 std::string two(double v);
 std::string actionSuffix(int Art);
-// A value that cannot be printed (not finite: a quotient over a zero resistance) prints "-",
-// as does a quotient over zero.
+// A value that cannot be printed (not finite: a quotient over a zero resistance, or beyond
+// the fixed-point range) prints "-", as does a quotient over zero; two() likewise.
 std::string orDash(double v, int digits);
 std::string quotientOrDash(double a, double b, int digits);
 
@@ -75,6 +84,11 @@ void utilisationColumn(int row, double utilisation);
 // A block's head: its bold title at row + 4, the utilisation column and the frame from
 // row + 6 to row + 16.
 void blockHead(int row, const std::string& title, double utilisation);
+
+// Prints one verification block from row and returns the row after it. Should printing it
+// raise an error (a value no format can print), what it printed is taken back and the block
+// prints as its head with the check refused, so that the rest of the page prints.
+int guardedBlock(int row, const std::string& title, const std::function<int(int)>& block);
 
 // The columns of a block's inequality; v (the page's varSpalte) widens the gaps.
 struct InequalityGrid {

@@ -147,11 +147,15 @@ void druckQuerzug(int DNr, int Art) {
   forceTable(DNr, Art, kuerzelEd);
   p.zeile += 24;
   if (Art == 5 && s.userCatC == 2) displacements(DNr);
-  p.zeile = druckStahlversagenQuerzug(DNr, Art, p.zeile);
-  if (s.e > 0 || s.matAnbauteil == 1) p.zeile = druckStahlversagenQuerzugHebelarm(DNr, Art, p.zeile);
+  // A block that cannot be printed shows its check refused and the page goes on.
+  auto block = [&](const std::string& title, int (*druck)(int, int, int)) {
+    p.zeile = guardedBlock(p.zeile, title, [&](int row) { return druck(DNr, Art, row); });
+  };
+  block(T(253) + " " + T(172), druckStahlversagenQuerzug);
+  if (s.e > 0 || s.matAnbauteil == 1) block(T(253) + " " + T(171), druckStahlversagenQuerzugHebelarm);
   if (!s.CM_MW) {
-    p.zeile = druckPryout(DNr, Art, p.zeile);
-    p.zeile = kantenbruchAufSeite(DNr, Art, p.zeile);
+    block(T(258), druckPryout);
+    block(T(259), kantenbruchAufSeite);
   }
 
   if (s.CM_MW) druckQuerzugMW(DNr, Art);

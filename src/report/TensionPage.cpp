@@ -124,15 +124,22 @@ void druckZug(int DNr, int Art) {
     p.zeile = Yd + 8;
   }
 
-  // The blocks, each from the y the one before left.
-  p.zeile = druckStahlversagenZug(DNr, Art, p.zeile);
-  p.zeile = s.CM_TR029 ? druckHerausziehenBetonausbruch(DNr, Art, p.zeile) : druckHerausziehen(DNr, Art, p.zeile);
+  // The blocks, each from the y the one before left; one that cannot be printed shows its
+  // check refused and the page goes on.
+  auto block = [&](int title, int (*druck)(int, int, int)) {
+    p.zeile = guardedBlock(p.zeile, T(title), [&](int row) { return druck(DNr, Art, row); });
+  };
+  block(253, druckStahlversagenZug);
+  if (s.CM_TR029)
+    block(494, druckHerausziehenBetonausbruch);
+  else
+    block(s.CM_MW ? 852 : 254, druckHerausziehen);
   if (s.CM_MW) {
-    p.zeile = druckAusbruchMW(DNr, Art, p.zeile);
-    p.zeile = druckHerausziehenStein(DNr, Art, p.zeile);
+    block(853, druckAusbruchMW);
+    block(854, druckHerausziehenStein);
   } else {
-    p.zeile = druckBetonausbruch(DNr, Art, p.zeile);
-    p.zeile = druckSpalten(DNr, Art, p.zeile);
+    block(255, druckBetonausbruch);
+    block(269, druckSpalten);
   }
   help_preview->NewPage();
 }

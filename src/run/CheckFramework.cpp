@@ -109,6 +109,8 @@ bool Test_Alles() {
   auto& s = state();
   p_Ankertyp();
   if (!Test_Anchor() || !Test_Lasten()) return false;
+  // Before any rule compares a length: NaN or a length beyond the range passes comparisons.
+  if (!Test_Laengen() || !Test_Verschiebung()) return false;
   if (concreteClassTooLow()) {
     Fehler_C1215();
     return false;
@@ -129,6 +131,11 @@ bool Test_Alles() {
       }
     } else if (s.Gerissen) {
       if (!confirmMultipleUse()) return false;
+    } else if (s.nagelanker) {
+      // Nail anchors are designed as multiple use only, in uncracked concrete too, as the
+      // silent rules decide: without it they would be designed as ordinary anchors on
+      // resistances they do not have.
+      s.checkMehrfach = true;
     }
   } else {
     if (!Test_Mauerwerk() || !checkAnkeranzahl(false) || !checkFugen(false) || !checkRandabstandMW(1, 1, false) ||
@@ -152,11 +159,13 @@ bool TestVorschau() {
   hiddenNotes().clear();
 
   checkLoads();
-  // Nothing else looks at loads beyond what the program calculates.
-  if (!loadsWithinBounds()) {
+  checkLaengen();
+  // Nothing else looks at loads or lengths beyond what the program calculates.
+  if (!loadsWithinBounds() || !lengthsWithinBounds()) {
     for (const auto& line : hiddenNotes()) panel.add(line);
     return false;
   }
+  checkVerschiebung();
   checkAnchor();
   checkC1215();
   checkUntergrund();

@@ -158,6 +158,25 @@ void checkLoads() {
   if (!loadsStated()) note(L(224));
 }
 
+namespace {
+// Written !(limit > 0) so that NaN is refused too.
+bool displacementLimitMissing() {
+  const auto& s = state();
+  if (!s.var_kraftRechnen[5] || s.userCatC != 2 || !s.redDisplacement) return false;
+  return (s.var_TensionLoads[5] && !(s.deltaNseis > 0)) || (s.var_ShearLoads[5] && !(s.deltaVseis > 0));
+}
+}  // namespace
+
+bool Test_Verschiebung() {
+  if (!displacementLimitMissing()) return true;
+  plainBox(L(758) + CRLF + L(759), L(473));
+  return false;
+}
+
+void checkVerschiebung() {
+  if (displacementLimitMissing()) note(L(758) + " " + L(759));
+}
+
 bool Test_C1215() {
   if (!concreteClassTooLow()) return true;
   errorBox(L(1110));

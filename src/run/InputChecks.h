@@ -38,6 +38,21 @@ void checkC1215();
 void checkUntergrund();
 // The concrete class is below C20/25 for the design method.
 bool concreteClassTooLow();
+// Seismic category C2 with reduced displacements needs a limit above 0 for every loaded
+// direction, as the actions dialog asks (a limit of 0 would divide the resistance by zero).
+bool Test_Verschiebung();
+void checkVerschiebung();
+
+// ---- lengths
+// What the program calculates: every length of the design (plate, thickness, spacings, hole
+// distances, edges, member, clearance hole, load point, cover, joint, stand-off) within
+// 0..kMaxLength mm, or ±kMaxLength where it may lie either side. A value outside, or not a number, is refused before
+// any other rule looks at it: the loud rule with an error box naming the value and its range, the silent one with a
+// line.
+inline constexpr double kMaxLength = 1e4;
+bool lengthsWithinBounds();
+bool Test_Laengen();
+void checkLaengen();
 
 // ---- masonry
 bool Test_Mauerwerk();

@@ -50,6 +50,19 @@ bool unitDividesInteraction() {
   return decltype(s.dbBrick)::inRange(s.selMauerwerk) && s.dbBrick[s.selMauerwerk].recArt == 0;
 }
 
+// The governing utilisation of multiple use is written by method B alone. A method-C type
+// takes the ordinary road (its steel checks on F0Rk), so its verdict reads the ordinary
+// utilisations: a multiple-use branch there would read a value nobody wrote.
+bool multipleUseB() {
+  const auto& s = state();
+  return s.checkMehrfach && s.CM_B;
+}
+
+bool multipleUseC() {
+  const auto& s = state();
+  return s.checkMehrfach && s.CM_C && !s.CM_B;
+}
+
 // The utilisations one test reads, at [DNR][Art].
 struct Utils {
   double Zug, Quer, QuerStahl, Int, Int2, IntStahl, NRks, VRks, VRks2, Mehrfach;
@@ -77,16 +90,16 @@ Utils utils(int DNR, int Art) {
 void displayValues(int DNR, int Art, const Utils& u, bool strict) {
   auto& s = state();
   double& maxStatus = s.var_MaxStatus[DNR][Art];
-  if (u.Zug < 0) {
+  // A refused check (tension included) marks the size refused; its largest utilisation
+  // would read as a per cent otherwise.
+  if (anyCannotBeMet(u)) {
     maxStatus = -1;
-    return;
-  }
-  if (s.dyna && Art == artDynDyn) {
+  } else if (s.dyna && Art == artDynDyn) {
     if (strict && (u.dynStahl < 0 || u.dynBeton < 0))
       maxStatus = -1;
     else
       maxStatus = largest({u.dynStahl, u.dynBeton});
-  } else if (s.checkMehrfach) {
+  } else if (multipleUseB()) {
     maxStatus = u.Mehrfach;
   } else if (s.CM_MW) {
     if (u.Quer < 0) {
@@ -121,14 +134,18 @@ void displayValues(int DNR, int Art, const Utils& u, bool strict) {
     }
   }
 
-  // In per cent; a negative (or NaN) value also stands for the size as a whole.
-  if (maxStatus >= 0)
-    maxStatus *= 100;
-  else
-    s.var_MaxStatus[DNR][0] = maxStatus;
+  // In per cent; a negative (or NaN) value also stands for the size as a whole, and stays
+  // there whichever kind of action comes after it. While the embedment depth is still
+  // searched a step's values do not reach the size's value: a later step may pass.
+  if (maxStatus >= 0) maxStatus *= 100;
   const bool searchGoingOn =
       !s.festhef && s.hef[DNR] != s.hefmax[DNR] && s.DickeCheck[DNR] && s.BiegungCheck[DNR] && s.DickeCheckTR029[DNR];
-  if (!searchGoingOn && maxStatus >= 0 && s.var_MaxStatus[DNR][0] < maxStatus) s.var_MaxStatus[DNR][0] = maxStatus;
+  if (searchGoingOn) return;
+  double& all = s.var_MaxStatus[DNR][0];
+  if (!(maxStatus >= 0))
+    all = maxStatus;
+  else if (all >= 0 && all < maxStatus)
+    all = maxStatus;
 }
 
 }  // namespace
@@ -233,6 +250,15 @@ bool funcTestArt(int DNR, int Art) {
     fail();
     fehlerListe(Art, DNR).push_back(L(1251));
   }
+  // Method C takes the ordinary road, whose cone check needs the characteristic spacing and
+  // edge distance of the cone; a product that gives none (the nail anchors give only those of
+  // multiple use) cannot be verified so, and the size says why.
+  if (multipleUseC() && !(s.scrN[DNR] > 0 && s.ccrN[DNR] > 0)) {
+    fail();
+    const std::string size = s.Duebeltyp[DNR].empty() ? uSprache::getText(1201, {IntToStr(DNR)}) : s.Duebeltyp[DNR];
+    fehlerListe(Art, DNR).push_back(
+        uSprache::getText(1200, {L(1203), size, TKraftArt[Art], L(1222) + " (scr,N, ccr,N)"}));
+  }
 
   // Designed, but its verdict fails: multiple use without a resistance, and sizes of the
   // drop-in family that are approved for cracked concrete only.
@@ -275,7 +301,7 @@ bool funcIstStatus100(int DNR, int Art) {
 
   auto over = [](double v) { return r3(v) > 1; };
   auto within = [](double v) { return r3(v) <= 1; };
-  if (s.checkMehrfach) {
+  if (multipleUseB()) {
     if (!allFinite({u.Mehrfach}) || over(u.Mehrfach) || u.Mehrfach < 0) result = false;
   } else if (s.CM_MW) {
     if (!allFinite({u.Zug, u.Quer, u.Int}) || over(u.Zug) || over(u.Quer) || u.Quer < 0)
@@ -349,7 +375,7 @@ bool funcIstStatusOK(int DNR, int Art) {
           result = false;
       }
     }
-  } else if (s.checkMehrfach) {
+  } else if (multipleUseB()) {
     if (!allFinite({u.Mehrfach}) || u.Mehrfach > 1.03 || u.Mehrfach < 0) result = false;
   } else if (s.CM_MW) {
     if (!allFinite({u.Zug, u.Quer, u.Int}) || u.Zug > 1.03 || u.Quer > 1.03 || u.Quer < 0)

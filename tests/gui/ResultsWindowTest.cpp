@@ -106,6 +106,33 @@ TEST_F(ResultsWindowGui, TheAnchorForcesStandBesideThePlateWithItsAnchorNumbers)
   w.hide();
 }
 
+// A nail anchor in uncracked concrete (58000, one anchor, N = 2 kN, V = 1 kN): designed as
+// multiple use, and every size refused with what its data lack, in the notes of each size.
+TEST_F(ResultsWindowGui, NailAnchorSizesAreRefusedWithWhatTheirDataLack) {
+  start();
+  installFrontEnd(&windows);
+  auto& s = state();
+  uDaten::getAnkerdaten(58000);
+  s.Gerissen = false;
+  s.dub_pic = 0;
+  uSteuerung::setRasterPos();
+  uSteuerung::setGruppe();
+  s.var_Fd[1][1] = 2;
+  s.var_Fd[1][2] = 1;
+  s.var_kraftRechnen[1] = s.var_TensionLoads[1] = s.var_ShearLoads[1] = true;
+  frmQev->btnBerechnung->click();
+  ASSERT_TRUE(windows.window);
+  TfrmErgebnis_neu& w = *windows.window;
+  EXPECT_TRUE(s.checkMehrfach);
+  w.btn_alle->click();
+  ASSERT_EQ(w.lsbDuebelListe->count(), 4);
+  w.lsbDuebelListe->setCurrentRow(0);
+  EXPECT_TRUE(w.Fehler_memo1->toPlainText().contains("scr,N, ccr,N")) << w.Fehler_memo1->toPlainText().toStdString();
+  w.show();
+  save(w, "nail-anchor-refused-de");
+  w.hide();
+}
+
 TEST_F(ResultsWindowGui, ValidSizesButtonListsOnlyPassingSizesAndTheirBasis) {
   start();
   installFrontEnd(&windows);

@@ -16,7 +16,9 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr int D = 2;  // size slot under test
 
-enum Method { older, newer, masonryDiv, masonryPlain, mehrfach, search };
+// mehrfach: method B, whose verdict reads var_SchlechtStatus; mehrfachC: method C, which takes
+// the ordinary road and is judged on its ordinary utilisations.
+enum Method { older, newer, masonryDiv, masonryPlain, mehrfach, mehrfachC, search };
 
 struct U {
   double Zug = 0.5, Quer = 0.5, QuerStahl = 0.5, Int = 0.9, Int2 = 0.9, IntStahl = 0.5, Mehrfach = 0.5;
@@ -43,6 +45,11 @@ class Verdict : public RunFixture {
         break;
       case mehrfach:
         s.checkMehrfach = true;
+        s.CM_B = true;
+        break;
+      case mehrfachC:
+        s.checkMehrfach = true;
+        s.CM_C = true;
         break;
       case search:
         s.propVarHef = true;
@@ -106,6 +113,11 @@ TEST_F(Verdict, StatusTestsOnBothSidesOfEveryThreshold) {
       {"multiple use 1.0004", mehrfach, 1, {.Mehrfach = 1.0004}, true, true},
       {"multiple use 1.0301", mehrfach, 1, {.Mehrfach = 1.0301}, false, false},
       {"multiple use negative", mehrfach, 1, {.Mehrfach = -0.1}, false, false},
+      // Method C never writes var_SchlechtStatus: a 1000 % steel check must fail however low
+      // that value stands, and one within every limit passes whatever it holds.
+      {"method C: steel 1000 %", mehrfachC, 1, {.Zug = 10, .Mehrfach = 0}, false, false},
+      {"method C: interaction over", mehrfachC, 1, {.Int = 1.3, .Int2 = 1.3, .Mehrfach = 0}, false, false},
+      {"method C: within", mehrfachC, 1, {.Mehrfach = 5}, true, true},
       {"depth search: Zug 1.0001 over the plain 1", search, 1, {.Zug = 1.0001}, true, false},
       {"depth search: Int 1.2", search, 1, {.Int = 1.2, .Int2 = 1.1}, true, true},
       {"depth search: Int 1.2001", search, 1, {.Int = 1.2001, .Int2 = 1.1}, true, false},
@@ -411,6 +423,30 @@ TEST_F(TestArt, LargerClearanceHoleWithRestraint) {
   EXPECT_EQ(list0(D)[2], "Eine Bemessung ist nur bei einem Einspanngrad αM = 1 möglich.");
   s.AlphaM = 1;
   EXPECT_TRUE(funcTestArt(D, 1));
+}
+
+// A refused check (−1) marks the kind and the size refused, and the size stays refused when
+// a later kind of action passes.
+TEST_F(Verdict, ARefusedCheckMarksTheSizeRefused) {
+  auto& s = st();
+  setMethod(older);
+  setU(1, {.Zug = -1});
+  EXPECT_FALSE(funcIstStatus100(D, 1));
+  EXPECT_EQ(s.var_MaxStatus[D][1], -1);
+  EXPECT_EQ(s.var_MaxStatus[D][0], -1);
+  setU(7, {});
+  EXPECT_TRUE(funcIstStatus100(D, 7));
+  // Interaction: the smaller of Int / 1.2 = 0.9 / 1.2 = 0.75 and Int2 = 0.9, so 0.75; the
+  // largest of Zug 0.5, Quer 0.5 and 0.75 is 75 %.
+  EXPECT_DOUBLE_EQ(s.var_MaxStatus[D][7], 75.0);
+  EXPECT_EQ(s.var_MaxStatus[D][0], -1);
+  // Under the newer code a refused concrete shear check (Quer) counts as well.
+  resetForTests();
+  setMethod(newer);
+  setU(1, {.Quer = -1});
+  EXPECT_FALSE(funcIstStatusOK(D, 1));
+  EXPECT_EQ(s.var_MaxStatus[D][1], -1);
+  EXPECT_EQ(s.var_MaxStatus[D][0], -1);
 }
 
 TEST_F(TestArt, DesignedButFailingWithoutAReason) {
