@@ -290,6 +290,10 @@ TEST_F(ReportWindows, WordProcessorAndSpreadsheetOutputsCarryTheReportsUtilisati
   ASSERT_FALSE(w.GroupBox1->isHidden());
   w.ckb_word->click();
   w.ckb_excel->click();
+  if (const char* dir = std::getenv("QEV_SHOT_DIR")) {
+    QApplication::processEvents();
+    w.grab().save(QString(dir) + "/preview-further-formats.png");
+  }
   fakes.files.saveAnswers = {file("report"), file("report.xlsx")};
   w.OKBtn->click();
   ASSERT_EQ(fakes.files.asked.size(), 2u);
