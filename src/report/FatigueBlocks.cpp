@@ -28,7 +28,7 @@ void percent(qev::Fixed4 u, int row) {
   printUtilisation(160, row + 15, u.toDouble());
 }
 
-// "= total  ≤ 1,00" of a summary value line, and the right end of its formula line.
+// "= total  ≤ 1.00" of a summary value line, and the right end of its formula line.
 void total(qev::Fixed4 u, int row) {
   seite().spalte = 145;
   piece(115, row + 15, "=", zhNormal);
