@@ -312,7 +312,8 @@ bool ResultsWindow::btDruckClick(bool printerAvailable) {
     return false;
   }
   s.druckDNr = selectedSize();
-  qev::frontEnd().open(qev::Window::frmPreview);
+  // The front end answers true when the preview was left with "Beenden".
+  Beendet = qev::frontEnd().open(qev::Window::frmPreview);
   return true;
 }
 

@@ -52,7 +52,8 @@ class ResultsWindow {
   void lsbDuebelListeClick(int index);
   void PageControl1Change(const std::string& page);
   // The print button: no selection or no printer gives its error box; otherwise the
-  // selected size is stored (druckDNr) and the print preview opened. True when it opened.
+  // selected size is stored (druckDNr) and the print preview opened. True when it opened;
+  // Beendet tells whether the preview was left with "Beenden", which closes this window too.
   bool btDruckClick(bool printerAvailable);
   // The hint of the size list at an entry (empty below the last).
   std::string lsbDuebelListeHint(int index) const;
@@ -73,6 +74,7 @@ class ResultsWindow {
   std::string ActivePage = "tb0_loads";
   std::vector<std::string> Fehler_memo1;
   bool Fehler_memo1ScrollBar = false;
+  bool Beendet = false;
   int frmErgebnis_neu_aufloesung = 100;
 
  private:

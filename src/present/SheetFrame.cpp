@@ -66,7 +66,7 @@ void utilisationBlock(SheetCanvas& c, int row, const Shown& v) {
 void checkPair(SheetCanvas& c, int y, int varSpalte, const std::array<Symbol, 4>& symbols,
                const std::array<double, 4>& values, const Shown& u, const ExtraCell* extra) {
   std::array<std::string, 4> texts;
-  for (std::size_t i = 0; i < 4; ++i) texts[i] = sheetValue(values[i]);
+  for (std::size_t i = 0; i < 4; ++i) texts[i] = sheetValue(i == 0 || i == 3 ? shownLoad(values[i]) : values[i]);
   checkPair(c, y, varSpalte, symbols, texts, u, extra);
 }
 
@@ -135,9 +135,9 @@ std::array<int, 7> cellColumns(int varSpalte) {
   return x;
 }
 
-double gammaLasten() {
+double shownLoad(double v) {
   const double g = qev::state().gamma_lasten;
-  return g > 0 ? g : 1.0;
+  return g > 0 ? v / g : v;
 }
 
 }  // namespace uErgebnis

@@ -79,7 +79,8 @@ void utilisationBlock(qev::present::SheetCanvas& c, int row, const Shown& v);
 std::array<int, 7> cellColumns(int varSpalte);
 
 // One check as a pair of lines: action <= characteristic resistance / partial factor =
-// design resistance at row y, their values with two decimals at y + 20, and the utilisation.
+// design resistance at row y, their values with two decimals at y + 20, and the utilisation;
+// the action and the design resistance printed as shownLoad gives them.
 // Cells at 10, +40, +20, +50, +20, +50, +20, the advances behind cells 1, 3 and 5 widened.
 // extra, when given, is a factor multiplied in behind cell 3 (the masonry joint factor: "·" and
 // its symbol, each followed by the cells' advances).
@@ -93,9 +94,10 @@ void checkPair(qev::present::SheetCanvas& c, int y, int varSpalte, const std::ar
 void checkPair(qev::present::SheetCanvas& c, int y, int varSpalte, const std::array<Symbol, 4>& symbols,
                const std::array<std::string, 4>& values, const Shown& u, const ExtraCell* extra = nullptr);
 
-// The factor the shown design resistances are divided by: 1.4 while admissible loads are
-// shown, else 1.0 (also before the window has set it).
-double gammaLasten();
+// An action or a design resistance as the sheets print it: divided by the load factor 1.4
+// while admissible loads are shown, else (also before the window has set the factor) as it is.
+// Both sides of a check are divided, so the utilisation printed beside them is the design's.
+double shownLoad(double v);
 
 // Steel in tension, in shear without and with lever arm.
 int ErgebnisStahlZug(ResultsWindow& w, int DNr, int Art, int zeile, qev::present::SheetCanvas& ziel);

@@ -34,11 +34,10 @@ int ErgebnisBetonausbruch(int DNr, int Art, int zeile, SheetCanvas& ziel) {
   const std::string& k = f.kuerzel;
   heading(ziel, zeile, 255);
   zeile += 20;
-  checkPair(
-      ziel, zeile, f.varSpalte,
-      {stacked("N", "g", f.kuerzelEC2 + k), lowered("N", "Rk,c" + k), gamma("Mc" + k), lowered("N", "Rd,c" + k)},
-      {s.var_NgSd[DNr][Art], s.var_NRkc[DNr][Art], s.var_gammaMcz[DNr][Art], s.var_NRdc[DNr][Art] / gammaLasten()},
-      sheetUtilisation(s.var_StatusNRkc[DNr][Art]));
+  checkPair(ziel, zeile, f.varSpalte,
+            {stacked("N", "g", f.kuerzelEC2 + k), lowered("N", "Rk,c" + k), gamma("Mc" + k), lowered("N", "Rd,c" + k)},
+            {s.var_NgSd[DNr][Art], s.var_NRkc[DNr][Art], s.var_gammaMcz[DNr][Art], s.var_NRdc[DNr][Art]},
+            sheetUtilisation(s.var_StatusNRkc[DNr][Art]));
   const double psiC = s.var_PsiCc[DNr][Art];
   std::vector<Column> cols;
   cols.push_back({stacked("N", "o", "Rk,c" + k), sheetValue(basic(s.var_N0Rkc[DNr][Art], psiC))});
@@ -67,7 +66,7 @@ int ErgebnisSpalten(int DNr, int Art, int zeile, SheetCanvas& ziel) {
   checkPair(
       ziel, zeile, f.varSpalte,
       {stacked("N", "g", f.kuerzelEC2 + k), lowered("N", "Rk,sp" + k), gamma("Msp" + k), lowered("N", "Rd,sp" + k)},
-      {s.var_NgSd[DNr][Art], s.var_NRksp[DNr][Art], s.var_gammaMspz[DNr][Art], s.var_NRdsp[DNr][Art] / gammaLasten()},
+      {s.var_NgSd[DNr][Art], s.var_NRksp[DNr][Art], s.var_gammaMspz[DNr][Art], s.var_NRdsp[DNr][Art]},
       sheetUtilisation(s.var_StatusNRksp[DNr][Art]));
   const double psiC = s.var_PsiCsp[DNr][Art];
   std::vector<Column> cols;
@@ -107,7 +106,7 @@ int ErgebnisHerausziehen(ResultsWindow& w, int DNr, int Art, int zeile, SheetCan
               {s.CM_TR029 ? stacked("N", "g", f.kuerzelEC2 + k) : stacked("N", "h", f.kuerzelEC2 + k),
                lowered("N", "Rk,p" + k), gamma((masonry ? "Mm" : "Mp") + k), lowered("N", "Rd,p" + k)},
               {s.CM_TR029 ? s.var_NgSd[DNr][Art] : s.var_NhSd[DNr][Art], Rk,
-               masonry ? s.var_gammaMm[DNr][Art] : s.var_gammaMpz[DNr][Art], s.var_NRdp[DNr][Art] / gammaLasten()},
+               masonry ? s.var_gammaMm[DNr][Art] : s.var_gammaMpz[DNr][Art], s.var_NRdp[DNr][Art]},
               sheetUtilisation(s.var_StatusNRkp[DNr][Art]), masonry ? &joint : nullptr);
     if (masonry) {
       zeile += 40;

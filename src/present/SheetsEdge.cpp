@@ -76,13 +76,13 @@ int ErgebnisBetonkantenbruch(int DNr, int Art, int zeile, SheetCanvas& ziel) {
     const int row = rows[static_cast<std::size_t>(j)], y = zeile + 20 + 16 * j;
     const double Rk = s.var_VRkc[DNr][Art][e][row];
     const int weight = row == r ? 700 : 400;
-    p_TextOut(ziel, x[0], y, 0, 8, weight, sheetValue(V[row]));
+    p_TextOut(ziel, x[0], y, 0, 8, weight, sheetValue(shownLoad(V[row])));
     p_TextOut(ziel, x[2], y, 0, 8, weight, sheetValue(Rk));
     p_TextOut(ziel, x[4], y, 0, 8, weight, sheetValue(gM));
-    p_TextOut(ziel, x[6], y, 0, 8, weight, sheetValue(Rk / gM / gammaLasten()));
+    p_TextOut(ziel, x[6], y, 0, 8, weight, sheetValue(shownLoad(Rk / gM)));
     signs(y, 8);
     // The row's utilisation against its design resistance, as the run rates it: showing
-    // admissible loads changes the shown resistance, not how far the row is used.
+    // admissible loads divides the row's action and resistance, not how far the row is used.
     const Shown u = sheetUtilisation(V[row] / (Rk / gM));
     ziel.font.color = u.color;
     p_TextOut(ziel, 500, y, 0, 8, weight, u.text);

@@ -57,7 +57,7 @@ void heading(SheetCanvas& c, const std::string& sup, const std::string& rkSup, c
 void valueRow(SheetCanvas& c, int y, const Direction& d, int DNr, int Art) {
   const qev::DesignState& s = qev::state();
   const double aj = s.var_alphajV;
-  p_TextOut(c, 30, y, 0, 9, 400, sheetValue(d.action));
+  p_TextOut(c, 30, y, 0, 9, 400, sheetValue(shownLoad(d.action)));
   p_TextOut(c, 70, y, 1, 9, 400, kLe);
   p_TextOut(c, 90, y, 0, 9, 400, sheetValue(d.Rk / aj));
   p_TextOut(c, 140, y, 0, 9, 400, kDot);
@@ -65,7 +65,7 @@ void valueRow(SheetCanvas& c, int y, const Direction& d, int DNr, int Art) {
   p_TextOut(c, 210, y, 0, 9, 400, "/");
   p_TextOut(c, 230, y, 0, 9, 400, sheetValue(s.var_gammaMm[DNr][Art]));
   p_TextOut(c, 285, y, 0, 9, 400, "=");
-  p_TextOut(c, 305, y, 0, 9, 400, sheetValue(d.Rd / gammaLasten()));
+  p_TextOut(c, 305, y, 0, 9, 400, sheetValue(shownLoad(d.Rd)));
 }
 
 // The direction rows and the sum row; returns whether both directions are present. The image

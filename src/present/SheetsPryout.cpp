@@ -38,8 +38,8 @@ int ErgebnisPryout(int DNr, int Art, int zeile, SheetCanvas& ziel) {
   checkPair(ziel, zeile, f.varSpalte,
             {stacked("V", who, f.kuerzelEC2 + k), lowered("V", "Rk,cp" + h + k),
              Symbol("g ", "Symbol", zhNormal, "Mc" + k), lowered("V", "Rd,cp" + h + k)},
-            std::array<std::string, 4>{sheetValue(s.var_VmSd[DNr][Art]), rkText, sheetValue(gM),
-                                       sheetValue(Rk / gM / gammaLasten())},
+            std::array<std::string, 4>{sheetValue(shownLoad(s.var_VmSd[DNr][Art])), rkText, sheetValue(gM),
+                                       sheetValue(shownLoad(Rk / gM))},
             sheetUtilisation(s.var_StatusVRkp[DNr][Art]));
 
   std::vector<Column> cols;

@@ -39,12 +39,11 @@ int ErgebnisStahlZug(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanvas&
   const qev::DesignState& s = qev::state();
   const SheetSuffix f = suffixOf(Art);
   zeile = title(w, s.CM_MW, "cp_StahlZug", L(253), zeile, ziel);
-  checkPair(
-      ziel, zeile, f.varSpalte,
-      {stacked("N", "h", f.kuerzelEC2 + f.kuerzel), lowered("N", "Rk,s" + f.kuerzel), gamma("Ms" + f.kuerzel),
-       lowered("N", "Rd,s" + f.kuerzel)},
-      {s.var_NhSd[DNr][Art], s.var_NRks[DNr][Art], s.var_gammaMsz[DNr][Art], s.var_NRds[DNr][Art] / gammaLasten()},
-      sheetUtilisation(s.var_StatusNRks[DNr][Art]));
+  checkPair(ziel, zeile, f.varSpalte,
+            {stacked("N", "h", f.kuerzelEC2 + f.kuerzel), lowered("N", "Rk,s" + f.kuerzel), gamma("Ms" + f.kuerzel),
+             lowered("N", "Rd,s" + f.kuerzel)},
+            {s.var_NhSd[DNr][Art], s.var_NRks[DNr][Art], s.var_gammaMsz[DNr][Art], s.var_NRds[DNr][Art]},
+            sheetUtilisation(s.var_StatusNRks[DNr][Art]));
   zeile += 40;
   return s.CM_MW ? 5 : zeichneLinie(zeile, ziel);
 }
@@ -60,12 +59,11 @@ int ErgebnisStahlQuerzug(ResultsWindow& w, int DNr, int Art, int zeile, SheetCan
     p_TextOut(ziel, 5, zeile, 0, 9, 700, text);
   }
   if (s.selUntergrund != 1) zeile += 20;
-  checkPair(
-      ziel, zeile, f.varSpalte,
-      {stacked("V", "h", f.kuerzelEC2 + f.kuerzel), lowered("V", "Rk,s" + h + f.kuerzel), gamma("Ms" + f.kuerzel),
-       lowered("V", "Rd,s" + h + f.kuerzel)},
-      {s.var_Vhsd[DNr][Art], s.var_VRks[DNr][Art], s.var_gammaMsq[DNr][Art], s.var_VRds[DNr][Art] / gammaLasten()},
-      sheetUtilisation(s.var_StatusVRks[DNr][Art]));
+  checkPair(ziel, zeile, f.varSpalte,
+            {stacked("V", "h", f.kuerzelEC2 + f.kuerzel), lowered("V", "Rk,s" + h + f.kuerzel), gamma("Ms" + f.kuerzel),
+             lowered("V", "Rd,s" + h + f.kuerzel)},
+            {s.var_Vhsd[DNr][Art], s.var_VRks[DNr][Art], s.var_gammaMsq[DNr][Art], s.var_VRds[DNr][Art]},
+            sheetUtilisation(s.var_StatusVRks[DNr][Art]));
   zeile += 40;
   return s.CM_MW ? 5 : zeichneLinie(zeile, ziel);
 }
@@ -99,10 +97,9 @@ int ErgebnisStahlQuerzugHebelarm(ResultsWindow& w, int DNr, int Art, int zeile, 
   const std::string sub = f.kuerzelEC2 + f.kuerzel;
   const Symbol rk = newer ? stacked("V", nr, "Rk,s,M" + f.kuerzel) : lowered("V", "Rk,s" + f.kuerzel);
   const Symbol rd = newer ? stacked("V", nr, "Rd,s,M" + f.kuerzel) : lowered("V", "Rd,s" + f.kuerzel);
-  checkPair(
-      ziel, zeile, f.varSpalte, {stacked("V", newer ? nr : "h", sub), rk, gamma("Ms" + f.kuerzel), rd},
-      {s.var_Vhsd[DNr][Art], s.var_VRks2[DNr][Art], s.var_gammaMsm[DNr][Art], s.var_VRds2[DNr][Art] / gammaLasten()},
-      sheetUtilisation(s.var_StatusVRks2[DNr][Art]));
+  checkPair(ziel, zeile, f.varSpalte, {stacked("V", newer ? nr : "h", sub), rk, gamma("Ms" + f.kuerzel), rd},
+            {s.var_Vhsd[DNr][Art], s.var_VRks2[DNr][Art], s.var_gammaMsm[DNr][Art], s.var_VRds2[DNr][Art]},
+            sheetUtilisation(s.var_StatusVRks2[DNr][Art]));
 
   // The values behind the lever-arm resistance, in the smaller size.
   auto detail = [&](int x, const Symbol& sym, const std::string& value) {

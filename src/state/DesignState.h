@@ -200,6 +200,10 @@ struct GrpEdition {
   bool Laedergrad = false;
   int varCalcMeth = 0;
   int Sprache = 0;
+  // The language whose tables the main window's current tables (Memo1, Memo3) hold: the last
+  // code with tables that the language settings loaded; 0 before any (the forms' German). A
+  // code without tables (4, 12) leaves them as they are.
+  int memoSprache = 0;
   int aufloesung = 0;
   std::string strAppData;
   std::string qev_Version, appVersion;

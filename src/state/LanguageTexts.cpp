@@ -4,7 +4,16 @@
 
 namespace uSprache {
 
-std::string getText(long long n) { return qev::text::line(qev::state().Sprache, n); }
+namespace {
+// The code whose tables are read: the current language, or for a code without tables the
+// tables that are loaded.
+int tableSprache() {
+  const qev::DesignState& s = qev::state();
+  return qev::textTableName(s.Sprache).empty() ? s.memoSprache : s.Sprache;
+}
+}  // namespace
+
+std::string getText(long long n) { return qev::text::line(tableSprache(), n); }
 
 std::string getText(long long n, std::initializer_list<std::string> args) {
   const std::string t = getText(n);
@@ -23,7 +32,7 @@ std::string getText(long long n, std::initializer_list<std::string> args) {
   return out;
 }
 
-std::string getCategoryText(long long n) { return qev::text::categoryLine(qev::state().Sprache, n); }
+std::string getCategoryText(long long n) { return qev::text::categoryLine(tableSprache(), n); }
 void reloadLanguageTables() { qev::text::reloadTables(); }
 
 }  // namespace uSprache

@@ -6,8 +6,9 @@
 #include "text/LanguageTables.h"
 
 namespace uSprache {
-// Text n of the current language. A language whose table is missing, or a code outside
-// 1..17, reads the German table; a number past the end reads as the empty text.
+// Text n of the current language. A code without tables (4, 12, or one outside 1..17) reads
+// the tables loaded last (memoSprache); a language whose table file is missing reads the
+// German table; a number past the end reads as the empty text.
 std::string getText(long long n);
 // Text n with %1..%9 replaced by the arguments in order, so that a language may put the
 // varying parts where its grammar wants them. A missing argument reads as empty; a % before

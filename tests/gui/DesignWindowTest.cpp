@@ -35,6 +35,25 @@ TEST_F(DesignWindow, LanguageSwitchRelabelsBothWindowsAndIsStored) {
   EXPECT_EQ(frmHaupt->mDatei->title(), "Datei");
 }
 
+// Chinese (4) and Serbian (12) have no tables: the texts, flag and version caption shown stay,
+// and the code itself is stored. A first start with such a code shows the forms' German.
+TEST_F(DesignWindow, CodesWithoutTablesKeepTheTextsShownAndAreStored) {
+  writeLand("4\r\n100\r\n0\r\n0\r\n");
+  start();
+  EXPECT_EQ(state().Sprache, 4);
+  EXPECT_EQ(frmHaupt->mDatei->title(), "Datei");
+  frmHaupt->languageItemClick(2);
+  const qint64 flag = frmHaupt->btndeutsch->icon().cacheKey();
+  for (int code : {12, 4}) {
+    frmHaupt->languageItemClick(code);
+    EXPECT_EQ(frmHaupt->mDatei->title(), "File") << code;
+    EXPECT_EQ(frmQev->btnBerechnung->text(), "Result") << code;
+    EXPECT_EQ(frmHaupt->btndeutsch->icon().cacheKey(), flag) << code;
+    EXPECT_EQ(frmHaupt->StatusPanel2->text(), "Version 4.56") << code;
+    EXPECT_EQ(readLand(), std::to_string(code) + "\r\n100\r\n0\r\n0\r\n");
+  }
+}
+
 TEST_F(DesignWindow, ZoomIsAppliedOnceAndStored) {
   start();
   const QRect at100 = frmQev->TreeView1->geometry();

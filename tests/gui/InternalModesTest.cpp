@@ -57,19 +57,26 @@ TEST_F(InternalModes, StoredFormIsTheSaltedDigest) {
   EXPECT_FALSE(gui::sameInConstantTime("", "a"));
 }
 
-TEST_F(InternalModes, WithoutACodeInTheSettingTheModesStayLockedAndShowNoDialog) {
+// Without a code in the setting the shortcut still asks; whatever is typed is wrong and
+// switches the mode off.
+TEST_F(InternalModes, WithoutACodeInTheSettingTheDialogAsksAndEveryCodeIsWrong) {
   asQevEdition();
   fakes.messages.expectBoxes = true;
+  state().qev_intern = true;
   shortcut(frmHaupt->Action3, "anything");
-  EXPECT_EQ(dialogs, 0);
-  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(lastBox(), "Passwort falsch!");
+  EXPECT_EQ(fakes.messages.boxes.back().kind, BoxKind::Note);
   EXPECT_FALSE(state().qev_intern);
   EXPECT_FALSE(frmHaupt->btnsondereinstellung->isVisibleTo(frmHaupt));
   EXPECT_FALSE(frmHaupt->btn_filesopen->isVisibleTo(frmHaupt));
-  // A line without salt and digest is no code either.
-  std::ofstream(state().strAppData + "zugang.dat", std::ios::binary) << "qev=\r\n";
-  shortcut(frmHaupt->Action3, "anything");
-  EXPECT_EQ(dialogs, 0);
+  // A line without salt and digest is no code either; an empty entry is no code.
+  for (const char* typed : {"", "qev="}) {
+    std::ofstream(state().strAppData + "zugang.dat", std::ios::binary) << "qev=\r\n";
+    shortcut(frmHaupt->Action3, typed);
+    EXPECT_FALSE(state().qev_intern) << typed;
+  }
+  EXPECT_EQ(dialogs, 3);
 }
 
 TEST_F(InternalModes, TheRightCodeUnlocksTheMakersModeAndAWrongOneLocksItAgain) {
@@ -98,17 +105,41 @@ TEST_F(InternalModes, TheRightCodeUnlocksTheMakersModeAndAWrongOneLocksItAgain) 
   EXPECT_EQ(dialogs, 3);
 }
 
-TEST_F(InternalModes, AFewWrongTriesLockThePasswordDialogForTheRun) {
+// No limit on the tries and no delay: after many wrong codes the right one still unlocks.
+TEST_F(InternalModes, WrongTriesNeverLockThePasswordDialog) {
   asQevEdition();
   setCode(gui::AccessMode::qev, "Abcdef");
   fakes.messages.expectBoxes = true;
-  for (int i = 0; i < gui::kMaxWrongTries; ++i) shortcut(frmHaupt->Action3, "wrong");
-  EXPECT_EQ(dialogs, gui::kMaxWrongTries);
-  // Locked: even the right code is not asked for any more.
+  for (int i = 0; i < 10; ++i) shortcut(frmHaupt->Action3, "wrong");
   shortcut(frmHaupt->Action3, "Abcdef");
-  EXPECT_EQ(dialogs, gui::kMaxWrongTries);
-  EXPECT_FALSE(state().qev_intern);
-  EXPECT_EQ(lastBox(), uSprache::getText(1402));
+  EXPECT_EQ(dialogs, 11);
+  EXPECT_TRUE(state().qev_intern);
+  EXPECT_EQ(lastBox(), "Sie haben die interne Version erfolgreich eingeschaltet.");
+}
+
+// "Excel #" of the internal language popup: every text shows the row of the translators'
+// spreadsheet, "Excel " and line + 2; flag and version caption stay as they were.
+TEST_F(InternalModes, ExcelItemShowsTheTranslatorsRowNumbers) {
+  setCode(gui::AccessMode::borka, "Abcde");
+  fakes.messages.expectBoxes = true;
+  shortcut(frmHaupt->Action2, "Abcde");
+  ASSERT_EQ(frmHaupt->popup_sprache, frmHaupt->popups["pop_borka_intern"]);
+  QAction* excel = frmHaupt->popup_sprache->findChild<QAction*>("pop_borka_intern_16");
+  ASSERT_NE(excel, nullptr);
+  EXPECT_EQ(excel->text(), "Excel #");
+  const qint64 flag = frmHaupt->btndeutsch->icon().cacheKey();
+  excel->trigger();
+  EXPECT_EQ(state().Sprache, 16);
+  EXPECT_EQ(frmHaupt->mDatei->title(), "Excel 21");      // line 19 "Datei"
+  EXPECT_EQ(frmHaupt->btnneu->toolTip(), "Excel 17");    // line 15 "Datei neu"
+  EXPECT_EQ(frmQev->btnBerechnung->text(), "Excel 59");  // line 57 "Ergebnis"
+  EXPECT_EQ(frmQev->GroupBox3->title(), "Excel 172");    // line 170 "Ankertyp"
+  EXPECT_EQ(frmHaupt->btndeutsch->icon().cacheKey(), flag);
+  EXPECT_EQ(frmHaupt->StatusPanel2->text(), "Version 4.56");
+  std::ifstream land(state().strAppData + "land.dat");
+  std::string first;
+  std::getline(land, first);
+  EXPECT_EQ(first, "16\r");
 }
 
 TEST_F(InternalModes, EachShortcutBelongsToItsEdition) {

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "catalogue/TypeLoading.h"
 #include "gui/GuiFixture.h"
+#include "gui/dialogs/frmSondereinstellungen/InternalSettings.h"
 #include "gui/results/ResultsWindow.h"
 #include "gui/results/SheetReplay.h"
 #include "gui/shell/QtFrontEnd.h"
@@ -171,6 +174,50 @@ TEST_F(ResultsWindowGui, ValidSizesButtonListsOnlyPassingSizesAndTheirBasis) {
   EXPECT_EQ(windows.opened[0], Window::frmPreview);
 }
 
+// The sheet's scroll bar as the user reads it: the thumb is what is drawn darker than the
+// track, and it stands at the top while the sheet shows its top and at the bottom when the
+// sheet is scrolled to its end.
+TEST_F(ResultsWindowGui, SheetScrollBarsThumbFollowsTheSheet) {
+  TfrmErgebnis_neu& w = calculate();
+  w.show();
+  w.PageControl1->setCurrentWidget(w.tb1_standard);
+  w.pc1_standard->setCurrentIndex(0);
+  QApplication::processEvents();
+  auto* area = w.findChild<QScrollArea*>("TabSheet2_scroll");
+  ASSERT_NE(area, nullptr);
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the sheet is taller than its view";
+  // The mean grey of the bar's picture in rows [from, to), over its middle columns.
+  auto grey = [&](const QImage& img, int from, int to) {
+    long sum = 0, n = 0;
+    for (int y = from; y < to; ++y)
+      for (int x = img.width() / 4; x < img.width() * 3 / 4; ++x, ++n) sum += qGray(img.pixel(x, y));
+    return n ? static_cast<double>(sum) / n : 255.0;
+  };
+  for (int value : {bar->minimum(), bar->maximum()}) {
+    SCOPED_TRACE(value);
+    bar->setValue(value);
+    QImage img(bar->size(), QImage::Format_RGB32);
+    bar->render(&img);
+    // The track between the two arrow buttons (a button is as high as the bar is wide), split
+    // where the dark part ends or begins.
+    const int top = bar->width(), bottom = bar->height() - bar->width();
+    int darkFrom = bottom, darkTo = top;
+    const double track = grey(img, top, bottom);
+    for (int y = top; y < bottom; ++y)
+      if (grey(img, y, y + 1) < track) darkFrom = std::min(darkFrom, y), darkTo = std::max(darkTo, y + 1);
+    ASSERT_LT(darkFrom, darkTo) << "a thumb darker than the track";
+    // Its length is the view's share of the sheet: 340 of 407 px, within the arrows and frame.
+    const double share = static_cast<double>(bar->pageStep()) / (bar->maximum() - bar->minimum() + bar->pageStep());
+    EXPECT_NEAR(darkTo - darkFrom, share * (bottom - top), 6);
+    if (value == bar->minimum())
+      EXPECT_LE(darkFrom, top + 3);
+    else
+      EXPECT_GE(darkTo, bottom - 3);
+  }
+  w.hide();
+}
+
 // Symbols, Greek letters and indices come out as characters of their own in the window.
 TEST_F(ResultsWindowGui, SheetsAtAnEdgeShowTheirSymbolsAsRealCharacters) {
   start();
@@ -202,6 +249,66 @@ TEST_F(ResultsWindowGui, SheetsAtAnEdgeShowTheirSymbolsAsRealCharacters) {
   w.pc1_standard->setCurrentIndex(0);
   save(w, "static-tension-edge-de");
   w.hide();
+}
+
+// The internal settings' "show admissible loads": ticked and confirmed, the next results window
+// warns in red and its sheets print action and design resistance divided by 1.4, with the
+// utilisation unchanged; unticked again, the design values come back.
+TEST_F(ResultsWindowGui, AdmissibleLoadsFromTheInternalSettingsChangeTheSheets) {
+  start();
+  installFrontEnd(&windows);
+  state().var_Fd[1][1] = 6;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = true;
+  struct Shown {
+    bool warning;
+    std::string action, resistance, percent;
+  };
+  auto calculateWith = [&](bool admissible) {
+    testHooks().modal = [&](Window w) {
+      ASSERT_EQ(w, Window::frmSondereinstellungen);
+      auto* box = frmSondereinstellungen->CheckBox1;
+      EXPECT_EQ(box->isChecked(), !admissible) << "the box shows the setting";
+      if (box->isChecked() != admissible) box->click();
+      frmSondereinstellungen->OKBtn->click();
+    };
+    installFrontEnd(nullptr);  // the dialog opens through the program's own front end
+    gui::installQtFrontEnd();
+    frmHaupt->btnsondereinstellung->click();
+    testHooks().modal = nullptr;
+    installFrontEnd(&windows);
+    EXPECT_EQ(state().zulLast, admissible);
+    frmQev->btnBerechnung->click();
+    EXPECT_TRUE(windows.window);
+    TfrmErgebnis_neu& w = *windows.window;
+    w.btn_alle->click();
+    w.lsbDuebelListe->setCurrentRow(0);
+    w.PageControl1->setCurrentWidget(w.tb1_standard);
+    const int d = w.model.selectedSize();
+    const auto& zug = w.model.img("img_zug");
+    const DesignState& st = state();
+    const double g = admissible ? 1.4 : 1.0;
+    auto has = [&](double v) { return zug.findText(uErgebnis::sheetValue(v)) ? uErgebnis::sheetValue(v) : ""; };
+    const Shown shown{w.Label86->isVisibleTo(&w), has(st.var_NhSd[d][1] / g), has(st.var_NRds[d][1] / g),
+                      zug.findText(uErgebnis::sheetUtilisation(st.var_StatusNRks[d][1]).text) ? "found" : ""};
+    if (admissible) {
+      w.show();
+      save(w, "static-tension-admissible-de");
+      w.hide();
+    }
+    windows.window.reset();
+    return shown;
+  };
+  state().zulLast = true;  // the dialog starts from the setting
+  const Shown design = calculateWith(false);
+  const Shown admissible = calculateWith(true);
+  EXPECT_FALSE(design.warning);
+  EXPECT_TRUE(admissible.warning);
+  for (const Shown* v : {&design, &admissible}) {
+    EXPECT_FALSE(v->action.empty()) << v->warning;
+    EXPECT_FALSE(v->resistance.empty()) << v->warning;
+    EXPECT_EQ(v->percent, "found") << v->warning;
+  }
+  EXPECT_NE(design.resistance, admissible.resistance);
 }
 
 TEST_F(ResultsWindowGui, AllSizesButtonListsEverySizeAndEnglishRelabels) {

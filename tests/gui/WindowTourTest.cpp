@@ -24,6 +24,7 @@
 #include "gui/report/Preview.h"
 #include "gui/results/ResultsWindow.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/QtServices.h"
 #include "platform/Services.h"
 
 namespace qev::test {
@@ -366,6 +367,15 @@ TEST_F(WindowTour, ConcreteDesignEveryWindowInEnglish) {
   EXPECT_EQ(boxes().back().kind, BoxKind::Error);
   EXPECT_EQ(state().x, 250) << "the design stays";
   lookAtBoxes("windows");
+  // The help box of this build, as F1 in the design window shows it.
+  QtHelp help;
+  Services withHelp = services();
+  withHelp.help = &help;
+  installServices(withHelp);
+  frmQev->cmb_CalcMeth->setFocus();
+  press(frmQev->cmb_CalcMeth, Qt::Key_F1);
+  ASSERT_EQ(boxes().size(), 1u);
+  lookAtBoxes("help");
   EXPECT_GT(looked, 20);
 }
 

@@ -86,11 +86,13 @@ TEST_F(EdgeSheet, RowsOfTheGoverningEdgeWithTheGoverningRowInBold) {
   for (const auto& op : sheet.ops()) EXPECT_NE(op.kind, SheetOp::Kind::Line);
 }
 
-TEST_F(EdgeSheet, AdmissibleLoadsChangeTheResistanceNotTheUtilisation) {
+TEST_F(EdgeSheet, AdmissibleLoadsChangeActionAndResistanceNotTheUtilisation) {
   S->gamma_lasten = 1.4;
   uErgebnis::ErgebnisBetonkantenbruch(1, 1, 5, sheet);
   EXPECT_NE(sheet.findText("4,29"), nullptr);  // 9 / 1.5 / 1.4 = 4.2857
-  EXPECT_NE(sheet.findText("50,0%"), nullptr);
+  EXPECT_NE(sheet.findText("2,14"), nullptr);  // the governing row's action 3 / 1.4 = 2.1429
+  EXPECT_EQ(sheet.findText("3,00"), nullptr);
+  EXPECT_NE(sheet.findText("50,0%"), nullptr);  // 2.1429 / 4.2857 = 0.500, as designed
 }
 
 TEST_F(EdgeSheet, OlderGuidelineWithStandOffPutsAlphaHWherePsiTWas) {

@@ -45,8 +45,8 @@ TEST_F(MasonrySheets, BreakoutShowsTheJointFactorBesideTheResistance) {
   uErgebnis::setAusbruchMW(w, 1, 1);
   const auto& c = w.img("imgAusbruchMW1");
   EXPECT_EQ(w.ctl("cp_AusbruchMWEinzel").text, L(853) + " (" + L(869) + ")");
-  EXPECT_EQ(at(c, "0,50").x, 10);
-  EXPECT_EQ(at(c, "0,50").y, 25);
+  EXPECT_EQ(at(c, "0,36").x, 10);  // the action 0.5 / 1.4 = 0.357 while admissible loads are shown
+  EXPECT_EQ(at(c, "0,36").y, 25);
   EXPECT_EQ(at(c, "4,00").x, 70);
   EXPECT_EQ(at(c, "·").x, 120);
   EXPECT_EQ(at(c, "0,75").x, 140);

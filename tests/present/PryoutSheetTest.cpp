@@ -47,6 +47,16 @@ class PryoutSheet : public RunTest {
   SheetCanvas sheet{604, 407};
 };
 
+TEST_F(PryoutSheet, AdmissibleLoadsDivideActionAndResistanceNotTheUtilisation) {
+  pryout(1);
+  S->gamma_lasten = 1.4;
+  uErgebnis::ErgebnisPryout(1, 1, 5, sheet);
+  EXPECT_EQ(at("2,14").x, 10);    // 3 / 1.4 = 2.1429
+  EXPECT_EQ(at("6,00").x, 70);    // VRk,cp as stored
+  EXPECT_EQ(at("2,86").x, 210);   // 4 / 1.4 = 2.8571
+  EXPECT_EQ(at("75,0%").x, 500);  // 2.1429 / 2.8571 = 0.75, as designed
+}
+
 TEST_F(PryoutSheet, ConcretePartUnderTheNewerCodeShowsPsiMNAndK8) {
   pryout(1);
   EXPECT_EQ(uErgebnis::ErgebnisPryout(1, 1, 5, sheet), 110);

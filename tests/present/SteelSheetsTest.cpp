@@ -103,14 +103,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SteelTensionSuffix,
                                            SuffixCase{0, 4, "Ed", ",A2/3", 5}, SuffixCase{0, 5, "Ed", ",eq", 5},
                                            SuffixCase{2, 5, "Sd", ",seis", 5}, SuffixCase{1, 8, "Ed", ",fi", 0}));
 
-TEST_F(SteelSheets, AdmissibleLoadsDivideOnlyTheDesignResistance) {
+TEST_F(SteelSheets, AdmissibleLoadsDivideActionAndDesignResistanceNotTheUtilisation) {
   tension(1);
   S->gamma_lasten = 1.4;
   SheetCanvas sheet(604, 407);
   uErgebnis::ErgebnisStahlZug(w, 1, 1, 5, sheet);
-  // 19.3333 / 1.4 = 13.8095, shown 13.81; the action, NRk,s and the utilisation unchanged.
-  EXPECT_NE(sheet.findText("13,81"), nullptr);
-  EXPECT_NE(sheet.findText("12,50"), nullptr);
+  // Action 12.5 / 1.4 = 8.9286, shown 8.93; NRd,s 19.3333 / 1.4 = 13.8095, shown 13.81;
+  // 8.9286 / 13.8095 = 0.6466, the 64.7 % of the design; NRk,s and gamma as stored.
+  EXPECT_EQ(at(sheet, "8,93").x, 10);
+  EXPECT_EQ(at(sheet, "13,81").x, 10 + 40 + 20 + 50 + 20 + 50 + 20);
+  EXPECT_EQ(sheet.findText("12,50"), nullptr);
+  EXPECT_EQ(sheet.findText("19,33"), nullptr);
+  EXPECT_NE(sheet.findText("29,00"), nullptr);
+  EXPECT_NE(sheet.findText("1,50"), nullptr);
   EXPECT_NE(sheet.findText("64,7%"), nullptr);
 }
 

@@ -137,6 +137,36 @@ TEST_F(LanguageTexts, LanguageWithoutTableFallsBackToGerman) {
   }
 }
 
+// Code 16 is the translators' aid: text n reads "Excel " and n + 2, the row of that text in
+// their spreadsheet (row 1 the heading, row 2 text 0); 1387 texts and 9 category lines.
+TEST_F(LanguageTexts, TranslatorsTableNamesTheSpreadsheetRowOfEachText) {
+  qev::state().Sprache = 16;
+  const std::pair<long long, const char*> texts[] = {
+      {0, "Excel 2"}, {10, "Excel 12"}, {1386, "Excel 1388"}, {1387, ""}};
+  for (const auto& [n, t] : texts) EXPECT_EQ(uSprache::getText(n), t) << n;
+  const std::pair<long long, const char*> categories[] = {{0, "Excel 2"}, {8, "Excel 10"}, {9, ""}};
+  for (const auto& [n, t] : categories) EXPECT_EQ(uSprache::getCategoryText(n), t) << n;
+}
+
+// Chinese (4) and Serbian (12) have no tables: their texts are those of the tables loaded last.
+TEST_F(LanguageTexts, CodesWithoutTablesReadTheTablesLoadedLast) {
+  const std::pair<int, const char*> loaded[] = {
+      {0, "Dübelbemessungsprogramm"}, {2, "Anchor Design Program"}, {16, "Excel 12"}};
+  for (int code : {4, 12}) {
+    for (const auto& [memo, text] : loaded) {
+      qev::state().Sprache = code;
+      qev::state().memoSprache = memo;
+      EXPECT_EQ(uSprache::getText(10), text) << code << " after " << memo;
+    }
+  }
+  qev::state().Sprache = 2;
+  qev::state().memoSprache = 16;
+  EXPECT_EQ(uSprache::getText(10), "Anchor Design Program") << "a code with tables reads its own";
+  qev::state().Sprache = 4;
+  qev::state().memoSprache = 2;
+  EXPECT_EQ(uSprache::getCategoryText(8), "Concrete screw");
+}
+
 TEST_F(LanguageTexts, CategoryNamesComeInBlocksPerEdition) {
   qev::state().Sprache = qev::spracheDeutsch;
   EXPECT_EQ(uSprache::getCategoryText(8), "Betonschraube");

@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include "gui/design/DesignWindow.h"
+#include "gui/shell/Help.h"
+#include "gui/shell/ToolIcons.h"
 
 namespace qev {
 
@@ -53,6 +55,10 @@ QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
   return f;
 }
 constexpr auto kRight = Qt::AlignRight | Qt::AlignVCenter;
+// The system colours of the inactive caption's gradient (28) and of menu text (7), as the
+// system sets them by default.
+const QColor kTreeSelection(215, 228, 242);
+const QColor kTreeSelectionText(0, 0, 0);
 }  // namespace
 
 void TfrmQev::buildControls() {
@@ -62,10 +68,19 @@ void TfrmQev::buildControls() {
   TreeView1->setHeaderHidden(true);
   TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TreeView1->setIndentation(14);
+  // A selected node on the inactive caption's gradient colour with menu text, whether or not
+  // the tree has the focus (the system's defaults of those two colours).
+  QPalette tree = TreeView1->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    tree.setColor(g, QPalette::Highlight, kTreeSelection);
+    tree.setColor(g, QPalette::HighlightedText, kTreeSelectionText);
+  }
+  TreeView1->setPalette(tree);
   GroupBox2 = group(this, "GroupBox2", 4, 306, 290, 110);
   imgBild = make<QLabel>(GroupBox2, "imgBild", 8, 20, 120, 84);
   imgBild->setAlignment(Qt::AlignCenter);
   imgBild->setStyleSheet("background: white;");
+  imgBild->setMouseTracking(true);  // the hand cursor follows the mouse over the picture
   lblAnkerBezeichnung = label(GroupBox2, "lblAnkerBezeichnung", 134, 20, 150, 50);
   lblAnkerBezeichnung->setWordWrap(true);
   lblAnkerBezeichnung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -78,6 +93,7 @@ void TfrmQev::buildControls() {
   gbCalcMeth = group(this, "gbCalcMeth", 4, 418, 290, 50);
   cmb_CalcMeth = make<QComboBox>(gbCalcMeth, "cmb_CalcMeth", 8, 20, 274, 24);
   cmb_CalcMeth->setEditable(false);
+  gui::setHelpContext(cmb_CalcMeth, 120);
   GroupBox1 = group(this, "GroupBox1", 4, 470, 290, 142);
   mm_Untergrund = make<QTextEdit>(GroupBox1, "mm_Untergrund", 8, 18, 238, 118);
   mm_Untergrund->setReadOnly(true);
@@ -111,13 +127,24 @@ void TfrmQev::buildPlateControls() {
   btn_ankerplatte->setIconSize(QSize(32, 32));
   TntSpeedButton1 = make<QToolButton>(gbAnkergruppe, "TntSpeedButton1", 62, 36, 32, 32);
   TntSpeedButton1->setText(QString::fromUtf8("↻"));
+  btn_ankeranordnung2 = make<QToolButton>(gbAnkergruppe, "btn_ankeranordnung2", 96, 36, 18, 32);
+  btn_ankeranordnung2->setText("...");
   gbRandtyp = group(this, "gbRandtyp", 422, 2, 256, 74);
-  btnRandOhne = speed(gbRandtyp, "btnRandOhne", 8, 22, 38, 38, QString::fromUtf8("□"));
-  btnRandOben = speed(gbRandtyp, "btnRandOben", 48, 22, 38, 38, QString::fromUtf8("▔"));
-  btnRandRechts = speed(gbRandtyp, "btnRandRechts", 88, 22, 38, 38, QString::fromUtf8("▕"));
-  btnRandUnten = speed(gbRandtyp, "btnRandUnten", 128, 22, 38, 38, QString::fromUtf8("▁"));
-  btnRandLinks = speed(gbRandtyp, "btnRandLinks", 168, 22, 38, 38, QString::fromUtf8("▏"));
-  btnRandAlle = speed(gbRandtyp, "btnRandAlle", 208, 22, 38, 38, QString::fromUtf8("▣"));
+  btnRandOhne = speed(gbRandtyp, "btnRandOhne", 8, 22, 38, 38);
+  btnRandOben = speed(gbRandtyp, "btnRandOben", 48, 22, 38, 38);
+  btnRandRechts = speed(gbRandtyp, "btnRandRechts", 88, 22, 38, 38);
+  btnRandUnten = speed(gbRandtyp, "btnRandUnten", 128, 22, 38, 38);
+  btnRandLinks = speed(gbRandtyp, "btnRandLinks", 168, 22, 38, 38);
+  btnRandAlle = speed(gbRandtyp, "btnRandAlle", 208, 22, 38, 38);
+  // Each button shows the edge it sets, so that picture and hint agree.
+  using gui::ToolIcon;
+  const std::pair<QToolButton*, ToolIcon> edgeIcons[] = {
+      {btnRandOhne, ToolIcon::EdgeNone},    {btnRandOben, ToolIcon::EdgeTop},   {btnRandRechts, ToolIcon::EdgeRight},
+      {btnRandUnten, ToolIcon::EdgeBottom}, {btnRandLinks, ToolIcon::EdgeLeft}, {btnRandAlle, ToolIcon::EdgeAll}};
+  for (const auto& [b, icon] : edgeIcons) {
+    b->setIcon(gui::toolIcon(icon));
+    b->setIconSize(QSize(28, 28));
+  }
 
   gbStahl = group(this, "gbStahl", 298, 78, 186, 252);
   btnAbmessung = make<QPushButton>(gbStahl, "btnAbmessung", 148, 18, 32, 32);
@@ -295,6 +322,8 @@ void TfrmQev::rememberDesignGeometry() {
     c->setProperty("qev100", c->geometry());
     const QFont f = c->font();
     c->setProperty("qev100font", f.pixelSize() > 0 ? f.pixelSize() : -1);
+    if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->icon().isNull())
+      c->setProperty("qev100icon", b->iconSize());
   }
 }
 
@@ -307,6 +336,8 @@ void TfrmQev::scaleTo(int percent) {
     if (c == mm_vorschau) continue;  // its height follows its text
     const QRect r = g.toRect();
     c->setGeometry(sc(r.x()), sc(r.y()), sc(r.width()), sc(r.height()));
+    if (const QVariant icon = c->property("qev100icon"); icon.isValid())
+      static_cast<QAbstractButton*>(c)->setIconSize(QSize(sc(icon.toSize().width()), sc(icon.toSize().height())));
     const int px = c->property("qev100font").toInt();
     if (px > 0) {
       QFont f = c->font();

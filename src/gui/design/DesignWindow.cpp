@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTreeWidgetItemIterator>
 
@@ -93,7 +94,8 @@ void TfrmQev::connectHandlers() {
     present::TreeView1().selectSilently(node);
     guarded([this] { TreeView1Change(); });
   });
-  connect(btn_ankerplatte, &QToolButton::clicked, this, [this] { guarded([this] { btn_ankerplatteClick(); }); });
+  for (QToolButton* b : {btn_ankerplatte, btn_ankeranordnung2})
+    connect(b, &QToolButton::clicked, this, [this] { guarded([this] { btn_ankerplatteClick(); }); });
   connect(TntSpeedButton1, &QToolButton::clicked, this, [this] { guarded([this] { TntSpeedButton1Click(); }); });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   for (QToolButton* b : {btnRandOben, btnRandRechts, btnRandUnten, btnRandLinks})
@@ -311,6 +313,12 @@ void TfrmQev::TntSpeedButton1Click() {
 }
 
 bool TfrmQev::eventFilter(QObject* o, QEvent* e) {
+  if (o == imgBild && e->type() == QEvent::MouseMove) imgBildMouseMove();
+  if (o == imgBild && e->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    guarded([this] { imgBildClick(); });
+    return true;
+  }
   if (e->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -357,6 +365,9 @@ void TfrmQev::imgBildClick() {
   if (state().lintra) return;
   lbl_AnkerinfoClick();
 }
+
+// The railing edition's picture opens nothing, so it offers no hand either.
+void TfrmQev::imgBildMouseMove() { imgBild->setCursor(state().lintra ? Qt::ArrowCursor : Qt::PointingHandCursor); }
 
 void TfrmQev::lbl_AnkerinfoClick() {
   frontEnd().open(Window::frmAnkerInfo);

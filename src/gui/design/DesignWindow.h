@@ -89,6 +89,7 @@ class TfrmQev : public QWidget {
   void btnRandAlleClick();
   void actionButtonClick();
   void imgBildClick();
+  void imgBildMouseMove();
   void lbl_AnkerinfoClick();
   // The launchers of the plate, edge and stand-off dialogs (button or double-click on a value).
   static void btnAbmessungClick();
@@ -127,7 +128,8 @@ class TfrmQev : public QWidget {
   QTextEdit* mm_Untergrund;
   QPushButton *btnUntergrund, *btnAbmessung, *btnRandabstand, *btnAbstandsmontage, *btnBerechnung, *TntBitBtn1;
   QToolButton* TntSpeedButton1;
-  QToolButton *btn_ankerplatte, *btnRandOben, *btnRandRechts, *btnRandUnten, *btnRandLinks, *btnRandOhne, *btnRandAlle;
+  QToolButton *btn_ankerplatte, *btn_ankeranordnung2, *btnRandOben, *btnRandRechts, *btnRandUnten, *btnRandLinks,
+      *btnRandOhne, *btnRandAlle;
   QToolButton *bt_static, *bt_dyna, *bt_seism, *bt_fire, *bt_kkw;
   QButtonGroup* actionGroup;
   // plate and member rows

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/Help.h"
 #include "gui/shell/MainWindow.h"
-#include "platform/Services.h"
 #include "platform/TestHooks.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -19,9 +19,7 @@ namespace {
 
 constexpr const char* kBase = "qev100";
 constexpr const char* kBaseFont = "qev100font";
-constexpr const char* kHelp = "HelpContext";
-constexpr int kFontPx = 11;      // Arial, height -11 at 96 dpi
-constexpr int kHelpContext = 1;  // the help command "show the topic of a context number"
+constexpr int kFontPx = 11;  // Arial, height -11 at 96 dpi
 
 int scaled(int v, int percent) { return static_cast<int>((static_cast<long long>(v) * percent + 50) / 100); }
 
@@ -53,16 +51,9 @@ DialogFrame::DialogFrame(const char* name, Options options, QWidget* parent)
 
 DialogFrame::~DialogFrame() { qApp->removeEventFilter(this); }
 
-void DialogFrame::setHelpContext(QWidget* w, int context) { w->setProperty(kHelp, context); }
+void DialogFrame::setHelpContext(QWidget* w, int context) { gui::setHelpContext(w, context); }
 
-int DialogFrame::helpContextFor(const QWidget* w) const {
-  for (; w; w = w->parentWidget()) {
-    const int c = w->property(kHelp).toInt();
-    if (c > 0) return c;
-    if (w == this) break;
-  }
-  return 0;
-}
+int DialogFrame::helpContextFor(const QWidget* w) const { return gui::helpContextOf(w); }
 
 void DialogFrame::recordBaseGeometry() {
   if (!baseSize_.isValid()) baseSize_ = size();
@@ -201,18 +192,9 @@ bool DialogFrame::handleKey(QWidget* target, QKeyEvent* k) {
           reject();
       }
       return true;
-    case Qt::Key_F1: {
-      const int context = helpContextFor(target);
-      gui::guarded([context] {
-        if (frmHaupt) {
-          bool callHelp = true;
-          frmHaupt->FormHelp(kHelpContext, context, callHelp);
-        } else {
-          services().help->showContext(context);
-        }
-      });
+    case Qt::Key_F1:
+      gui::guarded([target] { gui::contextHelp(target); });
       return true;
-    }
     default:
       break;
   }

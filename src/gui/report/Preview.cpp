@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
@@ -68,7 +69,6 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
   QFont f(QStringLiteral("Liberation Sans"));
   f.setPointSize(9);
   setFont(f);
-  frmPreview_aufloesung = state().aufloesung;
   if (state().Kelva) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowMaximizeButtonHint);
 
   // The page view and its bar of page navigation and zoom.
@@ -223,6 +223,10 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
   main->addWidget(left, 1);
   main->addWidget(TntPanel2);
 
+  // Step 1 of the creation: the zoom of the user interface, once; then the square window.
+  const int zoomPercent = state().aufloesung > 0 ? state().aufloesung : 100;
+  if (zoomPercent != 100) scaleBy(zoomPercent);
+  frmPreview_aufloesung = zoomPercent;
   // The window is square: as high and as wide as the screen's work area.
   const int side = std::max(600, gui::screenMetrics().workArea.height());
   resize(side, side);
@@ -475,9 +479,56 @@ void TfrmPreview::OKBtnClick() {
   }
   if (rb_pdf->isChecked() || rb_pdf_schrift->isChecked()) {
     outputPdf(rb_pdf_schrift->isChecked());
-  } else if (!gui::printPages(gui::reportPrinter(), reportStream_)) {
-    services().messages->show(BoxKind::Error, uSprache::getText(1712), uSprache::getText(280));
+  } else {
+    printReport();
   }
+}
+
+void TfrmPreview::printReport() {
+  // The pages as shown when the job starts: a re-render while it runs cannot pull them away.
+  const std::vector<uDruck_neu::Page> pages = reportStream_;
+  IProgress& progress = *services().progress;
+  printing_ = true;
+  printStopped_ = false;
+  progress.start(static_cast<int>(pages.size()));
+  struct Done {
+    TfrmPreview* w;
+    IProgress& progress;
+    ~Done() {
+      w->printing_ = false;
+      progress.finish();
+    }
+  } done{this, progress};
+  const bool printed = gui::printPages(gui::reportPrinter(), pages, [&](int count) {
+    progress.step(count);
+    // The user's keys come through between two pages (Esc stops the job).
+    QApplication::processEvents();
+    return !printStopped_;
+  });
+  if (!printed && !printStopped_)
+    services().messages->show(BoxKind::Error, uSprache::getText(1712), uSprache::getText(280));
+}
+
+void TfrmPreview::scaleBy(int percent) {
+  auto sc = [percent](int v) { return static_cast<int>((static_cast<long long>(v) * percent + 50) / 100); };
+  QFont f = font();
+  f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+  setFont(f);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w->minimumWidth() > 0 && w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(sc(w->minimumWidth()));
+    if (w->minimumHeight() > 0 && w->minimumHeight() == w->maximumHeight()) w->setFixedHeight(sc(w->minimumHeight()));
+  }
+}
+
+// Over the page view each notch of the wheel moves the page by 10 (down adds, up subtracts).
+bool TfrmPreview::wheel(QWheelEvent* e) {
+  if (e->angleDelta().y() == 0) return false;
+  wheelRest_ += e->angleDelta().y();
+  const int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+  QScrollBar* v = ScrollBox1->verticalScrollBar();
+  v->setValue(v->value() - 10 * notches);
+  return true;
 }
 
 bool TfrmPreview::keyDown(int key, Qt::KeyboardModifiers mods) {
@@ -584,6 +635,30 @@ bool TfrmPreview::keyPress(const QString& text, int key) {
 }
 
 bool TfrmPreview::eventFilter(QObject* o, QEvent* e) {
+  if (printing_) {
+    // While the job runs only Esc counts: it stops the job, says so and goes on to close the
+    // preview; the user's other keys and clicks are ignored until the job has ended.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && !printStopped_) {
+      printStopped_ = true;
+      services().messages->show(BoxKind::Error, uSprache::getText(168), uSprache::getText(280));
+      reject();
+      return true;
+    }
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::Close:
+        return true;
+      default:
+        return QDialog::eventFilter(o, e);
+    }
+  }
+  if (e->type() == QEvent::Wheel && (o == ScrollBox1->viewport() || o == pageView))
+    return wheel(static_cast<QWheelEvent*>(e));
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (keyDown(k->key(), k->modifiers())) return true;

@@ -18,6 +18,8 @@
 
 #include "report/PageList.h"
 
+class QWheelEvent;
+
 namespace qev {
 
 class TfrmPreview : public QDialog {
@@ -74,6 +76,8 @@ class TfrmPreview : public QDialog {
 
   // Set when "Beenden" closed the preview: the results window closes as well.
   bool endedByBeenden = false;
+  // True while the report goes to the printer, page by page.
+  bool printing() const { return printing_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -97,11 +101,19 @@ class TfrmPreview : public QDialog {
   // The save dialog for one output format, then its writer; an error box when it fails.
   void saveAs(const std::string& title, const char* extension,
               const std::function<bool(const QString&, QString*)>& write);
+  // The pages shown to the printer, with the main window's progress bar; Esc between two pages
+  // stops the job.
+  void printReport();
+  // The form's fonts and fixed sizes from 100 % to percent (the zoom of the user interface).
+  void scaleBy(int percent);
+  bool wheel(QWheelEvent* e);
 
   std::vector<uDruck_neu::Page> reportStream_;
   int current_ = 1;
   double zoom_ = 100;
   bool shown_ = false;
+  bool printing_ = false, printStopped_ = false;
+  int wheelRest_ = 0;  // eighths of a degree not yet taken as a notch
 };
 
 extern TfrmPreview* frmPreview;

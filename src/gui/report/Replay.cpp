@@ -199,12 +199,18 @@ bool writePdf(const QString& path, const std::vector<uDruck_neu::Page>& pages, b
   return true;
 }
 
-bool printPages(QPrinter& printer, const std::vector<uDruck_neu::Page>& pages) {
+bool printPages(QPrinter& printer, const std::vector<uDruck_neu::Page>& pages,
+                const std::function<bool(int printed)>& goOn) {
   printer.setFullPage(true);
   if (!pages.empty()) printer.setPageSize(sheetOf(pages.front()));
   QPainter p;
   if (!p.begin(&printer)) return false;
   for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && goOn && !goOn(static_cast<int>(i))) {
+      printer.abort();
+      p.end();
+      return false;
+    }
     if (i > 0 && !printer.newPage()) return false;
     paintPage(p, pages[i]);
   }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "report/PageList.h"
@@ -29,7 +30,10 @@ QImage opImage(const uDruck_neu::PageOp& op, double dpi, QRectF* area);
 // standard PDF faces without embedding. False with the reason in error.
 bool writePdf(const QString& path, const std::vector<uDruck_neu::Page>& pages, bool embedFonts, QString* error);
 
-// Prints the pages on the printer (its sheet from the upper left corner, no margins).
-bool printPages(QPrinter& printer, const std::vector<uDruck_neu::Page>& pages);
+// Prints the pages on the printer (its sheet from the upper left corner, no margins). Between
+// two pages goOn, when given, is asked with the number of pages printed; false aborts the job.
+// False when the job failed or was aborted.
+bool printPages(QPrinter& printer, const std::vector<uDruck_neu::Page>& pages,
+                const std::function<bool(int printed)>& goOn = {});
 
 }  // namespace qev::gui

@@ -3,6 +3,8 @@
 #include <QVBoxLayout>
 
 #include "gui/results/ResultsWindow.h"
+#include "gui/results/ScrollBars.h"
+#include "gui/shell/Help.h"
 #include "state/Numbers.h"
 
 namespace qev {
@@ -278,10 +280,14 @@ void TfrmErgebnis_neu::build() {
   btDruck = make<QPushButton>(pnMitteUnten, "btDruck", 440, 112, 96, 28);
   OKBtn = make<QPushButton>(pnMitteUnten, "OKBtn", 542, 112, 96, 28);
   OKBtn->setDefault(true);
+  for (QWidget* w :
+       {static_cast<QWidget*>(btDruck), static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(lsbDuebelListe)})
+    gui::setHelpContext(w, 170);
   StatusBar1 = make<QStatusBar>(this, "StatusBar1", 0, 603, 850, 22);
   StatusBar1->setSizeGripEnabled(false);
   for (QWidget* c : findChildren<QWidget*>())
     if (!c->property("qev100").isValid()) c->setProperty("qev100", c->geometry());
+  gui::useSheetScrollBars(this);
 }
 
 void TfrmErgebnis_neu::scaleTo(int percent) {

@@ -173,6 +173,11 @@ void TfrmErgebnis_neu::btDruckClick() {
   // The preview and its PDF draw without a printer driver; only printing from the preview
   // needs one, so the missing printer no longer keeps the preview shut.
   model.btDruckClick(true);
+  // "Beenden" in the preview leads back to the design window.
+  if (model.Beendet) {
+    reject();
+    return;
+  }
   zeigen();
 }
 

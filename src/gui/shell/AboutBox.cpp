@@ -109,16 +109,6 @@ void TAboutBox::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent* e) {
-  // The box's help key opens the shared context help.
-  if (e->key() == Qt::Key_F1 && frmHaupt) {
-    bool call = true;
-    frmHaupt->FormHelp(0, 0, call);
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
-
 namespace gui {
 bool showAboutBox() {
   auto box = std::make_unique<TAboutBox>(frmHaupt);

@@ -21,7 +21,6 @@ class TAboutBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 extern TAboutBox* AboutBox;

@@ -60,20 +60,10 @@ bool codeMatches(AccessMode m, const std::string& typed) {
   return sameInConstantTime(storedForm(salt, typed), stored);
 }
 
-int& wrongTries() {
-  static int n = 0;
-  return n;
-}
-
-bool accessLocked() { return wrongTries() >= kMaxWrongTries; }
-
 bool AccessAllowed(AccessMode m) {
-  if (accessLocked() || storedCode(m).empty()) return false;
   std::string typed;
   if (!askPassword(typed)) return false;
-  const bool ok = codeMatches(m, typed);
-  if (!ok) ++wrongTries();
-  return ok;
+  return codeMatches(m, typed);
 }
 
 }  // namespace qev::gui

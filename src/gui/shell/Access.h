@@ -1,9 +1,8 @@
 #pragma once
 // Access codes of the internal modes. No code is built into the program: each mode's code is a
 // setting, the line "<mode>=<salt>:<digest>" of "zugang.dat" in the per-user data folder, where
-// digest is the hexadecimal SHA-256 of salt followed by the code. Without such a line the mode
-// stays locked. Typed codes are compared digest against digest in constant time, and a few
-// wrong tries lock the password dialog until the program ends.
+// digest is the hexadecimal SHA-256 of salt followed by the code. Without such a line every
+// typed code is wrong. Typed codes are compared digest against digest in constant time.
 #include <string>
 #include <string_view>
 
@@ -22,13 +21,8 @@ bool sameInConstantTime(std::string_view a, std::string_view b);
 // Whether typed is the code of the mode (false when the setting holds none).
 bool codeMatches(AccessMode m, const std::string& typed);
 
-// Wrong tries of this run; at kMaxWrongTries the dialog is locked.
-constexpr int kMaxWrongTries = 3;
-int& wrongTries();
-bool accessLocked();
-
 // The access check of a mode: shows the password dialog and answers true only for the right
-// code. Locked, or with no code set, it shows nothing and answers false.
+// code (never when the setting holds none); Cancel answers false.
 bool AccessAllowed(AccessMode m);
 
 }  // namespace qev::gui

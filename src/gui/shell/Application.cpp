@@ -19,8 +19,6 @@ QMdiSubWindow* g_sub = nullptr;
 bool startProgram(const QStringList& args, bool withQtServices) {
   QApplication::setApplicationName("Borka Dübelbemessungsprogramm");
   gui::installQtFrontEnd();
-  // Every run starts with the password dialog unlocked.
-  gui::wrongTries() = 0;
   // The notes memo belongs to the design window, in tests too.
   installQtNotes();
   // The main window first; the sketch viewer, the picture stores and the dialogs that follow

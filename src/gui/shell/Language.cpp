@@ -68,7 +68,9 @@ void spracheinstellungen() {
   h->btnEmail->show();
   if (s.Sprache > 17 || s.Sprache < 1) s.Sprache = 1;
   const bool tables = !textTableName(s.Sprache).empty();
+  // Codes without tables (4, 12) keep the current tables, flag, version text and help file.
   if (tables) {
+    s.memoSprache = s.Sprache;
     uSprache::reloadLanguageTables();
     if (s.Sprache != 16) {
       const QPixmap flag = flagPicture(s.Sprache);
@@ -131,6 +133,7 @@ void setLabelsFrmQEV() {
   w->btnRandRechts->setToolTip(L(s.selUntergrund != 0 ? 884 : 45));
   w->btnRandUnten->setToolTip(L(46));
   w->btn_ankerplatte->setToolTip(L(282));
+  w->btn_ankeranordnung2->setToolTip(L(282));
   w->btnAbmessung->setToolTip(L(51));
   w->btnRandabstand->setToolTip(L(52));
   w->btnAbstandsmontage->setToolTip(L(340));

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "catalogue/Edition.h"
 #include "files/FileCommands.h"
@@ -18,6 +17,7 @@
 #include "gui/report/Printer.h"
 #include "gui/shell/Access.h"
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/Help.h"
 #include "gui/shell/Language.h"
 #include "gui/shell/Pictures.h"
 #include "gui/shell/ToolIcons.h"
@@ -135,8 +135,10 @@ void TfrmHaupt::buildMenus() {
   connect(mCustom, &QAction::triggered, this, [this] { guarded([this] { mCustomClick(); }); });
   connect(Beenden1, &QAction::triggered, this, &QWidget::close);
   connect(mHilfe, &QAction::triggered, this, [this] {
-    bool call = true;
-    FormHelp(0, 210, call);
+    guarded([this] {
+      bool call = true;
+      FormHelp(gui::kHelpContext, gui::kHelpContents, call);
+    });
   });
   auto window = [](Window w) { return [w] { guarded([w] { frontEnd().open(w); }); }; };
   connect(mNeu, &QAction::triggered, this, [] { guarded(uDatei::mNeuClick); });
@@ -337,6 +339,7 @@ void TfrmHaupt::FormCreate() {
   f.setPixelSize(14);
   QApplication::setFont(f);
   qApp->installEventFilter(this);
+  gui::installHelpKey(this);
 }
 
 void TfrmHaupt::FormShow() {
@@ -506,19 +509,11 @@ void TfrmHaupt::buildShortcuts() {
 }
 
 namespace {
-// The access check of a shortcut and its message. Without a code in the setting the mode stays
-// locked and nothing is shown; after too many wrong tries only the lock is reported.
-std::optional<bool> askAccess(gui::AccessMode m) {
-  if (gui::storedCode(m).empty()) return std::nullopt;
-  auto box = [](int line) {
-    services().messages->show(BoxKind::Note, uSprache::getText(line), uSprache::getText(662));
-  };
-  if (gui::accessLocked()) {
-    box(1402);
-    return false;
-  }
+// The access check of a shortcut and its message: the password dialog, then whether the code
+// was right.
+bool askAccess(gui::AccessMode m) {
   const bool ok = gui::AccessAllowed(m);
-  box(ok ? 1400 : gui::accessLocked() ? 1402 : 1401);
+  services().messages->show(BoxKind::Note, uSprache::getText(ok ? 1400 : 1401), uSprache::getText(662));
   return ok;
 }
 }  // namespace
@@ -526,9 +521,7 @@ std::optional<bool> askAccess(gui::AccessMode m) {
 void TfrmHaupt::Action1Execute() {
   DesignState& s = state();
   if (!s.lintra) return;
-  const auto ok = askAccess(gui::AccessMode::lintra);
-  if (!ok) return;
-  s.lintra_intern = *ok;
+  s.lintra_intern = askAccess(gui::AccessMode::lintra);
   uSteuerung::deleteZulassungswerte();
   uQEV::SetAnkerTypenListe1();
   FrontEnd& f = frontEnd();
@@ -539,19 +532,17 @@ void TfrmHaupt::Action1Execute() {
 
 void TfrmHaupt::Action2Execute() {
   if (!state().borka) return;
-  const auto ok = askAccess(gui::AccessMode::borka);
-  if (!ok) return;
-  popup_sprache = popups[*ok ? "pop_borka_intern" : "pop_qev"];
-  BorkaLGAction->setVisible(*ok);
+  const bool ok = askAccess(gui::AccessMode::borka);
+  popup_sprache = popups[ok ? "pop_borka_intern" : "pop_qev"];
+  BorkaLGAction->setVisible(ok);
 }
 
 void TfrmHaupt::Action3Execute() {
   DesignState& s = state();
   if (!s.QEV) return;
-  const auto ok = askAccess(gui::AccessMode::qev);
-  if (!ok) return;
-  btnsondereinstellung->setVisible(*ok);
-  setInternalMode(*ok);
+  const bool ok = askAccess(gui::AccessMode::qev);
+  btnsondereinstellung->setVisible(ok);
+  setInternalMode(ok);
 }
 
 void TfrmHaupt::setInternalMode(bool on) {

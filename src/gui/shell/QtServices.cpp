@@ -8,7 +8,9 @@
 #include <QUrl>
 
 #include "gui/design/DesignWindow.h"
+#include "gui/shell/Language.h"
 #include "gui/shell/MainWindow.h"
+#include "state/LanguageTexts.h"
 
 namespace qev {
 
@@ -86,8 +88,8 @@ void QtProgress::busy(bool on) {
 }
 
 void QtHelp::showContext(int context) {
-  QMessageBox::information(QApplication::activeWindow(), "Hilfe",
-                           QString("Hilfe zum Thema %1 ist in dieser Ausgabe nicht enthalten.").arg(context));
+  services().messages->show(BoxKind::Information, uSprache::getText(1410, {gui::helpFile(), std::to_string(context)}),
+                            uSprache::getText(29));
 }
 
 void installQtNotes() {

@@ -39,8 +39,8 @@ class QtNotes : public INotes {
   void add(const std::string& line) override;
 };
 
-// Help by context number: the help files of the editions are not part of this build, so it
-// says which help page was asked for.
+// Help by context number: the help files of the editions are not part of this build, so an
+// information box in the user's language names the help file and the topic asked for.
 class QtHelp : public IHelp {
  public:
   void showContext(int context) override;

@@ -14,6 +14,21 @@ const QColor paper(255, 255, 255);
 const QColor accent(70, 130, 200);
 const QColor metal(150, 160, 170);
 
+// The member seen from the front, its near edges drawn thick: none (dashed outline), one side
+// or all four.
+void drawEdges(QPainter& p, ToolIcon which) {
+  const QRectF member(5, 5, 14, 14);
+  p.setPen(QPen(metal, 1.0, which == ToolIcon::EdgeNone ? Qt::DashLine : Qt::SolidLine));
+  p.setBrush(QColor(228, 228, 228));
+  p.drawRect(member);
+  p.setPen(QPen(ink, 3.0, Qt::SolidLine, Qt::FlatCap));
+  const bool all = which == ToolIcon::EdgeAll;
+  if (all || which == ToolIcon::EdgeTop) p.drawLine(member.topLeft(), member.topRight());
+  if (all || which == ToolIcon::EdgeRight) p.drawLine(member.topRight(), member.bottomRight());
+  if (all || which == ToolIcon::EdgeBottom) p.drawLine(member.bottomLeft(), member.bottomRight());
+  if (all || which == ToolIcon::EdgeLeft) p.drawLine(member.topLeft(), member.bottomLeft());
+}
+
 // Draws on a 24 x 24 grid scaled into the requested rectangle.
 void draw(QPainter& p, ToolIcon which) {
   QPen pen(ink, 1.4);
@@ -137,6 +152,14 @@ void draw(QPainter& p, ToolIcon which) {
       p.drawLine(QPointF(12, 3.5), QPointF(12, 20.5));
       p.drawLine(QPointF(5, 7.5), QPointF(19, 7.5));
       p.drawLine(QPointF(5, 16.5), QPointF(19, 16.5));
+      break;
+    case ToolIcon::EdgeNone:
+    case ToolIcon::EdgeTop:
+    case ToolIcon::EdgeRight:
+    case ToolIcon::EdgeBottom:
+    case ToolIcon::EdgeLeft:
+    case ToolIcon::EdgeAll:
+      drawEdges(p, which);
       break;
   }
 }

@@ -172,6 +172,7 @@ void TfrmSondereinstellungen::p_WerteImport() {
   }
   lb_TestlaufOrdner->setText(q(s.pfadTestlaufOrdner));
   (s.gamma2_Beton == 1.0 ? RadioButton1 : RadioButton2)->setChecked(true);
+  CheckBox1->setChecked(s.zulLast);
   CheckBox2->setChecked(s.qev_intern);
   ckbZuglasten->setChecked(s.saveZuglasten);
   ckbHerausziehen->setChecked(s.saveHerausziehen);
@@ -205,6 +206,7 @@ void TfrmSondereinstellungen::BitBtn2Click() {
 void TfrmSondereinstellungen::OKBtnClick() {
   DesignState& s = state();
   s.gamma2_Beton = RadioButton1->isChecked() ? 1.0 : 1.2;
+  s.zulLast = CheckBox1->isChecked();
   s.saveZuglasten = ckbZuglasten->isChecked();
   s.saveHerausziehen = ckbHerausziehen->isChecked();
   s.saveBetonausbruch = ckbBetonausbruch->isChecked();

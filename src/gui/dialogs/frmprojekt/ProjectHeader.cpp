@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/Help.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/FrontEnd.h"
 #include "platform/Services.h"
@@ -40,6 +41,7 @@ QDate today() {
 Tfrmprojekt::Tfrmprojekt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmprojekt");
+  gui::setHelpContext(this, 1);
   QFont f(QStringLiteral("Liberation Sans"));
   f.setPointSize(9);
   setFont(f);

@@ -1,0 +1,184 @@
+// The print preview as the user reaches it from the results window: "Beenden" leads back to the
+// design window, the preview follows the zoom of the user interface, the wheel moves the page by
+// a fixed step, and Esc stops a print between two pages.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "gui/GuiFixture.h"
+#include "gui/report/Preview.h"
+#include "gui/report/Printer.h"
+#include "gui/results/ResultsWindow.h"
+#include "support/CommandOutput.h"
+#include "support/PdfText.h"
+
+namespace qev::test {
+namespace {
+
+// The pages of a written PDF file; 0 when there is none.
+int pdfPages(const std::string& pdf) { return std::max(0, pdfInfoPages(commandOutput("pdfinfo '" + pdf + "' 2>&1"))); }
+
+class PreviewWindow : public GuiFixture {
+ protected:
+  void SetUp() override {
+    GuiFixture::SetUp();
+    start();
+    // Tension and shear: the report has its input, tension, shear and closing pages.
+    state().var_Fd[1][1] = 6;
+    state().var_Fd[1][2] = 2;
+    state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
+  }
+  void TearDown() override {
+    testHooks().modal = nullptr;
+    GuiFixture::TearDown();
+  }
+  // Calculates, prints the first size from the results window and lets act work the preview;
+  // true when the results window was still open after the preview.
+  bool throughThePreview(const std::function<void(TfrmPreview&)>& act) {
+    bool resultsOpen = false, previewShown = false;
+    testHooks().modal = [&](Window w) {
+      if (w == Window::frmErgebnis_neu) {
+        TfrmErgebnis_neu* r = frmErgebnis_neu;
+        r->btn_alle->click();
+        r->lsbDuebelListe->setCurrentRow(0);
+        r->btDruck->click();
+        resultsOpen = r->isVisible();
+        return;
+      }
+      ASSERT_EQ(w, Window::frmPreview);
+      ASSERT_NE(frmPreview, nullptr);
+      previewShown = true;
+      act(*frmPreview);
+    };
+    frmQev->btnBerechnung->click();
+    testHooks().modal = nullptr;
+    EXPECT_TRUE(previewShown);
+    return resultsOpen;
+  }
+  static void key(QWidget* w, int k, const QString& text) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &e);
+  }
+};
+
+TEST_F(PreviewWindow, BeendenClosesThePreviewAndTheResultsWindow) {
+  EXPECT_FALSE(throughThePreview([](TfrmPreview& p) {
+    p.CancelBtn->click();
+    EXPECT_FALSE(p.isVisible());
+  }));
+  // Esc and the letter x close the preview alone.
+  for (const auto& [k, text] :
+       {std::pair{int(Qt::Key_Escape), QString("\x1b")}, std::pair{int(Qt::Key_X), QString("x")}})
+    EXPECT_TRUE(throughThePreview([&, k = k, text = text](TfrmPreview& p) {
+      key(p.zoomedit, k, text);
+      EXPECT_FALSE(p.isVisible());
+    })) << text.toStdString();
+}
+
+// At 125 % the form's fixed sizes and its font grow by a quarter, halves rounded up: the
+// option panel 298 -> 372.5 -> 373 px, the print options 172 -> 215 px, the bar under the page
+// 28 -> 35 px, the font 9 pt -> 11.25 pt.
+TEST_F(PreviewWindow, FollowsTheZoomOfTheUserInterface) {
+  frmHaupt->m125->trigger();
+  ASSERT_EQ(state().aufloesung, 125);
+  throughThePreview([](TfrmPreview& p) {
+    EXPECT_EQ(p.findChild<QWidget*>("TntPanel2")->width(), 373);
+    EXPECT_EQ(p.TntGroupBox1->height(), 215);
+    EXPECT_EQ(p.findChild<QWidget*>("TntPanel4")->height(), 35);
+    EXPECT_DOUBLE_EQ(p.OKBtn->font().pointSizeF(), 11.25);
+    EXPECT_EQ(frmPreview_aufloesung, 125);
+    QApplication::processEvents();  // the layout as the user sees it
+    p.grab().save("/tmp/preview-125.png");
+    p.grab(QRect(p.width() - 420, p.height() - 320, 420, 320)).save("/tmp/preview-125-buttons.png");
+  });
+}
+
+TEST_F(PreviewWindow, EachWheelNotchOverThePageMovesItByTen) {
+  throughThePreview([](TfrmPreview& p) {
+    p.setZoomFactor(200);
+    QScrollBar* v = p.ScrollBox1->verticalScrollBar();
+    ASSERT_GT(v->maximum(), 100);
+    v->setValue(50);
+    auto turn = [&](int delta) {
+      const QPointF at(20, 20);
+      QWheelEvent e(at, p.pageView->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(p.pageView, &e);
+    };
+    struct Step {
+      int delta, value;
+    };
+    // Down adds, up subtracts; a half notch waits for the other half.
+    for (const Step s : {Step{-120, 60}, Step{-240, 80}, Step{120, 70}, Step{60, 70}, Step{60, 60}}) {
+      turn(s.delta);
+      EXPECT_EQ(v->value(), s.value) << s.delta;
+    }
+  });
+}
+
+// Esc pressed while the report goes to the printer: the job stops after the page being printed,
+// the user is told, the preview closes and the results window stays.
+TEST_F(PreviewWindow, EscDuringAPrintStopsBeforeTheLastPage) {
+  QPrinter& printer = gui::reportPrinter();
+  const std::string pdf = tmp.path().toStdString() + "/printed.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  fakes.messages.expectBoxes = true;
+  int pages = 0;
+  const bool resultsOpen = throughThePreview([&](TfrmPreview& p) {
+    pages = p.pageCount();
+    ASSERT_GE(pages, 3);
+    p.rb_Drucker->click();
+    // The key waits in the queue until the job lets events through after its first page.
+    QApplication::postEvent(p.OKBtn, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+    p.OKBtn->click();
+    EXPECT_FALSE(p.printing());
+    EXPECT_FALSE(p.isVisible());
+  });
+  printer.setOutputFileName({});
+  EXPECT_TRUE(resultsOpen);
+  EXPECT_EQ(fakes.progress.starts, 1);
+  EXPECT_EQ(fakes.progress.maximum, pages);
+  EXPECT_EQ(fakes.progress.steps, std::vector<int>{1});
+  EXPECT_EQ(fakes.progress.finishes, 1);
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(168));
+  EXPECT_EQ(fakes.messages.boxes[0].caption, uSprache::getText(280));
+  EXPECT_LT(pdfPages(pdf), pages);
+  // The printer takes the next job whole.
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  throughThePreview([](TfrmPreview& p) {
+    p.rb_Drucker->click();
+    p.OKBtn->click();
+  });
+  printer.setOutputFileName({});
+  EXPECT_EQ(pdfPages(pdf), pages);
+  EXPECT_EQ(fakes.messages.boxes.size(), 1u);
+}
+
+// Without Esc every page is printed and the progress bar counts them.
+TEST_F(PreviewWindow, APrintRunsPageByPageWithTheProgressBar) {
+  QPrinter& printer = gui::reportPrinter();
+  const std::string pdf = tmp.path().toStdString() + "/all.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  int pages = 0;
+  throughThePreview([&](TfrmPreview& p) {
+    pages = p.pageCount();
+    p.rb_Drucker->click();
+    p.OKBtn->click();
+    EXPECT_TRUE(p.isVisible());
+    p.CancelBtn->click();
+  });
+  printer.setOutputFileName({});
+  std::vector<int> between;
+  for (int i = 1; i < pages; ++i) between.push_back(i);
+  EXPECT_EQ(fakes.progress.steps, between);
+  EXPECT_EQ(fakes.progress.finishes, 1);
+  EXPECT_EQ(pdfPages(pdf), pages);
+}
+
+}  // namespace
+}  // namespace qev::test
