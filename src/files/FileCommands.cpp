@@ -19,6 +19,7 @@
 #include "present/Settings.h"
 #include "state/Arrangement.h"
 #include "state/LanguageTexts.h"
+#include "state/Numbers.h"
 #include "state/Resets.h"
 
 namespace uDatei {
@@ -35,9 +36,23 @@ struct SaveFailure {
 
 std::string systemReason(int err) { return std::strerror(err); }
 
+// The file a path names, through any symbolic links: saving through a link writes the file it
+// points to and keeps the link. A link that names no file yet names the file to create.
+fs::path linkTarget(const fs::path& path) {
+  fs::path p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  throw SaveFailure{systemReason(ELOOP)};
+}
+
 // Writes all bytes to a new file beside path, flushes it to the disk and renames it over path.
 void writeAtomically(const std::string& path, const std::string& bytes) {
-  const fs::path target(path);
+  const fs::path target = linkTarget(path);
   // A new file of our own: never one that is already there, nor through a link of that name.
   fs::path tmp;
   int fd = -1;
@@ -87,7 +102,18 @@ void writeAtomically(const std::string& path, const std::string& bytes) {
   }
 }
 
-void caption() { frontEnd().setText(Window::frmQev, Field::Caption, state().BauVorName); }
+// The design window's caption: the file of the design, the version for a design without one.
+void caption() {
+  const DesignState& s = state();
+  frontEnd().setText(Window::frmQev, Field::Caption, s.BauVorName.empty() ? s.qev_Version : s.BauVorName);
+}
+
+// Where the file dialogs start: the folder of the open project; empty (the user's home folder)
+// for a design without a file.
+std::string projectFolder() {
+  const std::string& name = state().BauVorName;
+  return name.empty() ? std::string() : fs::path(name).parent_path().string();
+}
 
 bool saveQuestionAnswered(BoxAnswer& a) {
   a = services().messages->show(BoxKind::SaveQuestion, getText(122), getText(10));
@@ -99,7 +125,13 @@ void resetDesign() {
   uSteuerung::setAlleWerteNeu();
 }
 
-std::string askOpenFile() { return services().files->askOpen("", fileFilter(), ""); }
+std::string askOpenFile() { return services().files->askOpen("", fileFilter(), projectFolder()); }
+
+// A name typed without an extension gets the edition's, as the save dialog proposes it.
+std::string withExtension(const std::string& path) {
+  const fs::path p(path);
+  return p.has_extension() ? path : path + "." + projectExtension();
+}
 
 }  // namespace
 
@@ -136,6 +168,11 @@ bool firstsave() {
          s.Gerissen && s.fckCube == 25 && s.but_rueckhaenge == 0 && s.rissbew == 0 && s.spaltbew == 1 &&
          s.but_beweinfluss == 1 && s.user_ltemp == 0 && s.user_ktemp == 0 && s.user_hef == 0 && s.bohrer == 0 &&
          s.bohrloch == 0 && s.festhef && s.user_dia == 1 && s.moertel == 0 && s.matAnbauteil == 0;
+}
+
+std::string pdfProposal() {
+  const std::string& name = state().BauVorName;
+  return name.empty() ? std::string() : fs::path(name).replace_extension(".pdf").string();
 }
 
 std::string projectExtension() {
@@ -190,9 +227,11 @@ bool mSpeichernClick() {
 
 bool mSpeichernunterClick() {
   DesignState& s = state();
-  const std::string path = services().files->askSave(getText(23), fileFilter(), s.BauVorName);
+  // The dialog proposes the design's file; without one it starts in the user's home folder.
+  const std::string chosen = services().files->askSave(getText(23), fileFilter(), s.BauVorName);
   bool ok = false;
-  if (!path.empty()) {
+  if (!chosen.empty()) {
+    const std::string path = withExtension(chosen);
     const std::string before = s.BauVorName;
     s.BauVorName = path;
     ok = Speichern();
@@ -209,7 +248,7 @@ void btn_filesopenClick() {
     if (!saveQuestionAnswered(a)) return;
     if (a == BoxAnswer::Yes && !mSpeichernunterClick()) return;
   }
-  const std::vector<std::string> files = services().files->askOpenMany("", fileFilter(), "");
+  const std::vector<std::string> files = services().files->askOpenMany("", fileFilter(), projectFolder());
   for (const std::string& f : files) {
     if (!versionstest(f, true)) continue;
     uQEV::btnBerechnungClick();
@@ -231,32 +270,58 @@ void openAtStart(const std::string& path) {
 
 // ---------------------------------------------------------------- opening
 
+namespace {
+
+// The bytes of the file at path; false when it is no regular file, larger than a project file
+// may be, or cannot be read. A device or a pipe could block, and a huge file is no project file.
+bool fileBytes(const std::string& path, std::string& bytes) {
+  std::error_code ec;
+  const fs::path p(path);
+  if (!fs::is_regular_file(p, ec)) return false;
+  const auto size = fs::file_size(p, ec);
+  if (ec || size > maxProjectFileSize) return false;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return !in.bad();
+}
+
+// "N = 5, Vx = 2.5": the components of a load row that are not 0.
+std::string loadList(const Arr<double, 1, 6>& row) {
+  std::string out;
+  for (int c = 1; c <= 6; ++c)
+    if (row[c] != 0) out += (out.empty() ? "" : ", ") + TLastRichtung[c] + " = " + FloatToStr(row[c]);
+  return out;
+}
+
+// Loads the design holds that the writer will not write: the nuclear-plant row of a type that
+// is not the nuclear-plant type, the row of fire loads without a fire class (files of builds
+// before the fire class was written), fire rows of another class. Each becomes a warning.
+std::vector<std::string> loadsNotKept(const DesignState& s) {
+  std::vector<std::string> out;
+  if (const std::string kkw = loadList(s.var_Fd[4]); !kkw.empty() && s.Anker != 65000)
+    out.push_back(getText(2057, {kkw}));
+  std::string fire;
+  for (int a = 6; a <= 10; ++a)
+    if (a == 6 || s.fws == 0 || a != s.fws + 6)
+      if (const std::string l = loadList(s.var_Fd[a]); !l.empty()) fire += (fire.empty() ? "" : "; ") + l;
+  if (!fire.empty()) out.push_back(getText(2058, {fire}));
+  return out;
+}
+
+}  // namespace
+
 bool versionstest(const std::string& path, bool resetFirst) {
   DesignState& s = state();
   std::string bytes;
-  bool readable = false;
-  {
-    std::error_code ec;
-    const fs::path p(path);
-    // Only a regular file is read, and only up to the size a project file may have: a
-    // device or a pipe could block, and a huge file is no project file.
-    if (fs::is_regular_file(p, ec)) {
-      const auto size = fs::file_size(p, ec);
-      if (!ec && size <= maxProjectFileSize) {
-        std::ifstream in(p, std::ios::binary);
-        if (in) {
-          bytes.resize(static_cast<std::size_t>(size));
-          in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-          bytes.resize(static_cast<std::size_t>(in.gcount()));
-          readable = !in.bad();
-        }
-      }
-    }
-  }
-  DesignInputs base = resetFirst ? freshInputs() : captureInputs(s);
+  const bool readable = fileBytes(path, bytes);
   ReadResult res;
   if (readable) {
-    res = readProjectBytes(bytes, base);
+    res = readProjectBytes(bytes, resetFirst ? freshInputs() : captureInputs(s));
+    // What a cut file lacks is said to be a new design's, whatever the open design holds.
+    if (!res.missingRecords.empty() && !resetFirst) res = readProjectBytes(bytes, freshInputs());
   } else {
     res.boxes.push_back({BoxKind::Error, getText(202), getText(280)});
   }
@@ -265,15 +330,30 @@ bool versionstest(const std::string& path, bool resetFirst) {
     frontEnd().refreshDesignWindow();
     return false;
   }
-  if (resetFirst) uSteuerung::deleteAlleWerte();
-  res.design.BauVorName = path;
-  commitInputs(res.design, s);
+  // The design window is refreshed from the file's values; should that fail, the file is
+  // refused all the same and the design that was open comes back, its file name with it.
+  const DesignInputs before = captureInputs(s);
+  try {
+    if (resetFirst) uSteuerung::deleteAlleWerte();
+    // A cut file is not the file of the design: Save asks for a name.
+    res.design.BauVorName = res.missingRecords.empty() ? path : std::string();
+    commitInputs(res.design, s);
+    FrontEnd& w = frontEnd();
+    w.setEnabled(Window::frmQev, Field::btnAbmessung, res.enablePlateButton);
+    if (res.enableResultButton) w.setEnabled(Window::frmQev, Field::btnBerechnung, true);
+    deriveAfterReading();
+  } catch (...) {
+    try {
+      restoreDesign(before);
+    } catch (...) {
+      commitInputs(before, s);
+    }
+    services().messages->show(BoxKind::Error, getText(202), getText(280));
+    return false;
+  }
   uSprache::KopfSichern();
-  FrontEnd& w = frontEnd();
-  w.setEnabled(Window::frmQev, Field::btnAbmessung, res.enablePlateButton);
-  if (res.enableResultButton) w.setEnabled(Window::frmQev, Field::btnBerechnung, true);
-  deriveAfterReading();
   for (const auto& b : res.boxes) services().messages->show(b.kind, b.text, b.caption);
+  for (const std::string& t : loadsNotKept(s)) services().messages->show(BoxKind::Warning, t, getText(473));
   return true;
 }
 

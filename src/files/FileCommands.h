@@ -15,6 +15,10 @@ bool Speichern();
 // True when the design equals a fresh one in every value the save question looks at.
 bool firstsave();
 
+// The PDF file the report's PDF dialog proposes: the project's file name with ".pdf", in its
+// folder; empty for a design without a file.
+std::string pdfProposal();
+
 // The edition's project-file extension and the filter of the file dialogs.
 std::string projectExtension();
 std::string fileFilter();

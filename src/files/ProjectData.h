@@ -21,6 +21,8 @@ struct DesignInputs : qev::GrpEdition,
 DesignInputs captureInputs(const qev::DesignState& s);
 // Those groups of s become d.
 void commitInputs(const DesignInputs& d, qev::DesignState& s);
+// Every group of a equals the same group of b.
+bool sameInputs(const DesignInputs& a, const DesignInputs& b);
 // The groups as deleteAlleWerte leaves them, computed without touching the design state or
 // the windows.
 DesignInputs freshInputs();

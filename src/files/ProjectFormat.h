@@ -10,6 +10,12 @@ namespace uDatei {
 
 // The largest project file the reader takes; a longer one is refused unread.
 inline constexpr std::size_t maxProjectFileSize = 16u * 1024u * 1024u;
+// The longest text record the reader takes (characters, one byte each in the file). The writer
+// writes seven texts and, beside them, far less than the rest: a design that was read always
+// saves to a file the reader takes.
+inline constexpr std::size_t maxTextRecord = 2u * 1024u * 1024u;
+inline constexpr std::size_t maxRecordsWithoutTexts = 64u * 1024u;
+static_assert(7 * maxTextRecord + maxRecordsWithoutTexts <= maxProjectFileSize);
 
 // A value the file cannot hold (a number that is not finite); the save is refused.
 struct UnwritableValue {

@@ -1,13 +1,15 @@
 #include "files/ProjectReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "files/ProjectFormat.h"
 #include "platform/FrontEnd.h"
+#include "run/InputChecks.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
 #include "text/LanguageTables.h"
@@ -20,6 +22,10 @@ namespace {
 
 // A value that does not read as its kind; the file is refused.
 struct Unreadable {};
+// A value that reads but that the program cannot take; the file is refused with the reason.
+struct Unacceptable {
+  std::string reason;
+};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -109,10 +115,12 @@ class TextReader {
   std::size_t p_ = 0;
 };
 
-// A text record: the rest of the line without one leading blank.
-std::string textValue(TextReader& r) {
+// A text record: the rest of the line, without one leading blank unless keepBlank. A text longer
+// than the writer may write is refused: the design must save to a file this reader takes.
+std::string textValue(TextReader& r, int nr, bool keepBlank = false) {
   std::string_view t = r.restOfLine();
-  if (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  if (!keepBlank && !t.empty() && t.front() == ' ') t.remove_prefix(1);
+  if (t.size() > maxTextRecord) throw Unacceptable{getText(2055, {std::to_string(nr), std::to_string(maxTextRecord)})};
   return fromCp1252(t);
 }
 
@@ -128,7 +136,8 @@ Fixed4 fixedValue(TextReader& r) {
 struct Working {
   Arr<double, 1, 6> alt_dFd, alt_sFd, sAdFd, dAdFd;
   int platte = 0;
-  bool cylinderRead = false;  // record 163
+  bool cylinderRead = false;                        // record 163
+  std::vector<bool> read = std::vector<bool>(181);  // the records 0..180 the file holds
 };
 
 // The build date of the second line: its integral number as text, without its first three
@@ -172,12 +181,12 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
   };
   switch (nr) {
     // clang-format off
-    case 3: d.BearbNr = textValue(r); return;
-    case 4: d.BauVorH = textValue(r); return;
-    case 5: d.BemBauVor = textValue(r); return;
-    case 6: d.IngB1 = textValue(r); return;
-    case 7: d.IngB2 = textValue(r); return;
-    case 8: d.PosText = textValue(r); return;
+    case 3: d.BearbNr = textValue(r, 3); return;
+    case 4: d.BauVorH = textValue(r, 4); return;
+    case 5: d.BemBauVor = textValue(r, 5); return;
+    case 6: d.IngB1 = textValue(r, 6); return;
+    case 7: d.IngB2 = textValue(r, 7); return;
+    case 8: d.PosText = textValue(r, 8); return;
     case 9: real(d.x); return;
     case 10: real(d.y); return;
     case 11: real(d.sx1); return;
@@ -238,7 +247,7 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     case 109: integer(d.standort); return;
     case 110: integer(d.fuellgrad); return;
     case 111: integer(d.moertel); if (d.moertel == 1) d.a3_Wert = true; return;
-    case 112: d.version_alt = fromCp1252(r.restOfLine()); return;
+    case 112: d.version_alt = textValue(r, 112, true); return;
     case 119: integer(w.platte); return;
     case 120: real(d.lx1); return;
     case 121: real(d.ly1); return;
@@ -307,50 +316,155 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
   r.nextLine();  // a number that names no record
 }
 
-// The counter rules for files of older builds, tested in order before every record.
-void oldFileTable(int& counter, TextReader& r, DesignInputs& d) {
-  const int D = d.DateOfVersion;
+// The counter rules for files of older builds, tested in order before every record, each
+// against the counter as the rules before it left it. fx takes the lines read on the way and
+// the values the rules set; the reader and the layout of a build's file share the one table.
+template <class Effects>
+void oldFileTable(int& counter, int D, int Anker, Effects& fx) {
   if (counter == 8 && D < 100819) counter = 9;
   if (counter == 20 && D < 120404) {
-    d.e1 = r.real();
-    r.nextLine();
+    fx.e1Line();
     counter = 22;
   }
-  if (counter == 25 && D < 50809)
-    for (int i = 0; i < 8; ++i) r.nextLine();
+  if (counter == 25 && D < 50809) fx.unreadLines(8);
   if (counter == 30 && D < 91230) {
     counter = 39;
-    d.rissbew = 0, d.bohrloch = 0, d.bohrer = 0, d.user_ltemp = 0, d.user_ktemp = 0, d.user_hef = 0;
-    d.user_dia = 1, d.fws = 0, d.fws_text = "R 0";
+    fx.noInstallationRecords();
   }
   if (counter == 45 && D < 110331) counter = 87;
   if (counter == 57 && D < 120905) counter = 87;
-  if (counter == 81 && d.Anker != 65000) counter = 87;
+  if (counter == 81 && Anker != 65000) counter = 87;
   if (counter == 102 && D <= 110923) counter = 103;
   if (counter == 107 && D > 110923) counter = 108;
   if (counter == 109 && D <= 110923) counter = 111;
   if (counter == 111 && D < 50419) {
     counter = 113;
-    d.version_alt = "Version 3.3";
+    fx.version33();
   }
   if (counter == 113 && D < 51014) {
     counter = 119;
-    for (int a = 7; a <= 10; ++a) d.var_Fd[a].clear();
+    fx.noFireRows();
   }
   if (counter == 119 && D < 51121) counter = 120;  // platte is 1 for these builds (see einlesen)
   if (counter == 120 && D < 61113) counter = 122;
   if (counter == 122 && D <= 110923) counter = 123;
   if (counter == 123 && D <= 110923) {
     counter = 126;
-    d.dex = 0, d.dey = 0, d.cyclic = true;
+    fx.noEccentricity();
   }
   if (counter == 126 && D < 131211) counter = 1000;
+}
+
+// What the rules do to the design being read.
+struct ReadingEffects {
+  TextReader& r;
+  DesignInputs& d;
+  void e1Line() {
+    d.e1 = r.real();
+    r.nextLine();
+  }
+  void unreadLines(int n) {
+    for (int i = 0; i < n; ++i) r.nextLine();
+  }
+  void noInstallationRecords() {
+    d.rissbew = 0, d.bohrloch = 0, d.bohrer = 0, d.user_ltemp = 0, d.user_ktemp = 0, d.user_hef = 0;
+    d.user_dia = 1, d.fws = 0, d.fws_text = "R 0";
+  }
+  void version33() { d.version_alt = "Version 3.3"; }
+  void noFireRows() {
+    for (int a = 7; a <= 10; ++a) d.var_Fd[a].clear();
+  }
+  void noEccentricity() { d.dex = 0, d.dey = 0, d.cyclic = true; }
+};
+
+// The lines of a file of build D read by position, one entry per line: its record, or 0 for a
+// line that holds no record of its own (the stand-off line e1 of records 20 and 21 is 20).
+struct LayoutEffects {
+  std::vector<int>& lines;
+  void e1Line() { lines.push_back(20); }
+  void unreadLines(int n) { lines.insert(lines.end(), static_cast<std::size_t>(n), 0); }
+  void noInstallationRecords() {}
+  void version33() {}
+  void noFireRows() {}
+  void noEccentricity() {}
+};
+std::vector<int> positionalLayout(int D, int Anker) {
+  std::vector<int> lines;
+  LayoutEffects fx{lines};
+  for (int counter = 3;; ++counter) {
+    oldFileTable(counter, D, Anker, fx);
+    if (counter > 180) return lines;
+    lines.push_back(counter);
+  }
+}
+
+// The records the writer of this build writes for d, in its order.
+std::vector<int> writtenRecords(const DesignInputs& d) {
+  std::vector<int> out;
+  const std::string f = formatProject(d);
+  for (std::size_t at = f.find("\r\n") + 2; (at = f.find("\r\n", at)) != std::string::npos;) {
+    at += 2;
+    if (at < f.size()) out.push_back(std::atoi(f.c_str() + at));
+  }
+  return out;
+}
+
+// The number of lines after the header.
+std::size_t linesAfterHeader(std::string_view b) {
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n'))) ++lines;
+  }
+  return lines > 2 ? lines - 2 : 0;
+}
+
+// "26-68, 87-106, 111": the records as runs of consecutive numbers.
+std::string recordRanges(const std::vector<int>& records) {
+  std::string out;
+  for (std::size_t i = 0; i < records.size();) {
+    std::size_t j = i;
+    while (j + 1 < records.size() && records[j + 1] == records[j] + 1) ++j;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(records[i]);
+    if (j > i) out += "-" + std::to_string(records[j]);
+    i = j + 1;
+  }
+  return out;
+}
+
+// The records that the writer of the file's build always writes and that the file lacks. This
+// build's writer is known record by record. Older builds that number their records wrote at
+// least what the last build read by position wrote; builds read by position are judged by their
+// layout in the old-file table.
+std::vector<int> missingRecords(std::string_view bytes, const DesignInputs& d, const std::vector<bool>& read) {
+  std::vector<int> missing;
+  const int D = d.DateOfVersion;
+  if (D < 131211) {
+    const std::vector<int> layout = positionalLayout(D, d.Anker);
+    for (std::size_t i = linesAfterHeader(bytes); i < layout.size(); ++i) {
+      const int nr = layout[i];
+      // Lines the reader skips unread hold nothing of the design.
+      if (nr == 0 || (nr >= 69 && nr <= 74) || nr == 107) continue;
+      missing.push_back(nr);
+      if (nr == 20 && D < 120404) missing.push_back(21);
+    }
+  } else {
+    for (int nr : writtenRecords(d)) {
+      const bool known =
+          D >= versionDate || (nr >= 3 && nr <= 68) || (nr >= 87 && nr <= 112 && nr != 107) || (nr >= 120 && nr <= 125);
+      if (known && !read[static_cast<std::size_t>(nr)]) missing.push_back(nr);
+    }
+  }
+  std::sort(missing.begin(), missing.end());
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  return missing;
 }
 
 void einlesen(TextReader& r, DesignInputs& d, Working& w) {
   readHeader(r, d);
   if (d.DateOfVersion < 51121) w.platte = 1;
   const bool numbered = d.DateOfVersion >= 131211;
+  ReadingEffects fx{r, d};
   int counter = 3;
   for (;;) {
     int nr = 0;
@@ -359,54 +473,35 @@ void einlesen(TextReader& r, DesignInputs& d, Working& w) {
       if (!r.skipToToken()) break;
       nr = r.integer();
     }
-    oldFileTable(counter, r, d);
+    oldFileTable(counter, d.DateOfVersion, d.Anker, fx);
     if (nr == 0) nr = counter;
     readRecord(nr, r, d, w);
+    if (nr >= 0 && nr <= 180) w.read[static_cast<std::size_t>(nr)] = true;
     ++counter;
     if (nr > 180 || r.eof()) break;
   }
+}
+
+// The records the other edition's program shares with this one: the project header, the plate
+// with its arrangement, spacings and holes, the load point and the static design loads. They
+// read as this program's records do.
+bool sharedWithBorka(int nr) {
+  return (nr >= 3 && nr <= 13) || nr == 18 || (nr >= 39 && nr <= 44) || nr == 120 || nr == 121 || nr == 123 ||
+         nr == 124 || (nr >= 126 && nr <= 129);
 }
 
 void einlesenBorka(TextReader& r, DesignInputs& d) {
   readHeader(r, d);
   d.Anker = 19000;
   d.hBauteil = 200;
-  auto real = [&](double& f) {
-    f = r.real();
-    r.nextLine();
-  };
+  Working w;
   while (r.skipToToken()) {
     const int nr = r.integer();
     if (nr > 129) break;
-    switch (nr) {
-      // clang-format off
-      case 3: d.BearbNr = textValue(r); break;
-      case 4: d.BauVorH = textValue(r); break;
-      case 5: d.BemBauVor = textValue(r); break;
-      case 6: d.IngB1 = textValue(r); break;
-      case 7: d.IngB2 = textValue(r); break;
-      case 8: d.PosText = textValue(r); break;
-      case 9: real(d.x); break;
-      case 10: real(d.y); break;
-      case 11: real(d.sx1); break;
-      case 12: real(d.sy1); break;
-      case 13: real(d.sy2); break;
-      case 18: d.dub_pic = r.integer(); r.nextLine(); break;
-      case 120: real(d.lx1); break;
-      case 121: real(d.ly1); break;
-      case 123: real(d.dex); break;
-      case 124: real(d.dey); break;
-      case 126: real(d.sx2); break;
-      case 127: real(d.user_df); break;
-      case 128: d.std_dfl = realBool(r); r.nextLine(); break;
-      case 129: real(d.user_dfl); break;
-      // clang-format on
-      default:
-        if (nr >= 39 && nr <= 44)
-          real(d.var_Fd[1][nr - 38]);
-        else
-          r.nextLine();
-    }
+    if (sharedWithBorka(nr))
+      readRecord(nr, r, d, w);
+    else
+      r.nextLine();
   }
 }
 
@@ -428,11 +523,108 @@ std::string newerBuildText(const DesignInputs& d) {
 
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// The indices that the program uses to look into its tables.
-bool indicesValid(const DesignInputs& d) {
-  return inRange(d.dub_pic, 0, 48) && inRange(d.RandTyp, 0, 4) && inRange(d.fws, 0, 4) &&
-         inRange(d.selMauerwerk, 1, 15) && inRange(d.nZyklen, 0, 8) && inRange(d.userCatC, 0, 2) &&
-         inRange(d.moertel, 0, 5) && inRange(d.selUntergrund, 0, 1) && inRange(d.user_dia, 1, 30);
+// Why a value of the file cannot be taken: its record, the value and the range.
+std::string outside(int record, const std::string& value, const std::string& lo, const std::string& hi) {
+  return getText(202) + "\r\n" + getText(2054, {std::to_string(record), value, lo, hi});
+}
+
+// The indices that the design window and the checks look into their tables with, and the
+// whole-millimetre unit dimensions of masonry that the sketch draws courses of.
+struct IndexRule {
+  int record;
+  int DesignInputs::*field;
+  int lo, hi;
+};
+const IndexRule kIndices[] = {
+    {18, &DesignInputs::dub_pic, 0, 48},
+    {19, &DesignInputs::RandTyp, 0, 4},
+    {37, &DesignInputs::user_dia, 1, 30},
+    {38, &DesignInputs::fws, 0, 4},
+    {111, &DesignInputs::moertel, 0, 5},
+    {136, &DesignInputs::userCatC, 0, 2},
+    {140, &DesignInputs::nZyklen, 0, 8},
+    {142, &DesignInputs::selUntergrund, 0, 1},
+    {143, &DesignInputs::selStrength, 0, 3},
+    {158, &DesignInputs::selMauerwerk, 1, 15},
+    {145, &DesignInputs::userStLaenge, -static_cast<int>(maxShownValue), static_cast<int>(maxShownValue)},
+    {146, &DesignInputs::userStBreite, -static_cast<int>(maxShownValue), static_cast<int>(maxShownValue)},
+    {147, &DesignInputs::userStHoehe, -static_cast<int>(maxShownValue), static_cast<int>(maxShownValue)},
+};
+
+std::optional<std::string> invalidIndex(const DesignInputs& d) {
+  for (const IndexRule& i : kIndices)
+    if (!inRange(d.*i.field, i.lo, i.hi))
+      return outside(i.record, std::to_string(d.*i.field), std::to_string(i.lo), std::to_string(i.hi));
+  return std::nullopt;
+}
+
+// The lengths, factors and strengths the design window shows (as four-decimal numbers) and the
+// design works with, by the record they come from (the hole distances on the far side follow
+// from the plate, the spacings and the near side).
+struct ShownRule {
+  int record;
+  double DesignInputs::*field;
+};
+const ShownRule kShown[] = {
+    {9, &DesignInputs::x},
+    {10, &DesignInputs::y},
+    {11, &DesignInputs::sx1},
+    {12, &DesignInputs::sy1},
+    {13, &DesignInputs::sy2},
+    {14, &DesignInputs::cx1},
+    {15, &DesignInputs::cx2},
+    {16, &DesignInputs::cy1},
+    {17, &DesignInputs::cy2},
+    {20, &DesignInputs::e},
+    {21, &DesignInputs::t},
+    {21, &DesignInputs::e1},
+    {23, &DesignInputs::AlphaM},
+    {26, &DesignInputs::hBauteil},
+    {120, &DesignInputs::lx1},
+    {120, &DesignInputs::lx2},
+    {121, &DesignInputs::ly1},
+    {121, &DesignInputs::ly2},
+    {123, &DesignInputs::dex},
+    {124, &DesignInputs::dey},
+    {126, &DesignInputs::sx2},
+    {127, &DesignInputs::user_df},
+    {129, &DesignInputs::user_dfl},
+    {138, &DesignInputs::deltaNseis},
+    {139, &DesignInputs::deltaVseis},
+    {157, &DesignInputs::userAuflast},
+    {159, &DesignInputs::cFuge},
+    {178, &DesignInputs::MoertelDruckfestigkeit},
+    {179, &DesignInputs::betondeckung},
+};
+
+std::optional<std::string> invalidValue(const DesignInputs& d) {
+  if (auto i = invalidIndex(d)) return i;
+  const std::string bound = FloatToStr(maxShownValue);
+  auto beyond = [](double v, double b) { return !(std::fabs(v) <= b); };
+  for (const ShownRule& r : kShown)
+    if (beyond(d.*r.field, maxShownValue)) return outside(r.record, FloatToStr(d.*r.field), "-" + bound, bound);
+  for (int k = 1; k <= 10; ++k)
+    if (beyond(d.var_alphaSus[k], maxShownValue))
+      return outside(165 + k, FloatToStr(d.var_alphaSus[k]), "-" + bound, bound);
+  // Loads: what the program calculates, as the actions dialog and the input checks take them.
+  const int D = d.DateOfVersion;
+  auto load = [&](int record, int c, double v) -> std::optional<std::string> {
+    const double b = c <= 3 ? uTest::kMaxForce : uTest::kMaxMoment;
+    if (!beyond(v, b)) return std::nullopt;
+    return outside(record, FloatToStr(v), FloatToStr(-b), FloatToStr(b));
+  };
+  for (int c = 1; c <= 6; ++c) {
+    const int rowRecord[] = {0, 38, 0, 0, 80, 129, 112, 112, 112, 112, 112};
+    for (int a : {1, 4, 5, 6, 7, 8, 9, 10})
+      if (auto why = load(rowRecord[a] + c, c, d.var_Fd[a][c])) return why;
+    const int staticRecord = D < 150727 ? 50 + c : 56 + c;
+    const int cyclicRecord = D < 150727 ? 44 + c : D < 181107 ? 74 + c : 62 + c;
+    for (double v : {d.Fsdmin[c], d.Fsdmax[c]})
+      if (auto why = load(staticRecord, c, v)) return why;
+    for (double v : {d.FEdmin[c], d.FEdmax[c]})
+      if (auto why = load(cyclicRecord, c, v)) return why;
+  }
+  return std::nullopt;
 }
 
 // The methods of the selection box; all four codes before the box has been filled.
@@ -550,7 +742,7 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
   if (D < 91230) mapOldArrangement(d, w);
   if (D < 131211 && (d.dub_pic == 0 || d.dub_pic == 38) && d.x == 0 && d.y == 0) d.dub_pic = 48;
   // Old arrangement numbers are mapped first, then every index is checked.
-  if (!indicesValid(d)) return refuse(res, getText(202));
+  if (auto why = invalidIndex(d)) return refuse(res, *why);
   res.enablePlateButton = d.dbdub[d.dub_pic].plattenform != 1068;
   sx2FromSx1(d);
   if (D >= 50419 && d.e == 0 && d.t == 0 && d.e1 > 0) {
@@ -595,17 +787,18 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
   if (!methodOffered(d.varCalcMeth)) return refuse(res, getText(202));
   if (D < 120905 && d.rissbew < 1) {
     if (d.Gerissen) {
-      add(res, BoxKind::Note, getText(644) + " " + getText(645) + " " + getText(646), 473);
+      add(res, BoxKind::Warning, getText(644) + " " + getText(645) + " " + getText(646), 473);
       d.rissbew = 1;
     } else if (d.fws > 0) {
-      add(res, BoxKind::Note, getText(644) + " " + getText(642) + " " + getText(643), 473);
+      add(res, BoxKind::Warning, getText(644) + " " + getText(642) + " " + getText(643), 473);
     }
   }
+  if (auto why = invalidValue(d)) return refuse(res, *why);
   res.kind = ReadResult::Loaded;
 }
 
 void afterBorka(ReadResult& res, DesignInputs& d) {
-  if (!inRange(d.dub_pic, 0, 48)) return refuse(res, getText(202));
+  if (auto why = invalidIndex(d)) return refuse(res, *why);
   res.enablePlateButton = true;
   sx2FromSx1(d);
   holes(d);
@@ -613,6 +806,7 @@ void afterBorka(ReadResult& res, DesignInputs& d) {
   res.enableResultButton = true;
   if (d.DateOfVersion > versionDate) add(res, BoxKind::Error, newerBuildText(d), 280);
   add(res, BoxKind::Information, getText(659) + "\n\r" + getText(660) + "\n\r" + getText(661), 662);
+  if (auto why = invalidValue(d)) return refuse(res, *why);
   res.kind = ReadResult::Imported;
 }
 
@@ -635,9 +829,11 @@ ReadResult readProjectBytes(std::string_view bytes, const DesignInputs& base) {
   const std::string_view first = bytes.substr(0, eol);
   d.versionstext = fromCp1252(first);
   d.versionsindex = 0;
-  // Text files hold no NUL byte: such a file is binary, whatever its first line says.
+  // Text files hold no NUL byte: such a file is binary, whatever its first line says. Every
+  // writer ends every line with its line end: a file that ends inside a line was cut there,
+  // and the value in that line may have lost its last digits.
   if (bytes.size() > maxProjectFileSize || bytes.find('\0') != std::string_view::npos ||
-      first.substr(0, 7) != "Version") {
+      first.substr(0, 7) != "Version" || !isLineEnd(bytes.back())) {
     refuse(res, getText(202));
     return res;
   }
@@ -650,7 +846,15 @@ ReadResult readProjectBytes(std::string_view bytes, const DesignInputs& base) {
       Working w;
       einlesen(r, d, w);
       afterEinlesen(res, d, w);
+      if (res.kind == ReadResult::Loaded) {
+        res.missingRecords = missingRecords(bytes, d, w.read);
+        if (!res.missingRecords.empty())
+          res.boxes.insert(res.boxes.begin(),
+                           {BoxKind::Warning, getText(2056, {recordRanges(res.missingRecords)}), getText(473)});
+      }
     }
+  } catch (const Unacceptable& u) {
+    refuse(res, getText(202) + "\r\n" + u.reason);
   } catch (const Unreadable&) {
     refuse(res, getText(202));
   } catch (const RangeError&) {

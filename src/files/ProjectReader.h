@@ -26,7 +26,15 @@ struct ReadResult {
   std::vector<MessageBox> boxes;    // the refusal, or the notes of an accepted file, in order
   bool enablePlateButton = true;    // the arrangement's plate can be dimensioned
   bool enableResultButton = false;  // files of older builds and imports enable the result button
+  // The records that the writer of the file's build always writes and that the file lacks (a
+  // file cut at a line break): they keep the values of the design read on.
+  std::vector<int> missingRecords;
 };
+
+// The largest magnitude of a length, factor or strength that a file may hold (1 km for a length):
+// the design window shows these as four-decimal numbers and the sketch draws them in whole
+// pixels, scaled to the plate. Loads are bounded by what the program calculates.
+inline constexpr double maxShownValue = 1e6;
 
 // Reads the bytes of a project file on top of base (the design's inputs before reading, or a
 // new design's). Never throws for anything in the bytes.

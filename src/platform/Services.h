@@ -7,9 +7,9 @@
 
 namespace qev {
 
-// Note: OK only, no icon. Question: Yes and No. Confirm: OK and Cancel. SaveQuestion: Yes, No
-// and Cancel, no icon.
-enum class BoxKind { Error, Information, Note, Question, Confirm, SaveQuestion };
+// Note: OK only, no icon. Warning: OK only, the warning icon. Question: Yes and No. Confirm: OK
+// and Cancel. SaveQuestion: Yes, No and Cancel, no icon.
+enum class BoxKind { Error, Information, Note, Warning, Question, Confirm, SaveQuestion };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
 
 class IMessages {

@@ -46,6 +46,88 @@ double readAlpha(bool rb06, bool rb10, const std::string& user) {
   return qev::StrToFloat(user);
 }
 
+// One row of load edits: its page, what the conversion reads it from, its edits, the labels of
+// the symbols' subscripts (none where the page shares them) and the subscripts' suffix.
+struct LoadRow {
+  Page page;
+  Arr<std::string, 1, 6> Fields::*texts;
+  Arr<const char*, 1, 6> edits, labels;
+  const char *newer, *older;
+};
+const LoadRow kLoadRows[] = {
+    {Page::tb_loads,
+     &Fields::loads,
+     {"edtNsd1", "edtVxSd1", "edtVySd1", "edtMxSd1", "edtMySd1", "edtMzSd1"},
+     {"lblnsd1", "lblvxsd1", "lblvysd1", "lblMxsd1", "lblMysd1", "lblMzsd1"},
+     "Ed",
+     "Sd"},
+    {Page::tb_seismic,
+     &Fields::seismic,
+     {"edtNSdeq1", "edtVxSdeq1", "edtVySdeq1", "edtMxSdeq1", "edtMySdeq1", "edtMzSdeq1"},
+     {"lblNzsd32", "lblVxsd32", "lblVysd32", "lblMxsd32", "lblMysd32", "lblMzsd32"},
+     "Ed,eq",
+     "Sd,seis"},
+    {Page::tb_fire,
+     &Fields::fire,
+     {"edtNSdfi1", "edtVxSdfi1", "edtVySdfi1", "edtMxSdfi1", "edtMySdfi1", "edtMzSdfi1"},
+     {"lblNzSdfi2", "lblVxSdfi2", "lblVySdfi2", "lblMxSdfi2", "lblMySdfi2", "lblMzSdfi2"},
+     "Ed,fi",
+     "Sd,fi"},
+    {Page::tb_dyna1,
+     &Fields::staticMin,
+     {"edtNSd11", "edtVxSd11", "edtVySd11", "edtMxSd11", "edtMySd11", "edtMzSd11"},
+     {"lblNSd11", "lblVxSd11", "lblVySd11", "lblMxSd11", "lblMySd11", "lblMzSd11"},
+     "Ed,min",
+     "Sd,min"},
+    {Page::tb_dyna1,
+     &Fields::staticMax,
+     {"edtNSd12", "edtVxSd12", "edtVySd12", "edtMxSd12", "edtMySd12", "edtMzSd12"},
+     {"lblNSd14", "lblVxSd14", "lblVySd14", "lblMxSd14", "lblMySd14", "lblMzSd14"},
+     "Ed,max",
+     "Sd,max"},
+    {Page::tb_dyna2,
+     &Fields::cyclicMin,
+     {"edtNsd21", "edtVxSd21", "edtVySd21", "edtMxSd21", "edtMySd21", "edtMzSd21"},
+     {"lblNsd21", "lblVxSd21", "lblVySd21", "lblMxSd21", "lblMySd21", "lblMzSd21"},
+     "Ed,min",
+     "Sd,min"},
+    {Page::tb_dyna2,
+     &Fields::cyclicMax,
+     {"edtNsd22", "edtVxSd22", "edtVySd22", "edtMxSd22", "edtMySd22", "edtMzSd22"},
+     {"lblNsd24", "lblVxSd24", "lblVySd24", "lblMxSd24", "lblMySd24", "lblMzSd24"},
+     "Ed,max",
+     "Sd,max"},
+    {Page::tb_kkw2,
+     &Fields::kkw,
+     {"edtNsdk2", "edtVxSdk2", "edtVySdk2", "edtMxSdk2", "edtMySdk2", "edtMzSdk2"},
+     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     "Ed",
+     "Sd"},
+};
+
+// "z,Ed", "x,Sd,min", ...: the subscript of component c in this row for the design method.
+std::string subscript(const LoadRow& g, int c, int varCalcMeth) {
+  return std::string(componentPrefix(c)) + (varCalcMeth <= 1 ? g.newer : g.older);
+}
+
+bool pageRead(const Fields& f, Page p) {
+  switch (p) {
+    case Page::tb_loads:
+      return f.tb_loads;
+    case Page::tb_seismic:
+      return f.tb_seismic;
+    case Page::tb_fire:
+      return f.tb_fire;
+    case Page::tb_dyna1:
+      return f.tb_dyna1;
+    case Page::tb_dyna2:
+      return f.tb_dyna2;
+    case Page::tb_kkw2:
+      return f.tb_kkw2;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* nameOf(Page p) {
@@ -176,22 +258,9 @@ std::vector<Caption> captions(int varCalcMeth, bool kkw) {
   cap("Label77", L(569));
 
   // Subscripts of the load symbols: direction prefix and the suffix of the page and method.
-  const bool newer = varCalcMeth <= 1;
-  struct Group {
-    Arr<const char*, 1, 6> labels;
-    const char *newer, *older;
-  };
-  const Group groups[] = {
-      {{"lblnsd1", "lblvxsd1", "lblvysd1", "lblMxsd1", "lblMysd1", "lblMzsd1"}, "Ed", "Sd"},
-      {{"lblNzsd32", "lblVxsd32", "lblVysd32", "lblMxsd32", "lblMysd32", "lblMzsd32"}, "Ed,eq", "Sd,seis"},
-      {{"lblNzSdfi2", "lblVxSdfi2", "lblVySdfi2", "lblMxSdfi2", "lblMySdfi2", "lblMzSdfi2"}, "Ed,fi", "Sd,fi"},
-      {{"lblNSd11", "lblVxSd11", "lblVySd11", "lblMxSd11", "lblMySd11", "lblMzSd11"}, "Ed,min", "Sd,min"},
-      {{"lblNsd21", "lblVxSd21", "lblVySd21", "lblMxSd21", "lblMySd21", "lblMzSd21"}, "Ed,min", "Sd,min"},
-      {{"lblNSd14", "lblVxSd14", "lblVySd14", "lblMxSd14", "lblMySd14", "lblMzSd14"}, "Ed,max", "Sd,max"},
-      {{"lblNsd24", "lblVxSd24", "lblVySd24", "lblMxSd24", "lblMySd24", "lblMzSd24"}, "Ed,max", "Sd,max"},
-  };
-  for (const Group& g : groups)
-    for (int c = 1; c <= 6; ++c) cap(g.labels[c], std::string(componentPrefix(c)) + (newer ? g.newer : g.older));
+  for (const LoadRow& g : kLoadRows)
+    if (g.labels[1])
+      for (int c = 1; c <= 6; ++c) cap(g.labels[c], subscript(g, c, varCalcMeth));
   return out;
 }
 
@@ -317,6 +386,27 @@ Conversion WerteUmwandeln(const Fields& f) {
   return out;
 }
 
+bool loadWithinBound(int c, double v) { return std::fabs(v) <= (c <= 3 ? uTest::kMaxForce : uTest::kMaxMoment); }
+
+std::optional<LoadBeyondBound> loadBeyondBound(const Fields& f, int varCalcMeth) {
+  for (const LoadRow& g : kLoadRows) {
+    if (!pageRead(f, g.page)) continue;
+    const Arr<std::string, 1, 6>& texts = f.*g.texts;
+    for (int c = 1; c <= 6; ++c) {
+      double v = 0;
+      if ((c > 3 && !f.shown[c]) || !qev::TryStrToFloat(texts[c], v) || loadWithinBound(c, v)) continue;
+      const std::string symbol = c == 1 ? "N" : c <= 3 ? "V" : "M";
+      const std::string unit = c <= 3 ? "kN" : "kNm";
+      const double bound = c <= 3 ? uTest::kMaxForce : uTest::kMaxMoment;
+      // In the words of the input checks' bounds.
+      errorBox(uSprache::getText(2110, {symbol + subscript(g, c, varCalcMeth), texts[c] + " " + unit,
+                                        qev::FloatToStr(-bound), qev::FloatToStr(bound) + " " + unit}));
+      return LoadBeyondBound{g.page, g.edits[c]};
+    }
+  }
+  return std::nullopt;
+}
+
 FireCheck f_feuer(bool btFireDown, const Conversion& c) {
   const DesignState& s = state();
   if (c.fireLoadsWithoutClass) {
@@ -405,6 +495,7 @@ DynaCheck f_dyna() {
 void rowFieldExit(int row, int c, std::string& text) {
   if (text.empty()) text = "0";
   const double v = qev::StrToFloat(text);
+  if (!loadWithinBound(c, v)) return;  // refused on OK, with its box
   auto& cell = state().var_Fd[row][c];
   if (v != cell) cell = v;
 }
@@ -417,6 +508,7 @@ LimitExit limitFieldExit(Limit which, int c, std::string& text) {
     text = "0";
     v = 0;
   }
+  if (!loadWithinBound(c, v)) return out;  // refused on OK, with its box
   const bool cyclic = which == Limit::cyclicLower || which == Limit::cyclicUpper;
   const bool lower = which == Limit::staticLower || which == Limit::cyclicLower;
   auto& lo = cyclic ? s.FEdmin : s.Fsdmin;

@@ -88,6 +88,19 @@ std::string limitText(double v);  // "0.0##"
 std::string alphaText(double v);  // "0.##"
 
 // ---- checks of OK (each shows its own box; false keeps the dialog open)
+// The first load or moment of a shown page whose magnitude is beyond what the program
+// calculates (uTest::kMaxForce, kMaxMoment): the error box names the field, the value typed
+// and the limit; the answer names the edit and its page, where the focus goes. Nothing is
+// converted before it, so a refused OK leaves the design as it was. Texts that are no number
+// are left to the conversion.
+struct LoadBeyondBound {
+  Page page;
+  std::string edit;  // objectName
+};
+std::optional<LoadBeyondBound> loadBeyondBound(const Fields& f, int varCalcMeth);
+// Whether a value typed into load component c (1..6) is within the bound.
+bool loadWithinBound(int c, double v);
+
 enum class FireCheck { pass, refuse, switchOff };
 FireCheck f_feuer(bool btFireDown, const Conversion& c);
 bool f_displacement();

@@ -10,6 +10,7 @@
 
 #include "state/DesignState.h"
 #include "state/Numbers.h"
+#include "text/Utf8.h"
 
 namespace qev::app {
 
@@ -199,8 +200,9 @@ void SpracheSichern() {
 void KopfSichern() {
   const DesignState& s = state();
   if (!ensureFolder(s.strAppData)) return;
-  std::vector<std::string> lines{s.IngB1, s.IngB2};
-  if (s.qev_intern) lines.push_back(s.pfadTestlaufOrdner);
+  // In the code page it is read in (getProjektDaten), as the project file holds the same lines.
+  std::vector<std::string> lines{toCp1252(s.IngB1), toCp1252(s.IngB2)};
+  if (s.qev_intern) lines.push_back(toCp1252(s.pfadTestlaufOrdner));
   writeFileAtomically((fs::path(s.strAppData) / "kopfdaten.dat").string(), crlfLines(lines));
 }
 

@@ -194,6 +194,7 @@ extern const Arr<std::string, 0, 8> TnZyklen;
 // ---------------------------------------------------------------- variable groups
 // Edition, modes and user settings.
 struct GrpEdition {
+  friend bool operator==(const GrpEdition&, const GrpEdition&) = default;
   bool QEV = false, borka = false, Kelva = false, dastro = false, lintra = false, brisko = false, torvik = false,
        TESKOR = false, MQ = false, ruvika = false;
   bool qev_intern = false, lintra_intern = false;
@@ -718,6 +719,7 @@ struct GrpWorking {
 
 // Railing values: stored and restored by the project file only.
 struct GrpRailing {
+  friend bool operator==(const GrpRailing&, const GrpRailing&) = default;
   int Gel_art = 0, gel_image = 0, selGelTyp = 0, gebhoehe = 0, selEinwirkung = 0, fuellgrad = 0, windzone = 0,
       standort = 0, auss = 0;
   Fixed4 aPf, eG, aG, hGf, av, aBk, hueg, FA, FHa, FHi, FG, FBk;

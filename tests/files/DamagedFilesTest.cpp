@@ -31,13 +31,14 @@ class DamagedFiles : public FilesFixture {
     return f;
   }
   // Opens as the Open command does after the save question (a reset first): refused, with
-  // the one error box of an unreadable file, and nothing of the open design changed.
-  void expectRefused(const std::string& p) {
+  // the one error box of an unreadable file (and the reason on a line of its own where the file
+  // reads but holds what the program cannot take), and nothing of the open design changed.
+  void expectRefused(const std::string& p, const std::string& reason = "") {
     fakes.messages.boxes.clear();
     EXPECT_FALSE(uDatei::versionstest(p, true));
     ASSERT_EQ(fakes.messages.boxes.size(), 1u);
     EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
-    EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202));
+    EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202) + (reason.empty() ? "" : "\r\n" + reason));
     expectSameInputs(before);
     EXPECT_EQ(state().BauVorName, path("offen.BO1"));
     EXPECT_EQ(windows.texts.count({Window::frmQev, Field::Caption}), 0u);  // the caption stays
@@ -55,21 +56,43 @@ std::string replaced(std::string f, const std::string& from, const std::string& 
 TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
   const std::string good = validFile();
   const std::string x = "\r\n9  4.10000000000000E+0002\r\n";
+  auto outside = [](const char* record, const char* value, const char* lo, const char* hi) {
+    return uSprache::getText(2054, {record, value, lo, hi});
+  };
   struct Case {
     const char* what;
     std::string bytes;
+    std::string reason = "";
   } cases[] = {
       {"cut inside a real", good.substr(0, good.find(x) + 22)},
       {"cut inside the exponent", good.substr(0, good.find(x) + 23)},
+      // The last digit lost: "E+000" would read as 4.1 instead of 4.1e2.
+      {"cut before the last digit of the exponent", good.substr(0, good.find(x) + 26)},
+      {"cut inside the last record", good.substr(0, good.size() - 3)},
       {"letters for a number", replaced(good, x, "\r\n9  4.1OOOOOOOOOOOOOE+0002\r\n")},
       {"a comma for the point", replaced(good, x, "\r\n9  4,10000000000000E+0002\r\n")},
       {"an integer too large", replaced(good, "\r\n25 25\r\n", "\r\n25 99999999999\r\n")},
       {"an integer with a fraction", replaced(good, "\r\n25 25\r\n", "\r\n25 25.5\r\n")},
-      {"an arrangement beyond the table", replaced(good, "\r\n18 4\r\n", "\r\n18 49\r\n")},
-      {"a negative arrangement", replaced(good, "\r\n18 4\r\n", "\r\n18 -1\r\n")},
-      {"a fire class beyond the table", replaced(good, "\r\n38 0\r\n", "\r\n38 5\r\n")},
-      {"a number of edges beyond four", replaced(good, "\r\n19 0\r\n", "\r\n19 7\r\n")},
-      {"a size of none", replaced(good, "\r\n37 1\r\n", "\r\n37 0\r\n")},
+      {"an arrangement beyond the table", replaced(good, "\r\n18 4\r\n", "\r\n18 49\r\n"),
+       outside("18", "49", "0", "48")},
+      {"a negative arrangement", replaced(good, "\r\n18 4\r\n", "\r\n18 -1\r\n"), outside("18", "-1", "0", "48")},
+      {"a fire class beyond the table", replaced(good, "\r\n38 0\r\n", "\r\n38 5\r\n"), outside("38", "5", "0", "4")},
+      {"a number of edges beyond four", replaced(good, "\r\n19 0\r\n", "\r\n19 7\r\n"), outside("19", "7", "0", "4")},
+      {"a size of none", replaced(good, "\r\n37 1\r\n", "\r\n37 0\r\n"), outside("37", "0", "1", "30")},
+      // The masonry summary looks up the unit's strength by this class.
+      {"a masonry strength class beyond the table", replaced(good, "\r\n143 0\r\n", "\r\n143 7\r\n"),
+       outside("143", "7", "0", "3")},
+      // The design window shows a length as a four-decimal number, the sketch in pixels.
+      {"a plate length the window cannot show", replaced(good, x, "\r\n9  1.00000000000000E+0016\r\n"),
+       outside("9", "1E16", "-1000000", "1000000")},
+      // A load beyond what the program calculates, as the actions dialog refuses it.
+      {"a load of 1e9 kN", replaced(good, "\r\n39  1.25000000000000E+0001\r\n", "\r\n39  1.0E+0009\r\n"),
+       outside("39", "1000000000", "-100000", "100000")},
+      {"a moment of 1e9 kNm", replaced(good, "\r\n42  0.00000000000000E+0000\r\n", "\r\n42 -1.0E+0009\r\n"),
+       outside("42", "-1000000000", "-100000", "100000")},
+      {"a text longer than the writer may write",
+       replaced(good, "\r\n3 P-1\r\n", "\r\n3 " + std::string(uDatei::maxTextRecord + 1, 'T') + "\r\n"),
+       uSprache::getText(2055, {"3", std::to_string(uDatei::maxTextRecord)})},
       {"a build date that is no number", replaced(good, "450220304", "45O220304")},
       {"no header", good.substr(good.find("3 "))},
       {"an empty file", ""},
@@ -79,7 +102,7 @@ TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    expectRefused(put("kaputt.BO1", c.bytes));
+    expectRefused(put("kaputt.BO1", c.bytes), c.reason);
   }
 }
 
@@ -100,22 +123,71 @@ TEST_F(DamagedFiles, WhatCannotBeReadAsAFileIsRefusedUnread) {
   }
 }
 
-TEST_F(DamagedFiles, FilesCutAtALineBreakAndLongTextsReadAsTheFormatSays) {
-  // The format has no end marker: a file that ends after a whole record is a file with fewer
-  // records, and the records it lacks keep the new design's values.
+TEST_F(DamagedFiles, AFileCutAtALineBreakOpensWithAWarningNamingWhatItLacks) {
+  // The format has no end marker: a file that ends after a whole record reads, but the writer
+  // of its build always writes every record up to 180. What is missing has a new design's
+  // values, and the user is told which records those are; the file is not the design's file
+  // any more, so Save asks for a name instead of writing the short file over the damaged one.
   const std::string good = validFile();
   const std::string cut = good.substr(0, good.find("\r\n15 ") + 2);
-  ASSERT_TRUE(uDatei::versionstest(put("kurz.BO1", cut), true));
+  ASSERT_TRUE(uDatei::versionstest(put("kurz.BO1", cut), false));
   EXPECT_EQ(state().x, 410);
   EXPECT_EQ(state().cx1, 150);
-  EXPECT_EQ(state().BauVorH, "Halle Süd");
-  EXPECT_EQ(state().hBauteil, 240);  // record 26 is not in the file
-  // No line limit: a project name of 100 000 characters is read whole.
+  EXPECT_EQ(state().hBauteil, 240);  // record 26 is not in the file: a new design's, not the open 300
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);
+  // Records 15 to 180 but for those the writer never writes (69 to 80, 81 to 86 of another type
+  // than 65000, 107, 113 to 118 without a fire class, 119, 149, 150).
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2056, {"15-68, 87-106, 108-112, 120-148, 151-180"}));
+  EXPECT_EQ(state().BauVorName, "");
+  EXPECT_FALSE(uDatei::firstsave());
+  fakes.files.saveAnswers = {path("neu.BO1")};
+  EXPECT_TRUE(uDatei::mSpeichernClick());
+  EXPECT_EQ(fakes.files.asked.size(), 1u);
+  EXPECT_EQ(slurp(path("kurz.BO1")), cut);
+  // The last records alone: named as they are.
+  fakes.messages.boxes.clear();
+  const std::string nearlyAll = good.substr(0, good.find("\r\n179 ") + 2);
+  ASSERT_TRUE(uDatei::versionstest(put("fast.BO1", nearlyAll), true));
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2056, {"179-180"}));
+  // A whole file: no warning, and its name is the design's.
+  fakes.messages.boxes.clear();
+  ASSERT_TRUE(uDatei::versionstest(put("ganz.BO1", good), true));
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(state().BauVorName, path("ganz.BO1"));
+}
+
+TEST_F(DamagedFiles, LongTextsReadWholeAndADesignReadAtTheCapSavesToAFileTheReaderTakes) {
+  // No line limit below the writer's: a project name of 100 000 characters is read whole.
+  const std::string good = validFile();
   const std::string longName(100000, 'L');
   ASSERT_TRUE(
       uDatei::versionstest(put("lang.BO1", replaced(good, "\r\n3 P-1\r\n", "\r\n3 " + longName + "\r\n")), true));
   EXPECT_TRUE(state().BearbNr == longName);  // (not EXPECT_EQ: a failure would print it)
   EXPECT_EQ(state().x, 410);
+  // A file of exactly the largest size the reader takes: every text at the longest the reader
+  // takes, the rest of the file skipped records (69, which the reader passes over). It reads;
+  // the design saves, through the same writer as always, to a file the reader takes again.
+  auto withText = [](const std::string& f, int nr, const std::string& text) {
+    const std::string key = "\r\n" + std::to_string(nr) + " ";
+    const auto at = f.find(key);
+    return f.substr(0, at) + key + text + f.substr(f.find("\r\n", at + 2));
+  };
+  std::string big = good;
+  for (int nr = 3; nr <= 8; ++nr) big = withText(big, nr, std::string(uDatei::maxTextRecord, char('0' + nr)));
+  big = withText(big, 112, std::string(uDatei::maxTextRecord - 1, 'V'));  // its leading blank is kept
+  const std::size_t filler = uDatei::maxProjectFileSize - big.size();
+  ASSERT_GT(filler, 10u);
+  big += "69 " + std::string(filler - 5, 'z') + "\r\n";
+  ASSERT_EQ(big.size(), uDatei::maxProjectFileSize);
+  ASSERT_TRUE(uDatei::versionstest(put("gross.BO1", big), true));
+  EXPECT_EQ(state().PosText.size(), uDatei::maxTextRecord);
+  ASSERT_TRUE(uDatei::Speichern());
+  const std::string saved = slurp(path("gross.BO1"));
+  EXPECT_LE(saved.size(), uDatei::maxProjectFileSize);
+  ASSERT_TRUE(uDatei::versionstest(path("gross.BO1"), true));
+  EXPECT_EQ(state().PosText, std::string(uDatei::maxTextRecord, '8'));
 }
 
 TEST_F(DamagedFiles, LineEndsOfAnyKindAndWindows1252Texts) {

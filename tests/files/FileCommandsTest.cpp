@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "FilesFixture.h"
 
@@ -162,11 +163,15 @@ TEST_F(FileCommands, OpenAsksSaveAsEvenForAKnownFileThenResetsAndReads) {
   EXPECT_EQ(slurp(path("alt.BO1")), changed);
   EXPECT_EQ(state().BauVorH, "nur der Name");
   EXPECT_EQ(state().hBauteil, 240);
-  EXPECT_EQ(state().BauVorName, partial);
-  EXPECT_EQ(caption(), partial);
+  // The file holds one record: it opens with the warning about the others, and is not the
+  // design's file (the caption shows the version).
+  EXPECT_EQ(fakes.messages.boxes.back().kind, BoxKind::Warning);
+  EXPECT_EQ(state().BauVorName, "");
+  EXPECT_EQ(caption(), "Version 4.56");
   // No: nothing saved; a cancelled open dialog changes nothing but sets the caption.
   fakes.files.asked.clear();
   state().x = 555;
+  state().BauVorName = partial;
   fakes.messages.answers = {BoxAnswer::No};
   uDatei::mOeffnenClick();
   EXPECT_EQ(fakes.files.asked.size(), 1u);
@@ -227,6 +232,70 @@ TEST_F(FileCommands, SaveWritesTheKnownFileAndSaveAsChoosesANewOne) {
   uDatei::mOeffnenClick();
   EXPECT_EQ(state().x, 902);
   EXPECT_EQ(fileOfState(), file);
+}
+
+TEST_F(FileCommands, ANameWithoutAnExtensionGetsTheEditionsAndTheDialogsStartAtTheProject) {
+  // Save as with a name typed without an extension: the file gets the edition's, so the Open
+  // dialog's own filter finds it again. A name that has an extension keeps it.
+  changedDesignWithoutFile();
+  fakes.files.saveAnswers = {path("halle")};
+  ASSERT_TRUE(uDatei::mSpeichernunterClick());
+  EXPECT_EQ(state().BauVorName, path("halle.BO1"));
+  EXPECT_TRUE(std::filesystem::exists(path("halle.BO1")));
+  EXPECT_FALSE(std::filesystem::exists(path("halle")));
+  EXPECT_EQ(caption(), path("halle.BO1"));
+  fakes.files.saveAnswers = {path("halle.alt")};
+  ASSERT_TRUE(uDatei::mSpeichernunterClick());
+  EXPECT_EQ(state().BauVorName, path("halle.alt"));
+  // The dialogs start in the folder of the open project; save as proposes its file; without
+  // a file they are given nothing, and start in the user's home folder.
+  fakes.files.asked.clear();
+  fakes.messages.answers = {BoxAnswer::No};
+  fakes.files.openAnswers = {path("halle.BO1")};
+  uDatei::mOeffnenClick();
+  EXPECT_EQ(state().BauVorH, "nie gespeichert");
+  ASSERT_EQ(fakes.files.asked.size(), 1u);
+  EXPECT_EQ(fakes.files.asked[0].preset, dir.string());
+  uDatei::mSpeichernunterClick();
+  EXPECT_EQ(fakes.files.asked[1].preset, path("halle.BO1"));
+  EXPECT_EQ(uDatei::pdfProposal(), path("halle.pdf"));
+  state().BauVorName.clear();
+  EXPECT_EQ(uDatei::pdfProposal(), "");
+  uDatei::mSpeichernunterClick();
+  EXPECT_EQ(fakes.files.asked[2].preset, "");
+}
+
+TEST_F(FileCommands, SavingThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
+  namespace fs = std::filesystem;
+  // The project file lives elsewhere; the user opens it through a link (relative, as a link in
+  // the same folder usually is, and through a second link).
+  fs::create_directories(dir / "ablage");
+  const std::string target = (dir / "ablage" / "halle.BO1").string();
+  state().BauVorH = "alt";
+  state().BauVorName = target;
+  ASSERT_TRUE(uDatei::Speichern());
+  fs::create_symlink("ablage/halle.BO1", dir / "link.BO1");
+  fs::create_symlink("link.BO1", dir / "link2.BO1");
+  for (const char* link : {"link.BO1", "link2.BO1"}) {
+    SCOPED_TRACE(link);
+    state().BauVorH = std::string("neu über ") + link;
+    state().BauVorName = path(link);
+    ASSERT_TRUE(uDatei::Speichern());
+    EXPECT_TRUE(fs::is_symlink(dir / link));
+    EXPECT_EQ(slurp(target), fileOfState());
+    EXPECT_EQ(slurp(path(link)), fileOfState());
+  }
+  EXPECT_EQ(fs::read_symlink(dir / "link.BO1"), "ablage/halle.BO1");
+  // A link to a file not there yet: the file is created where the link points.
+  fs::create_symlink("ablage/neu.BO1", dir / "neu.BO1");
+  state().BauVorName = path("neu.BO1");
+  ASSERT_TRUE(uDatei::Speichern());
+  EXPECT_TRUE(fs::is_symlink(dir / "neu.BO1"));
+  EXPECT_EQ(slurp((dir / "ablage" / "neu.BO1").string()), fileOfState());
+  // Nothing else is left in either folder.
+  std::set<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"ablage", "halle.BO1", "neu.BO1", "link.BO1", "link2.BO1"}));
 }
 
 TEST_F(FileCommands, TheFilterFollowsTheEditionsExtension) {

@@ -90,7 +90,8 @@ TEST_F(Import, ADamagedFileIsRefusedAndTheOpenDesignStays) {
     fakes.messages.boxes.clear();
     EXPECT_FALSE(uDatei::versionstest(put("b.BO1", borkaFile("450220304", records)), true));
     ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-    EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202));
+    EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
+    EXPECT_TRUE(fakes.messages.boxes[0].text.starts_with(uSprache::getText(202))) << fakes.messages.boxes[0].text;
     expectSameInputs(before);
   }
   // A good one becomes the design, with its box and the result button enabled.

@@ -105,10 +105,21 @@ class OldFiles : public FilesFixture {
     for (const auto& b : fakes.messages.boxes) t.push_back(b.text);
     return t;
   }
-  bool shown(int line) const {
+  bool shown(int line) const { return box(line) != nullptr; }
+  // The box whose text holds line, or none.
+  const Box* box(int line) const {
     for (const auto& b : fakes.messages.boxes)
-      if (b.text.find(uSprache::getText(line)) != std::string::npos) return true;
-    return false;
+      if (b.text.find(uSprache::getText(line)) != std::string::npos) return &b;
+    return nullptr;
+  }
+  // The records the warning of an incomplete file names; empty when there is no such warning.
+  std::string missingNamed() const {
+    const std::string text = uSprache::getText(2056);
+    const std::string before = text.substr(0, text.find("%1")), after = text.substr(text.find("%1") + 2);
+    for (const auto& b : fakes.messages.boxes)
+      if (b.kind == BoxKind::Warning && b.text.starts_with(before) && b.text.ends_with(after))
+        return b.text.substr(before.size(), b.text.size() - before.size() - after.size());
+    return "";
   }
 };
 
@@ -237,8 +248,13 @@ TEST_F(OldFiles, EachDateBandLoadsItsRecordsFromTheirLines) {
     EXPECT_EQ(s.selUntergrund, 0);
     if (b.date < 120905) {
       EXPECT_EQ(s.rissbew, 1);  // cracked concrete of these builds: reinforcement assumed, with the note
-      EXPECT_TRUE(shown(644));
+      ASSERT_TRUE(shown(644));
+      // With the warning icon, the three lines in their order.
+      EXPECT_EQ(box(644)->kind, BoxKind::Warning);
+      EXPECT_EQ(box(644)->caption, "Hinweise");
+      EXPECT_EQ(box(644)->text, uSprache::getText(644) + " " + uSprache::getText(645) + " " + uSprache::getText(646));
     }
+    EXPECT_EQ(missingNamed(), "");  // each file holds every line its build wrote
     b.check(s);
   }
 }
@@ -286,6 +302,84 @@ TEST_F(OldFiles, NumberedFilesOfOlderBuilds) {
     EXPECT_EQ(state().x, 9.5);
     c.check(state());
   }
+}
+
+TEST_F(OldFiles, FilesCutAtALineBreakNameTheRecordsTheirBuildsWrote) {
+  // Each build is judged by what its writer wrote: builds read by position by their layout in
+  // the old-file table, builds that number their records by what the last build read by
+  // position wrote (records 3 to 68, 87 to 112, 120 to 125), this build by its own writer.
+  struct Case {
+    int date;
+    const char* layout;
+    bool numbered;
+    std::size_t cutAfter;  // lines after the header the file keeps
+    const char* missing;
+  };
+  const Case cases[] = {
+      // 3-19 (17 lines), e1, 22-56, 87-106, 108-125: after 37 lines the file ends at record 40.
+      {120101, "3-19,e1,22-56,87-106,108-125,stop", false, 37, "41-56, 87-106, 108-125"},
+      // Before the stand-off line: it holds records 20 and 21.
+      {120101, "3-19,e1,22-56,87-106,108-125,stop", false, 17, "20-56, 87-106, 108-125"},
+      // Within the eight unread lines of the oldest builds: record 25 and what follows.
+      {50101, "3-7,9-19,e1,22-24,skip8,25-29,39-44,87-101,103-108,stop", false, 23,
+       "25-29, 39-44, 87-101, 103-106, 108"},
+      {170101, "3-68,75-80,87-106,108-125,126-148,151-180", true, 66 + 6 + 14, "101-106, 108-112, 120-125"},
+      // Complete by its build's writer, though records of later builds are not there.
+      {170101, "3-68,75-80,87-106,108-125", true, 1000, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.date) + " " + std::to_string(c.cutAfter));
+    std::string f = oldFile(c.date, c.layout, 0, c.numbered);
+    std::size_t at = f.find("\r\n", f.find("\r\n") + 2);
+    for (std::size_t i = 0; i < c.cutAfter && at != std::string::npos; ++i) at = f.find("\r\n", at + 2);
+    if (at != std::string::npos) f = f.substr(0, at + 2);
+    fakes.messages.boxes.clear();
+    ASSERT_TRUE(open(f));
+    EXPECT_EQ(missingNamed(), c.missing);
+    EXPECT_EQ(state().BauVorName.empty(), std::string(c.missing) != "");
+  }
+}
+
+TEST_F(OldFiles, AFileWithoutTheCylinderStrengthTakesItFromTheCubeStrengthNotFromTheOpenDesign) {
+  // A numbered file of a build before record 163, opened over a design that holds 40: its cube
+  // strength 30 is C25/30, so the cylinder strength is 25 (not the open design's 40).
+  state().fckCyl = 40;
+  fakes.messages.boxes.clear();
+  ASSERT_TRUE(uDatei::versionstest(
+      put("alt.BO1", oldFile(150101, "3-68,87-106,108-125,126-148,151-162,164-180", 0, true)), false));
+  EXPECT_EQ(state().fckCube, 30);
+  EXPECT_EQ(state().fckCyl, 25);
+  EXPECT_EQ(missingNamed(), "");
+}
+
+TEST_F(OldFiles, LoadsTheWriterWillNotWriteAreNamedAfterReading) {
+  // Builds 51014 to 91229 wrote fire loads without a fire class: they are read into row 6,
+  // which no writer writes. The user is told which loads those are.
+  ASSERT_TRUE(open(oldFile(51101, "3-7,9-19,e1,22-29,39-44,87-101,103-108,111-118,stop")));
+  EXPECT_EQ(state().var_Fd[6][1], 113.5);
+  // Vy and My with the sign of today (these builds had the other one).
+  const std::string fire =
+      uSprache::getText(2058, {"Nz = 113.5, Vx = 114.5, Vy = -115.5, Mx = 116.5, My = -117.5, Mz = 118.5"});
+  const auto warned = [&](const std::string& text) {
+    for (const Box& b : fakes.messages.boxes)
+      if (b.kind == BoxKind::Warning && b.text == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(warned(fire)) << testing::PrintToString(boxTexts());
+  // Loads for the nuclear-plant guideline in a file of another type than the nuclear-plant one:
+  // the writer writes them for that type only.
+  fakes.messages.boxes.clear();
+  std::string f = oldFile(220304, "3-68,81-86,87-180", 0, true);
+  ASSERT_TRUE(open(f));
+  EXPECT_EQ(state().Anker, 22000);
+  EXPECT_EQ(state().var_Fd[4][2], 82.5);
+  EXPECT_TRUE(warned(uSprache::getText(2057, {"Nz = 81.5, Vx = 82.5, Vy = 83.5, Mx = 84.5, My = 85.5, Mz = 86.5"})))
+      << boxTexts().back();
+  // The nuclear-plant type keeps them: no word.
+  fakes.messages.boxes.clear();
+  f.replace(f.find("\r\n24 22000\r\n"), 11, "\r\n24 65000\r\n");
+  ASSERT_TRUE(open(f));
+  for (const Box& b : fakes.messages.boxes) EXPECT_NE(b.kind, BoxKind::Warning) << b.text;
 }
 
 TEST_F(OldFiles, MethodCodesOfOlderBuilds) {

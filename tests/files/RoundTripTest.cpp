@@ -129,10 +129,14 @@ TEST_F(RoundTrip, ResetFirstGivesTheNewDesignsValuesToRecordsTheFileLacks) {
   EXPECT_EQ(s.BearbNr, "Nur die Nummer");
   EXPECT_EQ(s.BauVorH, "");
   EXPECT_EQ(s.hBauteil, 240);
+  // Without the reset as well: the file lacks records its writer always writes, so they are a
+  // new design's whatever the open design held (and the warning says so).
   fakes.messages.boxes.clear();
   s.hBauteil = 999;
   ASSERT_TRUE(uDatei::versionstest(path("short.BO1"), false));
-  EXPECT_EQ(s.hBauteil, 999);
+  EXPECT_EQ(s.hBauteil, 240);
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The actions dialog, driven through the design window as a user does.
+#include <QMessageBox>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
 
@@ -349,6 +350,62 @@ TEST_F(ActionsDialog, CancelAfterARefusedOkLeavesTheDesignAsItWas) {
   EXPECT_TRUE(before.unchanged());
 }
 
+TEST_F(ActionsDialog, ALoadBeyondWhatTheProgramCalculatesIsRefusedOnOkAndChangesNothing) {
+  // One bound for every load and moment the dialog takes: the one the input checks hold
+  // (100 000 kN, 100 000 kNm). The box names the field as the dialog labels it, the value as
+  // typed and the limit; the focus goes to the field; nothing reaches the design.
+  chooseType(kMechanical);
+  state().fckCyl = 25;
+  state().var_Fd[1][1] = 20;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = true;
+  frmQev->RefreshAnsicht();
+  fakes.messages.expectBoxes = true;
+  struct Case {
+    const char *button, *edit, *typed, *field, *unit;
+  };
+  const Case cases[] = {
+      {"bt_static", "edtNsd1", "1e9", "Nz,Ed", "kN"},
+      {"bt_static", "edtMxSd1", "-2e5", "Mx,Ed", "kNm"},
+      {"bt_seism", "edtVySdeq1", "9e5", "Vy,Ed,eq", "kN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    const StateSnapshot before;
+    const GrpActions actions = state();
+    fakes.messages.boxes.clear();
+    open([&](TfrmEinwirkung_neu& d) {
+      d.findChild<QToolButton*>(c.button)->click();
+      enter(d, c.edit, c.typed);
+      enter(d, "edt_dex", "0");  // leaving the field stores nothing beyond the bound
+      d.BitBtn1->click();
+      EXPECT_TRUE(d.isVisible());
+      ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+      EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
+      EXPECT_EQ(fakes.messages.boxes[0].caption, "Fehler");
+      EXPECT_EQ(fakes.messages.boxes[0].text, std::string(c.field) + " = " + c.typed + " " + c.unit +
+                                                  " liegt außerhalb des Bereichs, den das Programm berechnet "
+                                                  "(-100000 bis 100000 " +
+                                                  c.unit + "). Bitte prüfen Sie die Eingaben.");
+      EXPECT_EQ(d.focusWidget(), edit(d, c.edit));
+      EXPECT_TRUE(before.unchanged());
+      d.CancelBtn->click();
+    });
+    // Closing shows the kind of action of the page it was on; the loads are those of before.
+    EXPECT_TRUE(static_cast<const GrpActions&>(state()) == actions);
+    frmQev->bt_static->click();
+    EXPECT_EQ(frmQev->lblNSd1->text(), "20,00");
+  }
+  // At the bound it is taken.
+  fakes.messages.boxes.clear();
+  open([&](TfrmEinwirkung_neu& d) {
+    enter(d, "edtNsd1", "1e5");
+    d.BitBtn1->click();
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(state().var_Fd[1][1], 100000);
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+}
+
 TEST_F(ActionsDialog, TheLoadLabelsOfTheDesignWindowOpenTheDialog) {
   for (QLabel* l : {frmQev->lblNSd1, frmQev->lbl_dex1, frmQev->lbl_alphasus}) {
     bool opened = false;
@@ -433,6 +490,26 @@ TEST_F(ActionsDialog, ResultsThroughTheWindowsEqualThoseOfTheSameDesignSetInTheS
 
 // Pictures of the pages for a person to look at, written only when QEV_SHOTS names a folder:
 //   QEV_SHOTS=/tmp/shots test_gui --gtest_also_run_disabled_tests --gtest_filter='*RenderPages'
+TEST_F(ActionsDialog, DISABLED_RenderTheRefusalOfALoadBeyondTheBound) {
+  const QString folder = qEnvironmentVariable("QEV_SHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "QEV_SHOTS names no folder";
+  std::filesystem::create_directories(folder.toStdString());
+  chooseType(kMechanical);
+  fakes.messages.expectBoxes = true;
+  open([&](TfrmEinwirkung_neu& d) {
+    enter(d, "edtNsd1", "1e9");
+    d.BitBtn1->click();
+    EXPECT_TRUE(d.grab().save(folder + "/actions-refused.png"));
+    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(fakes.messages.boxes[0].caption),
+                    QString::fromStdString(fakes.messages.boxes[0].text), QMessageBox::Ok, &d);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box.grab().save(folder + "/actions-refused-box.png"));
+    d.CancelBtn->click();
+  });
+}
+
 TEST_F(ActionsDialog, DISABLED_RenderPages) {
   const QString folder = qEnvironmentVariable("QEV_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "QEV_SHOTS names no folder";

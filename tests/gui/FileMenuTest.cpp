@@ -1,8 +1,15 @@
+#include <QFileDialog>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTreeWidgetItemIterator>
 
 #include "files/FileCommands.h"
+#include "files/ProjectData.h"
+#include "files/ProjectFormat.h"
 #include "gui/GuiFixture.h"
+#include "gui/shell/QtServices.h"
+#include "run/InputChecks.h"
+#include "state/Errors.h"
 #include "state/Resets.h"
 
 namespace qev::test {
@@ -73,6 +80,143 @@ TEST_F(FileMenu, AStartFileThatCannotBeReadGivesTheBoxAndANewDesign) {
   EXPECT_EQ(caption(), "Version 4.56");
 }
 
+// A file whose static axial force is 1e9 kN, as a design saved before the actions dialog
+// refused such loads could hold: the reader refuses it before it reaches the design.
+std::string withLoad1e9(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string f((std::istreambuf_iterator<char>(in)), {});
+  const auto at = f.find("\r\n39 ");
+  return f.substr(0, at) + "\r\n39  1.00000000000000E+0009" + f.substr(f.find("\r\n", at + 2));
+}
+
+TEST_F(FileMenu, AFileHoldingALoadTheProgramCannotCalculateIsRefusedAtStartAndOnOpen) {
+  const std::string good = saveThroughTheMenu("halle.BO1");
+  const std::string big = file("gross.BO1");
+  std::ofstream(big, std::ios::binary) << withLoad1e9(good);
+  const std::string refusal =
+      uSprache::getText(202) + "\r\n" + uSprache::getText(2054, {"39", "1000000000", "-100000", "100000"});
+  // From the command line: the box, and the new design with the version caption.
+  uSteuerung::deleteAlleWerte();
+  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(big)}, false));
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].text, refusal);
+  EXPECT_TRUE(uDatei::firstsave());
+  EXPECT_EQ(caption(), "Version 4.56");
+  stopProgram();
+  // From the menu, over a design that has its file: that design and its caption stay.
+  fakes.messages.boxes.clear();
+  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(good)}, false));
+  fakes.files.openAnswers = {big};
+  fakes.messages.answers = {BoxAnswer::No};
+  frmHaupt->mOeffnen->trigger();
+  ASSERT_EQ(fakes.messages.boxes.size(), 2u);  // the save question, then the refusal
+  EXPECT_EQ(fakes.messages.boxes[1].text, refusal);
+  EXPECT_EQ(state().BauVorH, "Halle 7");
+  EXPECT_EQ(state().var_Fd[1][1], 0);
+  EXPECT_EQ(caption(), QString::fromStdString(good));
+  EXPECT_EQ(frmQev->lblNSd1->text(), "0,00");
+}
+
+TEST_F(FileMenu, AFileWhoseRefreshFailsIsRefusedAndTheOpenDesignComesBack) {
+  // Should the design window fail to show a file the reader took, the file is refused all the
+  // same: the error box of a file that cannot be read, the design that was open, its caption.
+  const std::string good = saveThroughTheMenu("halle.BO1");
+  const std::string other = file("andere.BO1");
+  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(good)}, false));
+  state().BauVorH = "andere";
+  state().BauVorName = other;
+  ASSERT_TRUE(uDatei::Speichern());
+  state().BauVorH = "Halle 7";
+  state().BauVorName = good;
+  frmQev->RefreshAnsicht();
+  int failures = 1;
+  testHooks().TestVorschau = [&] {
+    if (failures-- > 0) throw RangeError("Range check error: index 7 outside 0..3");
+    return uTest::TestVorschau();
+  };
+  fakes.files.openAnswers = {other};
+  fakes.messages.answers = {BoxAnswer::No};
+  frmHaupt->mOeffnen->trigger();
+  testHooks().TestVorschau = nullptr;
+  ASSERT_EQ(fakes.messages.boxes.size(), 2u);  // the save question, then the refusal
+  EXPECT_EQ(fakes.messages.boxes[1].kind, BoxKind::Error);
+  EXPECT_EQ(fakes.messages.boxes[1].text, uSprache::getText(202));
+  EXPECT_EQ(state().BauVorH, "Halle 7");
+  EXPECT_EQ(state().BauVorName, good);
+  EXPECT_EQ(caption(), QString::fromStdString(good));
+}
+
+TEST_F(FileMenu, ACommandThatFailsShowsNoInternalTextAndPutsTheDesignBack) {
+  // Whatever a command raises ends at its edge: one error box in the user's words, and the
+  // design as it was before the command (here New, whose refresh of the design window fails).
+  start();
+  state().x = 410;
+  state().BauVorH = "offen";
+  frmQev->RefreshAnsicht();
+  int failures = 1;
+  testHooks().TestVorschau = [&] {
+    if (failures-- > 0) throw OverflowError("RoundX: quotient does not fit an Integer");
+    return uTest::TestVorschau();
+  };
+  fakes.messages.answers = {BoxAnswer::No};
+  frmHaupt->mNeu->trigger();
+  testHooks().TestVorschau = nullptr;
+  ASSERT_EQ(fakes.messages.boxes.size(), 2u);  // the save question, then the error
+  EXPECT_EQ(fakes.messages.boxes[1].kind, BoxKind::Error);
+  EXPECT_EQ(fakes.messages.boxes[1].caption, "Fehler");
+  EXPECT_EQ(fakes.messages.boxes[1].text, uSprache::getText(2060));
+  EXPECT_EQ(fakes.messages.boxes[1].text.find("RoundX"), std::string::npos);
+  EXPECT_EQ(state().x, 410);
+  EXPECT_EQ(state().BauVorH, "offen");
+  EXPECT_EQ(frmQev->lblX->text(), "410");
+}
+
+TEST_F(FileMenu, LoadsOfATypeThisEditionDoesNotOfferAreNamedWhenTheyWillNotBeSaved) {
+  // A file of the nuclear-plant type 65000 with its loads of that guideline: this edition's
+  // tree does not offer the type, so the design falls back to the start type, and the writer
+  // writes those loads for the nuclear-plant type only. Opening says so.
+  DesignState& s = state();
+  uSteuerung::deleteAlleWerte();
+  s.qev_Version = "Version 4.56";
+  s.Anker = 65000;
+  s.var_Fd[4][1] = 5;
+  s.var_Fd[4][3] = -2.5;
+  const std::string p = file("kkw.BO1");
+  std::ofstream(p, std::ios::binary) << uDatei::formatProject(uDatei::captureInputs(s));
+  uSteuerung::deleteAlleWerte();
+  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
+  EXPECT_NE(state().Anker, 65000);
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2057, {"Nz = 5, Vy = -2,5"}));  // the locale's comma
+}
+
+TEST_F(FileMenu, TheFileDialogsListEveryFileStartAtTheProjectAndGiveTheExtension) {
+  // The dialogs as the program shows them. "Alle Dateien" lists a file without an extension
+  // (Qt reads "*.*" as names with a dot); a name typed without one gets the edition's; the
+  // dialogs start in the user's home folder, never in the folder the process runs in, or in
+  // the folder of the project with its file proposed.
+  start();
+  QFileDialog save;
+  prepareFileDialog(save, "Speichern unter...", uDatei::fileFilter(), "", true);
+  EXPECT_EQ(save.nameFilters(), (QStringList{"Borka-Dateien (*.BO1)", "Alle Dateien (*)"}));
+  EXPECT_TRUE(QDir::match("*", "halle"));
+  EXPECT_FALSE(QDir::match("*.*", "halle"));  // what the filter said before
+  EXPECT_EQ(save.defaultSuffix(), "BO1");
+  EXPECT_EQ(save.directory().absolutePath(), QDir(tmp.path()).absolutePath());
+  EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+  QDir(tmp.path()).mkdir("projekte");
+  const std::string project = file("projekte/halle.BO1");
+  QFileDialog again;
+  prepareFileDialog(again, "Speichern unter...", uDatei::fileFilter(), project, true);
+  EXPECT_EQ(again.directory().absolutePath(), QString::fromStdString(file("projekte")));
+  QFileDialog open;
+  prepareFileDialog(open, "", uDatei::fileFilter(), file("projekte"), false);
+  EXPECT_EQ(open.directory().absolutePath(), QString::fromStdString(file("projekte")));
+  EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(defaultSuffix("*.pdf"), "pdf");
+}
+
 TEST_F(FileMenu, NewAsksAboutUnsavedWorkAndCancelKeepsIt) {
   start();
   state().x = 410;
@@ -115,6 +259,44 @@ TEST_F(FileMenu, ClosingTheProgramAsksAndCancelKeepsItOpen) {
   EXPECT_TRUE(frmHaupt->close());
   EXPECT_TRUE(std::filesystem::exists(file("ende.BO1")));
   EXPECT_EQ(fakes.messages.boxes.size(), 3u);
+}
+
+// The boxes and the dialog of the project files as the user sees them, for people to look at
+// (QEV_SHOTS names the folder).
+TEST_F(FileMenu, DISABLED_RenderTheBoxesAndTheSaveDialog) {
+  const QString folder = qEnvironmentVariable("QEV_SHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "QEV_SHOTS names no folder";
+  std::filesystem::create_directories(folder.toStdString());
+  const std::string good = saveThroughTheMenu("halle.BO1");
+  std::ofstream(file("gross.BO1"), std::ios::binary) << withLoad1e9(good);
+  std::ifstream in(good, std::ios::binary);
+  const std::string all((std::istreambuf_iterator<char>(in)), {});
+  std::ofstream(file("kurz.BO1"), std::ios::binary) << all.substr(0, all.find("\r\n26 ") + 2);
+  std::ofstream(file("ohne Endung"), std::ios::binary) << all;
+  start();
+  for (const char* f : {"gross.BO1", "kurz.BO1"}) {
+    fakes.messages.answers = {BoxAnswer::No};
+    fakes.files.openAnswers = {file(f)};
+    frmHaupt->mOeffnen->trigger();
+  }
+  fakes.messages.boxes.push_back({BoxKind::Error, uSprache::getText(2060), uSprache::getText(280)});
+  int n = 0;
+  for (const Box& b : fakes.messages.boxes) {
+    if (b.kind == BoxKind::SaveQuestion) continue;
+    QMessageBox box(b.kind == BoxKind::Warning ? QMessageBox::Warning : QMessageBox::Critical,
+                    QString::fromStdString(b.caption), QString::fromStdString(b.text), QMessageBox::Ok, frmHaupt);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box.grab().save(folder + QString("/file-box-%1.png").arg(++n)));
+  }
+  QFileDialog save(frmHaupt);
+  save.setOption(QFileDialog::DontUseNativeDialog);
+  prepareFileDialog(save, uSprache::getText(23), uDatei::fileFilter(), file("halle.BO1"), true);
+  save.selectNameFilter("Alle Dateien (*)");
+  save.resize(700, 420);
+  save.show();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(save.grab().save(folder + "/save-dialog.png"));
 }
 
 }  // namespace qev::test

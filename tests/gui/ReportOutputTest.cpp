@@ -362,6 +362,15 @@ TEST_F(ReportWindows, CurrentPageOnlyAndCancelledSaveDialog) {
   EXPECT_NE(pdfText(file("page.pdf")).find("Seite 4 / 4"), std::string::npos);
 }
 
+TEST_F(ReportWindows, ThePdfDialogProposesTheProjectsName) {
+  S->BauVorName = file("Halle Nord.BO1");
+  TfrmPreview w;
+  w.show();
+  w.OKBtn->click();  // cancelled
+  ASSERT_EQ(fakes.files.asked.size(), 1u);
+  EXPECT_EQ(fakes.files.asked[0].preset, file("Halle Nord.pdf"));
+}
+
 TEST_F(ReportWindows, PrintingToAFilePrinterNeedsNoInstalledPrinter) {
   QPrinter& printer = gui::reportPrinter();
   printer.setOutputFileName(QString::fromStdString(file("printed.pdf")));
@@ -460,7 +469,8 @@ TEST_F(ReportWindows, ProjectHeaderFirstUseOkAndCancel) {
   std::ifstream in(S->strAppData + "kopfdaten.dat", std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
-  EXPECT_EQ(ss.str(), "Büro Nord\r\n B. Bearbeiter \r\n");
+  // In the code page the file is read in: the umlaut is one byte.
+  EXPECT_EQ(ss.str(), "B\xFCro Nord\r\n B. Bearbeiter \r\n");
 }
 
 }  // namespace

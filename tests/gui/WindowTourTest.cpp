@@ -241,6 +241,8 @@ class WindowTour : public DialogFixture {
             return {QMessageBox::Information, QMessageBox::Ok};
           case BoxKind::Note:
             return {QMessageBox::NoIcon, QMessageBox::Ok};
+          case BoxKind::Warning:
+            return {QMessageBox::Warning, QMessageBox::Ok};
           case BoxKind::Question:
             return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
           case BoxKind::SaveQuestion:

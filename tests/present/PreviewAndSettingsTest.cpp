@@ -13,11 +13,19 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/Resets.h"
 #include "support/FakeServices.h"
 #include "support/QevTest.h"
 
 namespace qev {
 namespace {
+
+// Characters of a UTF-8 text.
+std::size_t utf8Length(const std::string& t) {
+  std::size_t n = 0;
+  for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+  return n;
+}
 
 struct ShellCore : QevTest {
   void SetUp() override {
@@ -122,6 +130,32 @@ TEST_F(ShellCore, SettingsFileReadAndWritten) {
   std::ifstream in(s.strAppData + "land.dat", std::ios::binary);
   std::string all((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(all, "2\r\n125\r\n0\r\n");  // masonry is not stored
+}
+
+TEST_F(ShellCore, ThePrintHeaderKeepsItsUmlautsOverAnyNumberOfRoundTrips) {
+  // Written and read in the one code page of the program's text files (Windows-1252, as the
+  // project file holds the same two lines): "ü" is the byte FC. A character the code page lacks
+  // is a question mark once, and stays one.
+  auto& s = state();
+  s.IngB1 = "Büro Müller";
+  s.IngB2 = "Łukasz Weiß";
+  for (int round = 1; round <= 3; ++round) {
+    uSprache::KopfSichern();
+    std::ifstream in(s.strAppData + "kopfdaten.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, "B\xFCro M\xFCller\r\n?ukasz Wei\xDF\r\n") << round;
+    s.IngB1 = s.IngB2 = "";
+    uSteuerung::getProjektDaten();
+    EXPECT_EQ(s.IngB1, "Büro Müller") << round;
+    EXPECT_EQ(s.IngB2, "?ukasz Weiß") << round;
+  }
+  // The longest line the project data dialog takes (45 characters) keeps its length.
+  s.IngB1 = "Ingenieurbüro für Tragwerksplanung Müller-Öz";
+  s.IngB1 += "ä";
+  ASSERT_EQ(utf8Length(s.IngB1), 45u);
+  uSprache::KopfSichern();
+  uSteuerung::getProjektDaten();
+  EXPECT_EQ(s.IngB1, "Ingenieurbüro für Tragwerksplanung Müller-Özä");
 }
 
 TEST_F(ShellCore, WithoutASettingsFileTheLanguageComesFromTheUser) {

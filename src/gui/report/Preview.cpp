@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "files/FileCommands.h"
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
 #include "gui/report/DocumentExport.h"
 #include "gui/report/Printer.h"
@@ -443,9 +444,9 @@ void TfrmPreview::zoomWholePage() {
       std::min((vp.width() - shadowDepth) / (page.width * k), (vp.height() - shadowDepth) / (page.height * k)) * 100);
 }
 
-void TfrmPreview::saveAs(const std::string& title, const char* extension,
+void TfrmPreview::saveAs(const std::string& title, const char* extension, const std::string& suggested,
                          const std::function<bool(const QString&, QString*)>& write) {
-  std::string path = services().files->askSave(title, std::string("*.") + extension, "");
+  std::string path = services().files->askSave(title, std::string("*.") + extension, suggested);
   if (path.empty()) return;
   if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += std::string(".") + extension;
   QString error;
@@ -458,7 +459,7 @@ void TfrmPreview::outputPdf(bool embedFonts) {
   std::vector<uDruck_neu::Page> pages = reportStream_;
   if (menu_aktseite->isChecked() && current_ >= 1 && current_ <= pageCount())
     pages = {reportStream_[static_cast<std::size_t>(current_ - 1)]};
-  saveAs(L(8).toStdString(), "pdf",
+  saveAs(L(8).toStdString(), "pdf", uDatei::pdfProposal(),
          [&](const QString& path, QString* error) { return gui::writePdf(path, pages, embedFonts, error); });
 }
 
@@ -470,10 +471,10 @@ void TfrmPreview::OKBtnClick() {
   // The further formats write the whole report as it is shown; the spreadsheet takes the
   // place of the PDF or the printer.
   if (ckb_word->isChecked())
-    saveAs(ckb_word->text().toStdString(), "odt",
+    saveAs(ckb_word->text().toStdString(), "odt", "",
            [this](const QString& path, QString* error) { return gui::writeOdt(path, reportStream_, error); });
   if (ckb_excel->isChecked()) {
-    saveAs(ckb_excel->text().toStdString(), "xlsx",
+    saveAs(ckb_excel->text().toStdString(), "xlsx", "",
            [this](const QString& path, QString* error) { return gui::writeXlsx(path, reportStream_, error); });
     return;
   }

@@ -98,8 +98,9 @@ class TfrmPreview : public QDialog {
   bool keyDown(int key, Qt::KeyboardModifiers mods);
   bool keyPress(const QString& text, int key);
   void outputPdf(bool embedFonts);
-  // The save dialog for one output format, then its writer; an error box when it fails.
-  void saveAs(const std::string& title, const char* extension,
+  // The save dialog for one output format (with a proposed name or none), then its writer; an
+  // error box when it fails.
+  void saveAs(const std::string& title, const char* extension, const std::string& suggested,
               const std::function<bool(const QString&, QString*)>& write);
   // The pages shown to the printer, with the main window's progress bar; Esc between two pages
   // stops the job.

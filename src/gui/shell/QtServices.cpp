@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -28,6 +30,9 @@ BoxAnswer QtMessages::show(BoxKind kind, const std::string& text, const std::str
       box.exec();
       return BoxAnswer::Ok;
     }
+    case BoxKind::Warning:
+      QMessageBox::warning(parent_, c, t);
+      return BoxAnswer::Ok;
     case BoxKind::Question: {
       auto r = QMessageBox::question(parent_, c, t, QMessageBox::Yes | QMessageBox::No);
       return r == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
@@ -104,9 +109,42 @@ QString qtFilter(const std::string& filter) {
   if (filter.find('|') == std::string::npos) return QString::fromStdString(filter);
   const QStringList parts = QString::fromStdString(filter).split('|');
   QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2)
-    out << (parts[i].contains('(') ? parts[i] : parts[i] + " (" + parts[i + 1] + ")");
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    // "*.*" is every file, also one without an extension; Qt reads it as names with a dot.
+    const QString pattern = parts[i + 1] == "*.*" ? QString("*") : parts[i + 1];
+    QString name = parts[i];
+    if (const qsizetype open = name.indexOf('('); open >= 0) name = name.left(open).trimmed();
+    out << name + " (" + pattern + ")";
+  }
   return out.join(";;");
+}
+
+QString defaultSuffix(const std::string& filter) {
+  // The extension of the first pattern: "BO1" of "...|*.BO1|...", "pdf" of "*.pdf".
+  const QString f = QString::fromStdString(filter);
+  const QString first = f.contains('|') ? f.section('|', 1, 1) : f;
+  return first.startsWith("*.") && first != "*.*" ? first.mid(2) : QString();
+}
+
+QString startFolder(const std::string& dir) {
+  // Never the folder the process happens to run in.
+  return dir.empty() ? QDir::homePath() : QString::fromStdString(dir);
+}
+
+void prepareFileDialog(QFileDialog& d, const std::string& title, const std::string& filter, const std::string& at,
+                       bool save) {
+  d.setWindowTitle(QString::fromStdString(title));
+  d.setNameFilters(qtFilter(filter).split(";;"));
+  d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) d.setDefaultSuffix(defaultSuffix(filter));
+  const QFileInfo f(startFolder(at));
+  if (!at.empty() && !f.isDir()) {
+    d.setDirectory(f.absolutePath());
+    d.selectFile(f.fileName());
+  } else {
+    d.setDirectory(f.absoluteFilePath());
+  }
 }
 
 namespace {
@@ -114,24 +152,28 @@ QWidget* dialogParent() { return frmHaupt; }
 }  // namespace
 
 std::string QtFileDialogs::askOpen(const std::string& title, const std::string& filter, const std::string& dir) {
-  return QFileDialog::getOpenFileName(dialogParent(), QString::fromStdString(title), QString::fromStdString(dir),
-                                      qtFilter(filter))
-      .toStdString();
+  QFileDialog d(dialogParent());
+  prepareFileDialog(d, title, filter, dir, false);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return d.selectedFiles().front().toStdString();
 }
 
 std::string QtFileDialogs::askSave(const std::string& title, const std::string& filter, const std::string& suggested) {
   // The overwrite question is the dialog's own.
-  return QFileDialog::getSaveFileName(dialogParent(), QString::fromStdString(title), QString::fromStdString(suggested),
-                                      qtFilter(filter))
-      .toStdString();
+  QFileDialog d(dialogParent());
+  prepareFileDialog(d, title, filter, suggested, true);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return d.selectedFiles().front().toStdString();
 }
 
 std::vector<std::string> QtFileDialogs::askOpenMany(const std::string& title, const std::string& filter,
                                                     const std::string& dir) {
+  QFileDialog d(dialogParent());
+  prepareFileDialog(d, title, filter, dir, false);
+  d.setFileMode(QFileDialog::ExistingFiles);
   std::vector<std::string> out;
-  for (const QString& f : QFileDialog::getOpenFileNames(dialogParent(), QString::fromStdString(title),
-                                                        QString::fromStdString(dir), qtFilter(filter)))
-    out.push_back(f.toStdString());
+  if (d.exec() != QDialog::Accepted) return out;
+  for (const QString& f : d.selectedFiles()) out.push_back(f.toStdString());
   return out;
 }
 

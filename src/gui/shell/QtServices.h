@@ -1,4 +1,5 @@
 #pragma once
+#include <QFileDialog>
 #include <QWidget>
 
 #include "platform/Services.h"
@@ -55,8 +56,17 @@ class QtFileDialogs : public IFileDialogs {
   std::vector<std::string> askOpenMany(const std::string& title, const std::string& filter,
                                        const std::string& dir) override;
 };
-// "A (*.x)|*.x|B|*.*" as a Qt name filter "A (*.x);;B (*.*)".
+// "A (*.x)|*.x|B (*.*)|*.*" as a Qt name filter "A (*.x);;B (*)": "*.*" lists every file, one
+// without an extension too.
 QString qtFilter(const std::string& filter);
+// The extension a save dialog gives a name typed without one: that of the filter's first pattern.
+QString defaultSuffix(const std::string& filter);
+// The folder a file dialog starts in: dir, or the user's home folder for none.
+QString startFolder(const std::string& dir);
+// A file dialog as the services show it: title, filter, default extension (save), and where it
+// starts (a file's folder with the file proposed, a folder, or the home folder).
+void prepareFileDialog(QFileDialog& d, const std::string& title, const std::string& filter, const std::string& at,
+                       bool save);
 
 // Installs the Qt services; the objects live for the program's run.
 void installQtServices(QWidget* mainWindow);

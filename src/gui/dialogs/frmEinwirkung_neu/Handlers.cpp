@@ -216,9 +216,18 @@ UEINWIRKUNG_neu::Fields TfrmEinwirkung_neu::fields() const {
 // ---------------------------------------------------------------- OK, Cancel, closing
 
 bool TfrmEinwirkung_neu::checkInputs() {
+  const UEINWIRKUNG_neu::Fields typed = fields();
+  if (const auto beyond = UEINWIRKUNG_neu::loadBeyondBound(typed, state().varCalcMeth)) {
+    setActivePage(beyond->page);
+    if (auto* e = findChild<QLineEdit*>(q(beyond->edit))) {
+      e->setFocus(Qt::OtherFocusReason);
+      e->selectAll();
+    }
+    return false;
+  }
   UEINWIRKUNG_neu::Conversion conv;
   try {
-    conv = UEINWIRKUNG_neu::WerteUmwandeln(fields());
+    conv = UEINWIRKUNG_neu::WerteUmwandeln(typed);
   } catch (const std::exception&) {
     services().messages->show(BoxKind::Error, L(208), L(280));
     return false;
