@@ -1,16 +1,22 @@
 // The report of one size as a PDF file: the two runs of the page procedures and the replay
 // into the file, for the default type 22000 with two kinds of action (all pages of one size).
-// Budget: well under 0.5 s per file in either font mode.
-// Measured (the sanitized -O1 test build, 5 pages: two input pages, two tension pages, the
-// closing page): 14 ms in the standard faces, 61 ms with embedded fonts.
+// Budget: well under 0.5 s per file in either font mode. And one number of the standard-font
+// file's content streams, formatted by std::to_chars, beside the snprintf it replaced.
+// Measured (Release, best of five rounds interleaved with the build before, CPU time, 7 pages,
+// on a shared machine): 6.0 -> 5.1 ms in the standard faces, 18.9 -> 17.2 ms with embedded
+// fonts; a number 44 ns (snprintf 169 ns).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "catalogue/Edition.h"
 #include "catalogue/TypeLoading.h"
 #include "gui/report/Replay.h"
+#include "report/PdfStandardFonts.h"
 #include "report/ReportRun.h"
 #include "run/DesignRun.h"
 #include "state/Arrangement.h"
@@ -66,6 +72,25 @@ void BM_ReportPdfStandardFonts(benchmark::State& st) { reportPdf(st, false); }
 void BM_ReportPdfEmbeddedFonts(benchmark::State& st) { reportPdf(st, true); }
 BENCHMARK(BM_ReportPdfStandardFonts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPdfEmbeddedFonts)->Unit(benchmark::kMillisecond);
+
+// One number of the standard-font file's content streams, over coordinates of a page in points;
+// the second is the snprintf("%.3f") the file used before, for comparison.
+void numbers(benchmark::State& st, std::string (*format)(double)) {
+  std::vector<double> v;
+  for (int i = 0; i < 1024; ++i) v.push_back(i * 0.8213 - 17.3);
+  std::size_t k = 0;
+  for (auto _ : st) benchmark::DoNotOptimize(format(v[k++ & 1023]));
+}
+void BM_PdfNumber(benchmark::State& st) { numbers(st, uDruck_neu::pdfNumber); }
+void BM_PdfNumberSnprintf(benchmark::State& st) {
+  numbers(st, [](double x) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3f", x);
+    return std::string(b);
+  });
+}
+BENCHMARK(BM_PdfNumber);
+BENCHMARK(BM_PdfNumberSnprintf);
 
 }  // namespace
 

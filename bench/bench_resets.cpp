@@ -1,8 +1,8 @@
-// The result resets run at the start of every design run and before every pass of the
-// searches; the fatigue search calls the full pair some seven hundred times.
-// Budget: the full pair under 0.5 ms (700 calls < 0.35 s); the per-size twins under 5 µs.
-// Measured (release): deleteWiderstandsseite 0.23 ms, deleteDuebelkraefte 9 µs, twins 0.2 µs;
-// the full reset writes some 3 MB of result arrays and runs at memory speed.
+// The full result resets run where a whole design is reset; a design run clears only what
+// earlier runs wrote (bench_run, BM_ResetOfTheRun), the searches the per-size twins before every
+// further pass. Budget: the full pair under 0.5 ms; the per-size twins under 5 µs.
+// Measured (Release, on a shared machine): deleteWiderstandsseite 60 µs, deleteDuebelkraefte
+// 3.4 µs, twins 0.11 µs; the full reset writes some 3 MB of result arrays at memory speed.
 #include <benchmark/benchmark.h>
 
 #include "state/Arrangement.h"

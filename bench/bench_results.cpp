@@ -8,6 +8,7 @@
 // sizes on five tabs 16.9 ms (0.34 ms per shown size).
 #include <benchmark/benchmark.h>
 
+#include "BenchDesign.h"
 #include "catalogue/Edition.h"
 #include "catalogue/TypeLoading.h"
 #include "platform/TestHooks.h"
@@ -23,28 +24,8 @@ using namespace qev;
 namespace {
 
 void design() {
-  resetForTests();
+  bench::groupAtAnEdge(22000);
   DesignState& s = state();
-  uQEV::getVersion();
-  uSteuerung::setdbdub();
-  uSteuerung::deleteAlleWerte();
-  uDaten::getAnkerdaten(22000);
-  s.varCalcMeth = 0;
-  s.fckCyl = 20;
-  s.fckCube = 25;
-  s.Gerissen = true;
-  s.hBauteil = 240;
-  s.dub_pic = 19;
-  uSteuerung::setRasterPos();
-  uSteuerung::setGruppe();
-  s.loch_sym = true;
-  s.x = s.y = 300;
-  s.t = 15;
-  s.sx1 = s.sy1 = 200;
-  s.cx1 = 150;
-  s.RandTyp = 1;
-  uSteuerung::setAchsabstaende();
-  uSteuerung::setDuebelKoordinaten();
   s.fws = 1;
   for (int a : {1, 4, 5, 7}) {
     s.var_Fd[a][1] = 20;

@@ -1,17 +1,24 @@
 // The design run on the hot paths of the program.
-// - One Calculation of all ten sizes of the default type 22000 with two kinds of action: the
-//   result button and the live preview of a fixed-depth type.
-// - Calculation_varhefAlle over type 97100 (four sizes, variable embedment), with the depth
-//   search running every step to hefmax: the live preview runs it on every change.
-//   Budget: 16 ms.
-// - calc_max_LF with 729 load cases over three sizes. Budget: 100 ms.
-// - The result resets alone, as each Calculation runs them once. The fatigue search clears
-//   only the sizes and kinds it computes after its first case; with the full resets in every
-//   case they took 729 x 0.35..1.2 ms and were nearly the whole search (914 ms).
-// Measured (release, scripts/bench): Calculation 0.86 ms; Calculation_varhefAlle 3.9 ms for
-// 289 depths; calc_max_LF 23 ms; the full resets 0.35 ms.
+// - One Calculation of all ten sizes of the default type 22000 with two kinds of action, four
+//   anchors at an edge: the result button and the live preview of a fixed-depth type.
+//   Budget: 30 µs.
+// - Calculation_varhefAlle over types 97100 (four sizes), 71900 and 80200 on a 240 mm member,
+//   with the depth search running every step to hefmax (bench_search runs every type).
+// - calc_max_LF with 729 load cases over three sizes of 22000 made a fatigue type, and over the
+//   three sizes of the fatigue type 51000. Budget: 2 ms.
+// - The result resets: the full pair, and the reset a run does after another run (only the
+//   slots and kinds that run wrote).
+// Measured (Release, best of five rounds interleaved with the build before this work, CPU time,
+// on the machine shared with other builds): Calculation 168 -> 98 µs; varhefAlle 97100
+// 1.30 -> 0.99 ms, 71900 5.57 -> 4.49 ms, 80200 3.80 -> 2.91 ms; calc_max_LF of 22000 10.9 ->
+// 6.95 ms (with the cyclic part 13.2 -> 8.8 ms), of 51000 13.9 -> 7.2 ms (13.8 -> 7.4 ms); the
+// full resets 63 µs, the run's own reset 8.5 µs. The budgets of 30 µs and 2 ms are not met: of
+// a Calculation's instructions the concrete edge check and the tension distribution's iteration
+// (every size and kind) take a fifth each; of the fatigue search's the concrete edge check a
+// third, the tension and the pry-out checks a sixth each.
 #include <benchmark/benchmark.h>
 
+#include "BenchDesign.h"
 #include "catalogue/Edition.h"
 #include "catalogue/TypeLoading.h"
 #include "platform/TestHooks.h"
@@ -28,28 +35,8 @@ using namespace qev;
 namespace {
 
 void design(int code) {
-  resetForTests();
+  bench::groupAtAnEdge(code);
   DesignState& s = state();
-  uQEV::getVersion();
-  uSteuerung::setdbdub();
-  uSteuerung::deleteAlleWerte();
-  uDaten::getAnkerdaten(code);
-  s.varCalcMeth = 0;
-  s.fckCyl = 20;
-  s.fckCube = 25;
-  s.Gerissen = true;
-  s.hBauteil = 240;
-  s.dub_pic = 19;
-  uSteuerung::setRasterPos();
-  uSteuerung::setGruppe();
-  s.loch_sym = true;
-  s.x = s.y = 300;
-  s.t = 15;
-  s.sx1 = s.sy1 = 200;
-  s.cx1 = 150;  // one edge, so that the edge checks run too
-  s.RandTyp = 1;
-  uSteuerung::setAchsabstaende();
-  uSteuerung::setDuebelKoordinaten();
   s.dey = 50;
   for (int a : {1, 4}) {
     s.var_Fd[a][1] = 40;
@@ -119,6 +106,31 @@ void BM_calc_max_LF(benchmark::State& st) {
 }
 BENCHMARK(BM_calc_max_LF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The fatigue search of the fatigue type 51000 (three sizes) at the edge cx1 = 150 mm: every
+// static component reverses, so 3^6 = 729 cases; Arg 1 adds the cyclic tension and shear and
+// the fatigue checks of every size after the search. Budget: 2 ms.
+void BM_FatigueSearch51000(benchmark::State& st) {
+  design(51000);
+  DesignState& s = state();
+  s.var_kraftRechnen[1] = s.var_kraftRechnen[4] = false;
+  const double lo[6] = {-2, -1, -1, -0.1, -0.1, -0.1}, hi[6] = {3, 1, 1, 0.1, 0.1, 0.1};
+  for (int c = 1; c <= 6; ++c) s.Fsdmin[c] = lo[c - 1], s.Fsdmax[c] = hi[c - 1];
+  if (st.range(0) == 1) {
+    s.nZyklen = 8;
+    const double clo[6] = {1, -1, -0.5, 0, 0, 0}, chi[6] = {3, 2, 0.5, 0, 0, 0.05};
+    for (int c = 1; c <= 6; ++c) {
+      s.FEdmin[c] = clo[c - 1], s.FEdmax[c] = chi[c - 1];
+      s.dFd[c] = chi[c - 1] - clo[c - 1];
+    }
+  }
+  for (auto _ : st) {
+    uCalculation::calc_max_LF();
+    benchmark::ClobberMemory();
+  }
+  st.counters["cases"] = 729;
+}
+BENCHMARK(BM_FatigueSearch51000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_ResetsOfOneCalculation(benchmark::State& st) {
   design(22000);
   for (auto _ : st) {
@@ -128,6 +140,17 @@ void BM_ResetsOfOneCalculation(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_ResetsOfOneCalculation)->Unit(benchmark::kMicrosecond);
+
+// The reset a Calculation of 22000 runs after another one: the ten sizes in the kinds 1 and 4.
+void BM_ResetOfTheRun(benchmark::State& st) {
+  design(22000);
+  uCalculation::Calculation(1, true);
+  for (auto _ : st) {
+    uCalculation::clearResults();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ResetOfTheRun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

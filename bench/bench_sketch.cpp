@@ -2,10 +2,13 @@
 // or a zoom step repaints it at once. Budget: building the layers and painting them onto the
 // paint box's 380 x 250 image well under one frame of 16 ms, for the default design, for
 // the fullest one (six anchors, slotted holes, two edges, all six loads), and for a masonry
-// wall of small units. Measured (release, offscreen, antialiased, medians of runs interleaved
-// with the build before, on a shared machine): default 0.33 ms, six anchors at a corner
-// 1.45 ms (of which building the layers, each time skizze draws, 0.7 ms), masonry 2.1 ms;
-// before the small plate picture, the masonry arrows and symbols: 0.33, 1.1 (0.62) and 1.6 ms.
+// wall of small units; the sketch built once per paint, its fit into the box found by
+// measuring only what it keeps inside. Measured (Release, offscreen, antialiased, best of five
+// rounds interleaved with the build that drew the whole sketch again after every step of the
+// fit, CPU time, on a shared machine): default 0.31 -> 0.29 ms (building alone 0.11 -> 0.10 ms:
+// one step of the fit), six anchors at a corner 1.39 -> 0.97 ms (building 0.65 -> 0.42 ms: four
+// whole sketches before, three measurings and one sketch now), masonry 2.02 -> 1.55 ms
+// (building 1.00 -> 0.62 ms).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -103,3 +106,15 @@ static void BM_SketchMasonryBuildAndPaint(benchmark::State& st) {
   buildAndPaint(st);
 }
 BENCHMARK(BM_SketchMasonryBuildAndPaint)->Unit(benchmark::kMillisecond);
+
+static void BM_SketchDefaultBuildOnly(benchmark::State& st) {
+  newDesign();
+  buildOnly(st);
+}
+BENCHMARK(BM_SketchDefaultBuildOnly)->Unit(benchmark::kMillisecond);
+
+static void BM_SketchMasonryBuildOnly(benchmark::State& st) {
+  masonryWall();
+  buildOnly(st);
+}
+BENCHMARK(BM_SketchMasonryBuildOnly)->Unit(benchmark::kMillisecond);

@@ -36,6 +36,9 @@ bool fCheckPos(int DNr, int art, int recpos);
 float fsmittel();
 double fcmin(int DNR, int Art, double ccr);
 float fApN(int DNR, int Art, int dubnr, float ccr, float scr);
+// fApN of every anchor 1..6 of the arrangement (0 beyond its anchors), the layout of the
+// squares formed once.
+void fApNAlle(int DNR, int Art, float ccr, float scr, qev::Arr<float, 1, qev::maxDuebel>& anteil);
 double fcmaxSonderfall(int DNr, int Art, double ccr);
 double fcmaxSonderfallEC(int DNr, int Art, double ccr);
 

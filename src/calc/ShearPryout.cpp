@@ -137,12 +137,14 @@ double pryoutHerausziehen(int DNr, int Art, int n) {
     double v = N0 * PsiCpq * A / A0 * psi_s * psi_g * psi_ec * psi_re * S.alphaH[DNr][Art];
     return v * seismikFaktor(DNr, Art);
   };
+  Arr<float, 1, maxDuebel> anteil;
+  fApNAlle(DNr, Art, static_cast<float>(ccrs), static_cast<float>(scrs), anteil);
   if (n == 1) {
     rec.recStatus = 0;
     rec.recHDuebNr = 0;
     for (int i = 1; i <= dub.recduebanz; ++i) {
       if (!belastet(DNr, Art, i)) continue;
-      const double A = fApN(DNr, Art, i, static_cast<float>(ccrs), static_cast<float>(scrs));
+      const double A = anteil[i];
       const double psi_s = ccrs > 0 ? std::min(0.7 + 0.3 * S.var_cmin_vi[DNr][Art][i] / ccrs, 1.0) : 1.0;
       const double N = NRk(A, psi_s);
       const double V = S.var_DuebelQ_res[DNr][Art][i];
@@ -160,7 +162,7 @@ double pryoutHerausziehen(int DNr, int Art, int n) {
   } else {
     double A = 0;
     for (int i = 1; i <= dub.recduebanz; ++i)
-      if (belastet(DNr, Art, i)) A += fApN(DNr, Art, i, static_cast<float>(ccrs), static_cast<float>(scrs));
+      if (belastet(DNr, Art, i)) A += anteil[i];
     const double psi_s = ccrs > 0 ? 0.7 + 0.3 * fcmin(DNr, Art, ccrs) / ccrs : 1.0;
     const double N = NRk(A, psi_s);
     S.var_VApN[DNr][Art] = A;
@@ -260,12 +262,14 @@ double pryoutBetonausbruch(int DNr, int Art, int n) {
     if (!(A0 > 0)) return 0.0;
     return N0 * A / A0 * psi_s * psi_ec * psi_re * S.alphaH[DNr][Art] * seismikFaktor(DNr, Art);
   };
+  Arr<float, 1, maxDuebel> anteil;
+  fApNAlle(DNr, Art, static_cast<float>(ccrs), static_cast<float>(scrs), anteil);
   if (n == 1) {
     rec.recStatus = 0;
     rec.recHDuebNr = 0;
     for (int i = 1; i <= dub.recduebanz; ++i) {
       if (Art != 3 && !belastet(DNr, Art, i)) continue;
-      const double A = fApN(DNr, Art, i, static_cast<float>(ccrs), static_cast<float>(scrs));
+      const double A = anteil[i];
       // With no edge at all the least edge distance is that of the cone, c'cr,N: the one
       // written for the bond component (c'cr,Np) may be smaller and must not reduce psi_s,N.
       const double cmin = keinRand() ? ccrs : S.var_cmin_vi[DNr][Art][i];
@@ -286,7 +290,7 @@ double pryoutBetonausbruch(int DNr, int Art, int n) {
   } else {
     double A = 0;
     for (int i = 1; i <= dub.recduebanz; ++i)
-      if (belastet(DNr, Art, i)) A += fApN(DNr, Art, i, static_cast<float>(ccrs), static_cast<float>(scrs));
+      if (belastet(DNr, Art, i)) A += anteil[i];
     const double psi_s = ccrs > 0 ? 0.7 + 0.3 * fcmin(DNr, Art, ccrs) / ccrs : 1.0;
     const double N = NRk(A, psi_s);
     S.var_VAcN[DNr][Art] = A;

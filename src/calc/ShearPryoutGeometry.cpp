@@ -96,18 +96,18 @@ double fcmaxSonderfallEC(int DNr, int Art, double ccr) { return sonderfall(DNr, 
 // overlap is shared equally among the squares that cover it. The shares of all loaded
 // anchors then add up exactly to the union of their squares, the area A_c,N of the group.
 // An edge distance of 0 is no edge; ccr is not needed beyond that, since the reach is scr/2.
-float fApN(int DNR, int Art, int dubnr, float ccr, float scr) {
-  (void)ccr;
+namespace {
+struct Rect {
+  int k, col, row;
+  double x, y, l, r, u, d;
+};
+// The squares of the loaded anchors, cut by the edges and the loaded neighbours.
+FixedList<Rect, 9> squares(int DNR, int Art, float scr) {
   const DesignState& S = state();
   const recdub& dub = S.dbdub[S.dub_pic];
-  if (!anchorLoaded(DNR, Art, dubnr)) return 0.0f;
   const double h = scr / 2.0;
   const double xs[3] = {0, uGeometrie::columnOffset(S, 2), uGeometrie::columnOffset(S, 3)};
   const double ys[3] = {0, uGeometrie::rowOffset(S, 2), uGeometrie::rowOffset(S, 3)};
-  struct Rect {
-    int k, col, row;
-    double x, y, l, r, u, d;
-  };
   FixedList<Rect, 9> rects;  // one per raster position
   for (int k = 1; k <= dub.recduebanz; ++k) {
     const int p = dub.recdubpos[k];
@@ -140,6 +140,11 @@ float fApN(int DNR, int Art, int dubnr, float ccr, float scr) {
           a.u = std::min(a.u, (a.y - b.y) / 2.0);
       }
     }
+  return rects;
+}
+
+// The share of anchor dubnr in the squares.
+float share(const FixedList<Rect, 9>& rects, int dubnr) {
   const Rect* me = nullptr;
   for (const Rect& q : rects)
     if (q.k == dubnr) me = &q;
@@ -170,6 +175,20 @@ float fApN(int DNR, int Art, int dubnr, float ccr, float scr) {
       if (cover > 0) area += w * hh / cover;
     }
   return static_cast<float>(area);
+}
+}  // namespace
+
+float fApN(int DNR, int Art, int dubnr, float ccr, float scr) {
+  (void)ccr;
+  if (!anchorLoaded(DNR, Art, dubnr)) return 0.0f;
+  return share(squares(DNR, Art, scr), dubnr);
+}
+
+void fApNAlle(int DNR, int Art, float ccr, float scr, Arr<float, 1, maxDuebel>& anteil) {
+  (void)ccr;
+  const FixedList<Rect, 9> rects = squares(DNR, Art, scr);
+  const int n = state().dbdub[state().dub_pic].recduebanz;
+  for (int i = 1; i <= maxDuebel; ++i) anteil[i] = i <= n && anchorLoaded(DNR, Art, i) ? share(rects, i) : 0.0f;
 }
 
 }  // namespace uCalcQuerzug

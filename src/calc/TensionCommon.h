@@ -20,6 +20,28 @@ void nichtBildbar(const char* check, int DNr, int Art, const std::string& why);
 // A finite partial factor above 0.
 bool gammaOk(double g);
 
+// The raster cells 1..9 whose anchors take tension (bit p for cell p), as fCheckPos answers
+// for each, and the area routines of Tension.h on such a set: a check looks at the anchors'
+// forces once and asks them all.
+unsigned loadedCells(int DNr, int Art);
+double sonderfall(unsigned cells, double ccr, bool strict);
+double fcmin(unsigned cells, double ccr);
+double fAcN(unsigned cells, int DubNr, double ccr);
+// The loaded cells of a size and kind, looked at when first asked for.
+class LoadedCells {
+ public:
+  LoadedCells(int DNr, int Art) : DNr_(DNr), Art_(Art) {}
+  unsigned operator()() {
+    if (!known_) cells_ = loadedCells(DNr_, Art_), known_ = true;
+    return cells_;
+  }
+
+ private:
+  int DNr_, Art_;
+  unsigned cells_ = 0;
+  bool known_ = false;
+};
+
 // The trace file of one check. open() asks for the base name when `baseName` is empty
 // (cancel stores "*", which switches the trace off until the names are cleared), builds
 // the path from the base name and `suffix` and opens it. A file that cannot be opened is

@@ -116,7 +116,8 @@ void Betonausbruch(int DNr, int Art, int Typ) {
   }
 
   // 2./3. narrow member: reduced embedment and characteristic distances
-  const double cmax = MB ? 0.0 : (newer ? fcmaxSonderfallEC(DNr, Art, cc) : fcmaxSonderfall(DNr, Art, cc));
+  LoadedCells cells(DNr, Art);
+  const double cmax = MB ? 0.0 : sonderfall(cells(), cc, newer);
   float f = 1.0f;
   if (cmax > 0) f = static_cast<float>(std::max(cmax / cc, std::min(1.0, fsmax(sc) / sc)));
   rec.recText_hef = f < 1 ? "'" : "";
@@ -174,8 +175,8 @@ void Betonausbruch(int DNr, int Art, int Typ) {
 
   // 7. areas and factors
   rec.recA0 = rec.recNscr * rec.recNscr;
-  rec.recAc = fAcN(DNr, Art, 0, rec.recNscr, rec.recNccr);
-  const double cmin = fcmin(DNr, Art, rec.recNccr);
+  rec.recAc = intern::fAcN(cells(), 0, rec.recNccr);
+  const double cmin = intern::fcmin(cells(), rec.recNccr);
   rec.recPsi_s = 0.7 + 0.3 * cmin / rec.recNccr;
   rec.recPsi_re = fPsi_reN(s.hef[DNr]);
   rec.recPsi_M = newer ? fPsi_M(DNr, Art, cmin) : 1.0;

@@ -20,23 +20,65 @@ struct Edge {
   double c, d;
 };
 // The four edges in the order cx1, cx2, cy1, cy2 with their distances to the loaded lines.
-std::array<Edge, 4> edges(int DNr, int Art) {
+std::array<Edge, 4> edges(unsigned cells) {
   const DesignState& s = state();
-  auto cellLoaded = [&](int cell) { return fCheckPos(DNr, Art, cell); };
   std::array<Edge, 4> r{};
   for (int k = 0; k <= 3; ++k) {
     const uGeometrie::EdgeLines e = uGeometrie::edgeLines(s, k);
-    const bool own = uGeometrie::lineLoaded(e.columns, e.ownLine, cellLoaded);
-    const bool middle = uGeometrie::lineLoaded(e.columns, 2, cellLoaded);
+    const bool own = uGeometrie::lineLoaded(e.columns, e.ownLine, cells);
+    const bool middle = uGeometrie::lineLoaded(e.columns, 2, cells);
     r[static_cast<std::size_t>(k)] = {e.c, uGeometrie::nearestLoadedLine(e.c, own, middle, e.sNear, e.sFar)};
   }
   return r;
 }
 
-double sonderfall(int DNr, int Art, double ccr, bool strict) {
+// An anchor's square of the projected area, cut by the edges.
+struct Square {
+  double x0, x1, y0, y1;
+};
+using Squares = FixedList<Square, 9>;
+using Coordinates = FixedList<double, 18>;
+
+// The squares over each strip between neighbouring coordinates of a sorted list, as bits:
+// bit k for a square k whose open interval lo..hi holds the middle of the strip.
+FixedList<unsigned, 17> strips(const Coordinates& c, const Squares& q, double Square::*lo, double Square::*hi) {
+  FixedList<unsigned, 17> in;
+  for (std::size_t i = 0; i + 1 < c.size(); ++i) {
+    const double mid = (c[i] + c[i + 1]) / 2;
+    unsigned m = 0;
+    for (std::size_t k = 0; k < q.size(); ++k)
+      if (mid > q[k].*lo && mid < q[k].*hi) m |= 1u << k;
+    in.push_back(m);
+  }
+  return in;
+}
+
+// Sorts a handful of values in place.
+template <class List>
+void sortSmall(List& v) {
+  for (std::size_t i = 1; i < v.size(); ++i)
+    for (std::size_t j = i; j > 0 && v[j] < v[j - 1]; --j) std::swap(v[j], v[j - 1]);
+}
+}  // namespace
+
+namespace intern {
+
+unsigned loadedCells(int DNr, int Art) {
+  const DesignState& s = state();
+  const Arr<int, 1, 9>& anchorAt = s.dbdub[s.dub_pic].recrasterpos;
+  const Arr<double, 1, 6>& n = s.checkMehrfach && s.CM_B ? s.var_DuebelRes[DNr][Art] : s.var_DuebelNi[DNr][Art];
+  unsigned m = 0;
+  for (int p = 1; p <= 9; ++p) {
+    const int a = anchorAt[p];
+    if (a >= 1 && belastet(n[a])) m |= 1u << p;
+  }
+  return m;
+}
+
+double sonderfall(unsigned cells, double ccr, bool strict) {
   double cmax = 0;
   int count = 0;
-  for (const Edge& e : edges(DNr, Art)) {
+  for (const Edge& e : edges(cells)) {
     const bool near = strict ? (e.c > 0 && e.c < ccr) : (e.c > 0 && e.c <= ccr);
     if (!near) continue;
     if (strict ? e.d < ccr : e.d <= ccr) {
@@ -46,7 +88,64 @@ double sonderfall(int DNr, int Art, double ccr, bool strict) {
   }
   return count >= 3 ? cmax : 0.0;
 }
-}  // namespace
+
+double fcmin(unsigned cells, double ccr) {
+  const DesignState& s = state();
+  const std::array<Edge, 4> e = edges(cells);
+  const int last = s.selUntergrund == 0 ? 3 : 1;  // masonry: only the left and right edges
+  double r = ccr;
+  for (int k = 0; k <= last; ++k)
+    if (e[k].c > 0 && e[k].c <= ccr && e[k].d <= ccr) r = std::min(r, e[k].d);
+  return r;
+}
+
+// Projected area A_c,N (EN 1992-4, 7.2.1.4 and Figure 7.4; ETAG 001 Annex C, 5.2.2.4 b;
+// the bond model's A_p,N of EN 1992-4, 7.2.1.6, likewise): each loaded anchor carries a
+// square of half side ccr, cut off at every member edge; overlapping squares of a group
+// count once. The union of the axis-parallel rectangles is measured on the grid of their
+// own edge coordinates. DubNr 1..9 restricts it to the anchor on that raster position.
+double fAcN(unsigned cells, int DubNr, double ccr) {
+  const DesignState& s = state();
+  const double left = -s.cx1, right = s.sx1 + s.sx2 + s.cx2, top = -s.cy1, bottom = s.sy1 + s.sy2 + s.cy2;
+  const double colX[3] = {uGeometrie::columnOffset(s, 1), uGeometrie::columnOffset(s, 2),
+                          uGeometrie::columnOffset(s, 3)};
+  const double rowY[3] = {uGeometrie::rowOffset(s, 1), uGeometrie::rowOffset(s, 2), uGeometrie::rowOffset(s, 3)};
+  Squares rects;
+  for (int p = 1; p <= 9; ++p) {
+    if (DubNr != 0 && p != DubNr) continue;
+    if (!(cells & (1u << p))) continue;
+    const double X = colX[(p - 1) % 3], Y = rowY[(p - 1) / 3];
+    Square r{X - ccr, X + ccr, Y - ccr, Y + ccr};
+    if (s.cx1 > 0) r.x0 = X - std::min(ccr, X - left);
+    if (s.cx2 > 0) r.x1 = X + std::min(ccr, right - X);
+    if (s.cy1 > 0) r.y0 = Y - std::min(ccr, Y - top);
+    if (s.cy2 > 0) r.y1 = Y + std::min(ccr, bottom - Y);
+    if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
+  }
+  if (rects.empty()) return 0.0;
+  Coordinates xs, ys;
+  for (const Square& r : rects) {
+    xs.push_back(r.x0);
+    xs.push_back(r.x1);
+    ys.push_back(r.y0);
+    ys.push_back(r.y1);
+  }
+  sortSmall(xs);
+  sortSmall(ys);
+  // A cell of the grid is covered where its strip in x and its strip in y share a square. The
+  // cells are added in the same order as one by one.
+  const FixedList<unsigned, 17> inX = strips(xs, rects, &Square::x0, &Square::x1);
+  const FixedList<unsigned, 17> inY = strips(ys, rects, &Square::y0, &Square::y1);
+  double area = 0;
+  for (std::size_t i = 0; i < inX.size(); ++i) {
+    if (inX[i] == 0) continue;
+    for (std::size_t j = 0; j < inY.size(); ++j)
+      if (inX[i] & inY[j]) area += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+  }
+  return area;
+}
+
+}  // namespace intern
 
 int anzBelasteteDuebel(int DNr, int Art) {
   const DesignState& s = state();
@@ -65,18 +164,14 @@ bool fCheckPos(int DNr, int art, int recpos) {
   return belastet(s.var_DuebelNi[DNr][art][a]);
 }
 
-double fcmin(int DNR, int Art, double ccr) {
-  const DesignState& s = state();
-  const std::array<Edge, 4> e = edges(DNR, Art);
-  const int last = s.selUntergrund == 0 ? 3 : 1;  // masonry: only the left and right edges
-  double r = ccr;
-  for (int k = 0; k <= last; ++k)
-    if (e[k].c > 0 && e[k].c <= ccr && e[k].d <= ccr) r = std::min(r, e[k].d);
-  return r;
-}
+double fcmin(int DNR, int Art, double ccr) { return intern::fcmin(intern::loadedCells(DNR, Art), ccr); }
 
-double fcmaxSonderfall(int DNr, int Art, double ccr) { return sonderfall(DNr, Art, ccr, false); }
-double fcmaxSonderfallEC(int DNr, int Art, double ccr) { return sonderfall(DNr, Art, ccr, true); }
+double fcmaxSonderfall(int DNr, int Art, double ccr) {
+  return intern::sonderfall(intern::loadedCells(DNr, Art), ccr, false);
+}
+double fcmaxSonderfallEC(int DNr, int Art, double ccr) {
+  return intern::sonderfall(intern::loadedCells(DNr, Art), ccr, true);
+}
 
 double fsmax(double scr) {
   const DesignState& s = state();
@@ -102,51 +197,8 @@ float fsmittel() {
   }
 }
 
-// Projected area A_c,N (EN 1992-4, 7.2.1.4 and Figure 7.4; ETAG 001 Annex C, 5.2.2.4 b;
-// the bond model's A_p,N of EN 1992-4, 7.2.1.6, likewise): each loaded anchor carries a
-// square of half side ccr, cut off at every member edge; overlapping squares of a group
-// count once. The union of the axis-parallel rectangles is measured on the grid of their
-// own edge coordinates. DubNr 1..9 restricts it to the anchor on that raster position.
 double fAcN(int DNr, int Art, int DubNr, double /*scr*/, double ccr) {
-  const DesignState& s = state();
-  const double left = -s.cx1, right = s.sx1 + s.sx2 + s.cx2, top = -s.cy1, bottom = s.sy1 + s.sy2 + s.cy2;
-  struct R {
-    double x0, x1, y0, y1;
-  };
-  FixedList<R, 9> rects;
-  for (int p = 1; p <= 9; ++p) {
-    if (DubNr != 0 && p != DubNr) continue;
-    if (!fCheckPos(DNr, Art, p)) continue;
-    const double X = uGeometrie::columnOffset(s, uGeometrie::rasterColumn(p));
-    const double Y = uGeometrie::rowOffset(s, uGeometrie::rasterRow(p));
-    R r{X - ccr, X + ccr, Y - ccr, Y + ccr};
-    if (s.cx1 > 0) r.x0 = X - std::min(ccr, X - left);
-    if (s.cx2 > 0) r.x1 = X + std::min(ccr, right - X);
-    if (s.cy1 > 0) r.y0 = Y - std::min(ccr, Y - top);
-    if (s.cy2 > 0) r.y1 = Y + std::min(ccr, bottom - Y);
-    if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
-  }
-  if (rects.empty()) return 0.0;
-  FixedList<double, 18> xs, ys;
-  for (const R& r : rects) {
-    xs.push_back(r.x0);
-    xs.push_back(r.x1);
-    ys.push_back(r.y0);
-    ys.push_back(r.y1);
-  }
-  std::sort(xs.begin(), xs.end());
-  std::sort(ys.begin(), ys.end());
-  double area = 0;
-  for (std::size_t i = 0; i + 1 < xs.size(); ++i)
-    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-      const double cx = (xs[i] + xs[i + 1]) / 2, cy = (ys[j] + ys[j + 1]) / 2;
-      for (const R& r : rects)
-        if (cx > r.x0 && cx < r.x1 && cy > r.y0 && cy < r.y1) {
-          area += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
-          break;
-        }
-    }
-  return area;
+  return intern::fAcN(intern::loadedCells(DNr, Art), DubNr, ccr);
 }
 
 double fPsi_reN(double hef) {

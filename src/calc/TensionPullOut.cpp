@@ -95,7 +95,8 @@ void HerausziehenBetonausbruch(int DNr, int Art) {
   s.var_PsiCp[DNr][Art] = psiC;
 
   // 6. narrow member
-  const double cmax = newer ? fcmaxSonderfallEC(DNr, Art, ccr) : fcmaxSonderfall(DNr, Art, ccr);
+  LoadedCells cells(DNr, Art);
+  const double cmax = sonderfall(cells(), ccr, newer);
   float f = 1.0f;
   if (cmax > 0) {
     const float f1 = static_cast<float>(cmax / ccr);
@@ -126,8 +127,8 @@ void HerausziehenBetonausbruch(int DNr, int Art) {
 
   // 10./11. areas and edge factor
   s.var_A0pN[DNr][Art] = sU * sU;
-  s.var_ApN[DNr][Art] = fAcN(DNr, Art, 0, sU, cU);
-  s.var_Psi_sNp[DNr][Art] = 0.7 + 0.3 * fcmin(DNr, Art, cU) / cU;
+  s.var_ApN[DNr][Art] = intern::fAcN(cells(), 0, cU);
+  s.var_Psi_sNp[DNr][Art] = 0.7 + 0.3 * intern::fcmin(cells(), cU) / cU;
 
   // 12. k3 and the basic group factor (EN 1992-4, (7.17), (7.18); TR 029, (5.2d))
   const bool cracked = s.Gerissen || Art >= artSeismic;

@@ -94,7 +94,8 @@ double Spalten(int DNr, int Art, int Typ, double N_0rksp, double scr_sp, double 
   }
 
   // 2./3. narrow member
-  const double cmax = newer ? fcmaxSonderfallEC(DNr, Art, ccr_sp) : fcmaxSonderfall(DNr, Art, ccr_sp);
+  LoadedCells cells(DNr, Art);
+  const double cmax = sonderfall(cells(), ccr_sp, newer);
   float f = 1.0f;
   if (cmax > 0) f = static_cast<float>(std::max(cmax / ccr_sp, std::min(fsmax(scr_sp) / scr_sp, 1.0)));
   rec.recText_hefSp = f < 1 ? "'" : "";
@@ -141,8 +142,8 @@ double Spalten(int DNr, int Art, int Typ, double N_0rksp, double scr_sp, double 
   rec.recA0Sp = rec.recNscrsp * rec.recNscrsp;
   rec.recPsi_reSp = fPsi_reN(s.hef[DNr]);
   rec.recPsi_hSp = newer ? fPsi_hSpEC2(DNr, Art, rec.recNccrsp) : fPsi_hSp(DNr);
-  rec.recAcSp = fAcN(DNr, Art, 0, rec.recNscrsp, rec.recNccrsp);
-  rec.recPsi_sSp = 0.7 + 0.3 * fcmin(DNr, Art, rec.recNccrsp) / rec.recNccrsp;
+  rec.recAcSp = intern::fAcN(cells(), 0, rec.recNccrsp);
+  rec.recPsi_sSp = 0.7 + 0.3 * intern::fcmin(cells(), rec.recNccrsp) / rec.recNccrsp;
   rec.recPsi_ecSp = fPsi_ec(DNr, Art, static_cast<float>(rec.recNscrsp));
   rec.rececsp[1] = s.en[DNr][1];
   rec.rececsp[2] = s.en[DNr][2];
@@ -167,6 +168,7 @@ void StatusSpalten(int DNr, int Art) {
   const double h = s.hBauteil, hef = s.hef[DNr];
   const int n = anzBelasteteDuebel(DNr, Art);
   std::string why;
+  LoadedCells cells(DNr, Art);
 
   // 2. member thickness above which splitting need not be verified
   const double hReq = newer ? s.min_d[DNr] : (s.CM_TR029 ? 2 * s.min_d[DNr] : 2 * hef);
@@ -182,7 +184,7 @@ void StatusSpalten(int DNr, int Art) {
     ruleSet = true;
   } else if (s.galter3) {
     const double clim = std::max(10 * hef, 60.0 * s.dnom[DNr]);
-    const double c = fcmin(DNr, Art, clim);
+    const double c = intern::fcmin(cells(), clim);
     s.var_hsp[DNr] = std::min(hef + 1.5 * std::sqrt(2.0) * c, h);
     const double den = 3.41 * s.var_hsp[DNr] - 0.59 * hef;
     if (den > 0)
@@ -220,7 +222,7 @@ void StatusSpalten(int DNr, int Art) {
   auto needed = [&](double ccr, bool& beding) {
     const double clim = (newer && n == 1) ? ccr : 1.2 * ccr;
     beding = false;
-    if (fcmin(DNr, Art, clim) >= clim && h >= hReq) {
+    if (intern::fcmin(cells(), clim) >= clim && h >= hReq) {
       beding = true;
       return false;
     }

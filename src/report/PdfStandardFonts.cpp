@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +15,13 @@
 #include "sketch/Sketch.h"
 
 namespace uDruck_neu {
+
+std::string pdfNumber(double v) {
+  // Room for the largest double in fixed notation (309 digits, sign, point and decimals).
+  char b[320];
+  const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 3);
+  return std::string(b, r.ptr);
+}
 
 namespace {
 
@@ -29,11 +37,7 @@ int winAnsi(std::uint32_t c) {
   return it == specials.end() ? 0 : it->second;
 }
 
-std::string num(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.3f", v);  // a coordinate in points, not a printed value
-  return b;
-}
+std::string num(double v) { return pdfNumber(v); }
 
 std::string colour(Rgb c, const char* op) {
   return num(((c >> 16) & 0xFF) / 255.0) + " " + num(((c >> 8) & 0xFF) / 255.0) + " " + num((c & 0xFF) / 255.0) + " " +

@@ -31,6 +31,10 @@ using SketchSource = std::function<SketchPictures(int art)>;
 // The report's own sketch of the design state.
 SketchPictures reportSketch(int art);
 
+// A number of the file's content streams (a coordinate, a size, a colour component, not a
+// printed value): three decimals, rounded as printf's "%.3f" rounds.
+std::string pdfNumber(double v);
+
 // The bytes of the PDF file of the pages (streams compressed with zlib). The sketch places are
 // drawn as vector graphics from the sketch's display lists.
 std::string pdfWithStandardFonts(const std::vector<Page>& pages, const PictureLoader& loader = loadJpegFile,

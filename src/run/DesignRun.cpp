@@ -1,5 +1,6 @@
 #include "run/DesignRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -34,6 +35,19 @@ void sizeLists() {
     S.var_FehlerListe[a].setLength(n);
   }
   if (S.var_HinweisListe.size() < n) S.var_HinweisListe.setLength(n);
+}
+
+// The kinds of action whose results a run of the design may write, as bits for markResults:
+// the requested ones, the fire classes the R30 distribution also fills, and both kinds of a
+// fatigue type.
+unsigned kindsOfRun() {
+  const DesignState& S = state();
+  unsigned k = 0;
+  for (int Art = 1; Art <= 10; ++Art)
+    if (S.var_kraftRechnen[Art]) k |= 1u << Art;
+  if (k & 1u << artR30) k |= 1u << artR60 | 1u << artR90 | 1u << artR120;
+  if (S.dyna) k |= 1u << artDynStat | 1u << artDynDyn;
+  return k;
 }
 
 void loadSize(int DNr) {
@@ -163,6 +177,12 @@ void failWholeRun() {
   }
 }
 
+void clearResults() {
+  uSteuerung::deleteErgebnisse();
+  const unsigned kinds = kindsOfRun();
+  for (int DNr = 1; DNr <= std::min(state().maxDuebelTyp, 30); ++DNr) uSteuerung::markResults(DNr, kinds);
+}
+
 std::string logTimestamp() {
   const int d = services().clock->todayYYYYMMDD();
   const std::time_t now = std::time(nullptr);
@@ -179,10 +199,12 @@ void CalculationNextCase(int LF) { calculationRun(LF, true, false); }
 namespace {
 void calculationRun(int LF, bool vorschau, bool vollReset) {
   DesignState& S = state();
+  // The shear distribution does not depend on the size: the sizes after the first take the
+  // first one's.
+  const uDLL_Vesk::DistributionReuse reuse;
   uSteuerung::deleteDateinamen();
   if (vollReset) {
-    uSteuerung::deleteWiderstandsseite();
-    uSteuerung::deleteDuebelkraefte();
+    clearResults();
   } else {
     // Only the sizes and kinds this run computes have results to clear, as between the
     // steps of the embedment searches.
@@ -204,7 +226,9 @@ void calculationRun(int LF, bool vorschau, bool vollReset) {
 
   for (int DNr = 1; DNr <= S.maxDuebelTyp; ++DNr) {
     if (S.boolTestlauf) S.varTestlaufListe.clear();
-    loadSize(DNr);
+    // The product data do not change from one load case of the fatigue search to the next:
+    // its first case applies them, the others keep them.
+    if (vollReset) loadSize(DNr);
     S.var_FehlerListe[0][DNr].clear();
     S.var_IstDuebelOK[DNr][0] = true;
     S.var_ShowDuebel[DNr] = true;
@@ -265,8 +289,7 @@ void Calculation_TR029(int LF, bool vorschau) {
   const uDLL_Vesk::DistributionReuse reuse;  // the loads on the anchors do not change with the depth
   uSteuerung::setAchsabstaende();
   frontEnd().run(Step::setGeometrie);
-  uSteuerung::deleteWiderstandsseite();
-  uSteuerung::deleteDuebelkraefte();
+  clearResults();
   S.fehler_kraefte = false;
   sizeLists();
   const int DNr = S.user_dia;
@@ -291,8 +314,7 @@ void Calculation_varhefAlle(int LF, bool vorschau) {
   const uDLL_Vesk::DistributionReuse reuse;  // the loads on the anchors do not change with the depth
   uSteuerung::setAchsabstaende();
   frontEnd().run(Step::setGeometrie);
-  uSteuerung::deleteWiderstandsseite();
-  uSteuerung::deleteDuebelkraefte();
+  clearResults();
   S.fehler_kraefte = false;
   sizeLists();
   for (int DNr = 1; DNr <= S.maxDuebelTyp; ++DNr) {

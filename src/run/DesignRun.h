@@ -36,6 +36,11 @@ void calc_max_LF();
 // distribution, and where a calculation stopped on a number out of range.
 void failWholeRun();
 
+// The start of a run: the results of earlier runs cleared (deleteErgebnisse, the two full
+// resets on what those runs wrote), then every size of the type marked as written by this run
+// in the kinds of action it may compute.
+void clearResults();
+
 // "yyyy-mm-dd : hh:mm" of now, as the test-run log heads its blocks.
 std::string logTimestamp();
 

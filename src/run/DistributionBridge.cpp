@@ -72,12 +72,14 @@ struct TensionResult {
 struct ShearResult {
   std::array<double, kBuf> q1{}, q1x{}, q1y{}, q2{}, q2x{}, q2y{};
 };
-// Last successful call per kind of action (0..10); a search of one size repeats them.
+// Last successful call per kind of action (0..10) and size slot (0..30): a search of one
+// size repeats them, the load cases of the fatigue search repeat those of each size.
 template <class R>
 struct Memo {
-  std::array<Key, 11> key;
-  std::array<R, 11> result;
-  std::array<bool, 11> filled{};
+  static constexpr std::size_t kSlots = 11 * 31;
+  std::array<Key, kSlots> key;
+  std::array<R, kSlots> result;
+  std::array<bool, kSlots> filled{};
 };
 struct Reuse {
   int depth = 0;  // open scopes
@@ -89,15 +91,18 @@ Reuse& reuse() {
   return r;
 }
 bool reuseOn(bool textFile) { return reuse().depth > 0 && !textFile && !testHooks().freshDistributions; }
-std::size_t slot(int Art) { return static_cast<std::size_t>(Art >= 0 && Art <= 10 ? Art : 0); }
+std::size_t slot(int Art, int DNr) {
+  return static_cast<std::size_t>(Art >= 0 && Art <= 10 ? Art : 0) * 31 +
+         static_cast<std::size_t>(DNr >= 0 && DNr <= 30 ? DNr : 0);
+}
 template <class R>
-const R* recall(Memo<R>& m, int Art, const Key& k) {
-  const std::size_t i = slot(Art);
+const R* recall(Memo<R>& m, int Art, int DNr, const Key& k) {
+  const std::size_t i = slot(Art, DNr);
   return m.filled[i] && same(m.key[i], k) ? &m.result[i] : nullptr;
 }
 template <class R>
-void remember(Memo<R>& m, int Art, Key k, const R& r) {
-  const std::size_t i = slot(Art);
+void remember(Memo<R>& m, int Art, int DNr, Key k, const R& r) {
+  const std::size_t i = slot(Art, DNr);
   m.key[i] = std::move(k);
   m.result[i] = r;
   m.filled[i] = true;
@@ -260,7 +265,7 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
              drill};
       key.insert(key.end(), koord.begin(), koord.begin() + 2 * n);
     }
-    if (const TensionResult* known = reusing ? recall(reuse().tension, Art, key) : nullptr) {
+    if (const TensionResult* known = reusing ? recall(reuse().tension, Art, DNr, key) : nullptr) {
       r = *known;
     } else {
       ok = false;
@@ -271,7 +276,7 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
       } catch (...) {
         ok = false;  // one box below, whatever went wrong
       }
-      if (ok && reusing) remember(reuse().tension, Art, std::move(key), r);
+      if (ok && reusing) remember(reuse().tension, Art, DNr, std::move(key), r);
     }
   }
   if (!ok) {
@@ -377,7 +382,8 @@ bool fungetQuerkraft(int DNr, int Art, int lf) {
     key.insert(key.end(), koord.begin(), koord.begin() + 2 * n);
     for (int i = 0; i < 2 * n; ++i) key.push_back(loch[static_cast<std::size_t>(i)] ? 1.0 : 0.0);
   }
-  if (const ShearResult* known = reusing ? recall(reuse().shear, Art, key) : nullptr) {
+  // Kept per kind of action only: nothing of the size enters the shear distribution.
+  if (const ShearResult* known = reusing ? recall(reuse().shear, Art, 0, key) : nullptr) {
     r = *known;
   } else {
     try {
@@ -403,7 +409,7 @@ bool fungetQuerkraft(int DNr, int Art, int lf) {
     } catch (...) {
       ok = false;
     }
-    if (ok && reusing) remember(reuse().shear, Art, std::move(key), r);
+    if (ok && reusing) remember(reuse().shear, Art, 0, std::move(key), r);
   }
   // The torsion the trace reports: about the anchor centroid.
   if (n >= 2) Mz = Mz + ((S.dex - S.dSx) * Vy - (S.dey - S.dSy) * Vx) / 1000;

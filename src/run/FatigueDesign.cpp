@@ -41,8 +41,7 @@ void failAll() {
 void calcDynaDia(int DNr) {
   DesignState& S = state();
   if (DNr == 1) {
-    uSteuerung::deleteWiderstandsseite();
-    uSteuerung::deleteDuebelkraefte();
+    clearResults();
     S.var_FehlerListe.clear();
   }
   ensureLists();

@@ -6,6 +6,7 @@
 
 #include "platform/Services.h"
 #include "run/DesignRun.h"
+#include "run/DistributionBridge.h"
 #include "run/LoadTransfer.h"
 #include "run/RunNeeds.h"
 #include "state/DesignState.h"
@@ -58,6 +59,9 @@ void calc_max_LF() {
   S.arrLFstat.clear();
   S.fehler_kraefte = false;
 
+  // The tension of a combination of N, Mx and My is distributed once per size, not again for
+  // each of its shear combinations.
+  const uDLL_Vesk::DistributionReuse reuse;
   int LF = 0;
   bool failed = false;
   Arr<int, 1, 3> prevTension{0, 0, 0};

@@ -257,7 +257,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
     u.schicht[i + 4] = u.M(layer[i][0], layer[i][1], zb);
   }
   Arr<Colour, 0, 2> pot{0xA4A0A0, 0xC0C0C0, 0x808080};
-  skizzepolygon(u, l, u.beton, pot);
+  if (!ziel.measure) skizzepolygon(u, l, u.beton, pot);
 
   // Plate and layer.
   u.Material = 1;
@@ -269,7 +269,9 @@ Sketch zeichnung(const Target& ziel, int Art) {
       u.geo.plattenform == 1168 ? s.checkFaxOptim && (ziel.Name == "pbdruck" || ziel.Name == "pb_dyna") : u.faxPrint();
   const Arr<Colour, 0, 1> plateColours{
       0, white ? 0xFFFFFF : (u.geo.plattenform == 1168 ? StringToColor("$00bb9078") : plateFill)};
-  if (u.geo.plattenform == 1368) {
+  if (ziel.measure) {
+    // Nothing of the plate is kept inside the box.
+  } else if (u.geo.plattenform == 1368) {
     if (s.moertel > 0 && s.e > 0) {
       const Colour lf = StringToColor("$00d5d7df");
       skizzeschicht(u, l, u.schicht, {0x808080, lf, lf});
@@ -292,7 +294,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
     MyEllipse(l.Meta_platte, XR, YR, 0, 720, plateColours, "Platte");
     base.Draw(u.npx - w / 2, u.npy - h / 2, l.Meta_platte);
   }
-  anchors(u, l);
+  if (!ziel.measure) anchors(u, l);
 
   // Loads.
   fillLoads(u, Art);
@@ -305,7 +307,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
     einwirkung_Yfat(u, l, true);
     einwirkung_Zfat(u, l, true);
   }
-  kleinePlatte(u, l, plateColours);
+  if (!ziel.measure) kleinePlatte(u, l, plateColours);
   axisArrows(u, l);
 
   masskette_oben(u, l);
@@ -319,7 +321,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
   auto compose = [&](DisplayList& onto, std::initializer_list<std::pair<const char*, const DisplayList*>> parts) {
     for (const auto& [name, d] : parts) {
       out.order.push_back(name);
-      onto.draw(*d);
+      if (!ziel.measure) onto.draw(*d);
     }
   };
   const int raise = rnd(u.proj.aufloesung * (u.Gel_art == 1 ? 120 : u.Gel_art == 2 ? 150 : 90) / 100.0);
@@ -408,29 +410,35 @@ Bounds keptInside(const Sketch& sk) {
 Sketch skizze(const Target& ziel, int Art) {
   const qev::DesignState& s = state();
   auto draw = [&](const Target& t) { return s.selUntergrund == 1 ? zeichnungMW(t, Art) : zeichnung(t, Art); };
-  Sketch out = draw(ziel);
   // A view the user has zoomed or moved is drawn as asked.
   const bool userView = s.KoordMouseStop.X != s.KoordMouseStart.X || s.KoordMouseStop.Y != s.KoordMouseStart.Y ||
                         (s.zfactor > 0 && s.zfactor != 1);
-  if (userView || ziel.width <= 0 || ziel.height <= 0) return out;
+  if (userView || ziel.width <= 0 || ziel.height <= 0) return draw(ziel);
   const int margin = 2, w = ziel.width, h = ziel.height;
   Target t = ziel;
+  t.measure = true;
   // Centre what runs out along that axis; where it is larger than the box, draw it smaller and
-  // the arrows nearer to the member. The arrows keep their length, so this goes step by step.
+  // the arrows nearer to the member. The arrows keep their length, so this goes step by step:
+  // measured again where the scale changes; a shift alone moves the measured box with it, since
+  // everything kept inside hangs on the centre of the picture.
+  Bounds b = keptInside(draw(t));
   for (int step = 0; step < 12; ++step) {
-    const Bounds b = keptInside(out);
     if (b.empty()) break;
     const bool outX = b.x1 < margin || b.x2 > w - margin, outY = b.y1 < margin || b.y2 > h - margin;
     if (!outX && !outY) break;
-    if (outX) t.fitX += (w - b.x1 - b.x2) / 2;
-    if (outY) t.fitY += (h - b.y1 - b.y2) / 2;
+    const int dx = outX ? (w - b.x1 - b.x2) / 2 : 0, dy = outY ? (h - b.y1 - b.y2) / 2 : 0;
+    t.fitX += dx;
+    t.fitY += dy;
     if (b.x2 - b.x1 > w - 2 * margin || b.y2 - b.y1 > h - 2 * margin) {
       t.fit *= 1.12;
       t.arrows = std::max(0.3, t.arrows * 0.85);
+      b = keptInside(draw(t));
+    } else {
+      b = {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
     }
-    out = draw(t);
   }
-  return out;
+  t.measure = false;
+  return draw(t);
 }
 
 Sketch sketchForReport(int Art) {

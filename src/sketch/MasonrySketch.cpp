@@ -338,19 +338,24 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   w.steinHalbRest = unitOutline(u, w.restU, h, z0);
   const qev::recMW& unit = s.dbBrick[s.selMauerwerk >= 1 ? s.selMauerwerk : 1];
   w.farbtopf = {unit.recStFarbe[0], unit.recStFarbe[1], unit.recStFarbe[2]};
-  if (s.RandRechts)
+  if (ziel.measure) {
+    // Nothing of the wall is kept inside the box.
+  } else if (s.RandRechts) {
     skizzeMWvonRechts(u, l, w, w.steinhalb, w.steinVoll, w.steinHalbRest, w.steinVollRest, w.farbtopf);
-  else
+  } else {
     skizzeMWvonLinks(u, l, w, w.steinhalb, w.steinVoll, w.steinHalbRest, w.steinVollRest, w.farbtopf);
+  }
 
   // Concrete around the wall.
   u.Material = 0;
   const Arr<Colour, 0, 2> concrete{0xA4A0A0, 0xC0C0C0, 0x808080};
   const float zf = static_cast<float>(z0), zb = static_cast<float>(z0 + u.d_beton);
-  if (!s.RandRechts) skizzepolygonMW(u, l, box(u, rightSupport, zf, zb), concrete, true, false);
-  if (!s.RandLinks) skizzepolygonMW(u, l, box(u, leftSupport, zf, zb), concrete, false, false);
-  skizzepolygonMW(u, l, box(u, floorSlab, zf, zb), concrete, true, false);
-  skizzepolygonMW(u, l, box(u, surcharge, zf, zb), concrete, true, true);
+  if (!ziel.measure) {
+    if (!s.RandRechts) skizzepolygonMW(u, l, box(u, rightSupport, zf, zb), concrete, true, false);
+    if (!s.RandLinks) skizzepolygonMW(u, l, box(u, leftSupport, zf, zb), concrete, false, false);
+    skizzepolygonMW(u, l, box(u, floorSlab, zf, zb), concrete, true, false);
+    skizzepolygonMW(u, l, box(u, surcharge, zf, zb), concrete, true, true);
+  }
 
   // Layer and plate.
   u.Material = 1;
@@ -368,7 +373,9 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   const bool white =
       form == 1168 ? s.checkFaxOptim && (ziel.Name == "pbdruck" || ziel.Name == "pb_dyna") : u.faxPrint();
   const Arr<Colour, 0, 1> plateColours{0, white ? 0xFFFFFF : plateFill};
-  if (form == 1368) {
+  if (ziel.measure) {
+    // Nothing of the plate is kept inside the box.
+  } else if (form == 1368) {
     if ((s.moertel > 0 && s.e > 0) || s.selFugensichtb == 1)
       skizzeschichtMW(u, l, u.schicht, {s.selFugensichtb == 1 ? light : w.farbtopf[2], light, dark});
     skizzepolygonMW(u, l, u.stahl, {plateFill, plateFill, plateFill}, true, true);
@@ -396,7 +403,7 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   } else if (s.selFugensichtb == 1) {
     skizzeschichtMW(u, l, u.schicht, {light, light, dark});
   }
-  anchorsMW(u, l, front);
+  if (!ziel.measure) anchorsMW(u, l, front);
   loadPoint(u, l);
 
   // Loads, the small plate picture, axis arrows, chains.
@@ -405,7 +412,7 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   einwirkung_XfatMW(u, l, w, false);
   einwirkung_YfatMW(u, l, w, false);
   einwirkung_ZfatMW(u, l, false);
-  kleinePlatte(u, l, plateColours);
+  if (!ziel.measure) kleinePlatte(u, l, plateColours);
   axisArrowsMW(u, l);
   masskette_oben(u, l);
   masskette_unten(u, l);
@@ -418,7 +425,7 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   auto compose = [&](DisplayList& onto, std::initializer_list<std::pair<const char*, const DisplayList*>> parts) {
     for (const auto& [name, d] : parts) {
       out.order.push_back(name);
-      onto.draw(*d);
+      if (!ziel.measure) onto.draw(*d);
     }
   };
   const std::initializer_list<std::pair<const char*, const DisplayList*>> full{

@@ -19,6 +19,10 @@ struct Target {
   double fit = 1;
   int fitX = 0, fitY = 0;
   double arrows = 1;
+  // Set by skizze only, while it finds the fit: only what it keeps inside the box is drawn
+  // (texts, load arrows, dimension chains), not the member or wall, the plate, the anchors,
+  // the small plate picture or the composed picture.
+  bool measure = false;
 };
 
 // Cosine and sine of an angle in degrees, exact at multiples of 90 degrees (cos 90 is 0, not

@@ -51,6 +51,13 @@ bool lineLoaded(bool columns, int line, const std::function<bool(int)>& cellLoad
   return cellLoaded(a) || cellLoaded(a + 1) || cellLoaded(a + 2);
 }
 
+bool lineLoaded(bool columns, int line, unsigned loadedCells) {
+  if (line < 1 || line > 3) throwRange(line, 1, 3, "raster line");
+  // The three cells of a column lie three apart, those of a row side by side.
+  const unsigned cells = columns ? (1u | 1u << 3 | 1u << 6) << line : 7u << (3 * line - 2);
+  return (loadedCells & cells) != 0;
+}
+
 double nearestLoadedLine(double c, bool ownLoaded, bool middleLoaded, double sNear, double sFar) {
   if (ownLoaded) return c;
   if (middleLoaded) return c + sNear;

@@ -38,6 +38,8 @@ EdgeLines edgeLines(const qev::DesignState& s, int edge);
 
 // A raster line (column or row 1..3) carries a loaded anchor when one of its cells does.
 bool lineLoaded(bool columns, int line, const std::function<bool(int cell)>& cellLoaded);
+// The same from a set of loaded cells, bit c for cell c (1..9).
+bool lineLoaded(bool columns, int line, unsigned loadedCells);
 
 // Distance from an edge to its nearest loaded line: the edge's own line, else the middle
 // line one spacing further, else the far line.

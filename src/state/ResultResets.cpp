@@ -1,30 +1,452 @@
 #include "state/ResultResets.h"
 
+#include <array>
+#include <cstring>
+#include <type_traits>
+
 #include "state/Arrangement.h"
 
 namespace uSteuerung {
 using namespace qev;
 
+namespace {
+
+// The arrays of the anchor forces, every one over the size slots first, in the order of the reset.
+template <class F>
+void forceArrays(DesignState& s, F&& f) {
+  f(s.var_NhSd);
+  f(s.var_NgSd);
+  f(s.var_DuebelNi);
+  f(s.var_DuebelNiDruck);
+  f(s.var_DuebelRes);
+  f(s.var_Fhsd);
+  f(s.var_Fgsd);
+  f(s.var_anzmf);
+  f(s.var_Ced);
+  f(s.var_ev_x);
+  f(s.var_ev_y);
+  f(s.var_ev);
+  f(s.var_Vhsd);
+  f(s.var_VhElod);
+  f(s.var_Vgsd);
+  f(s.var_DuebelQ_res);
+  f(s.var_DuebelQi);
+  f(s.var_DuebelQVi);
+}
+
+// The arrays of the resistance side over the size slots, in the order of the reset; the working
+// records, message lists and scalars it also clears are not among them.
+template <class F>
+void resistanceArrays(DesignState& s, F&& f) {
+  // 1. seismic reduction and factors
+  f(s.redFactDelNseis);
+  f(s.redFactDelVseis);
+  f(s.alSeisNs);
+  f(s.alSeisNp);
+  f(s.alSeisNc);
+  f(s.alSeisNsp);
+  f(s.alSeisVs);
+  f(s.alSeisVcp);
+  f(s.alSeisVc);
+  // 2. steel failure
+  f(s.var_NRks);
+  f(s.var_gammaMsz);
+  f(s.var_NRds);
+  f(s.var_StatusNRks);
+  f(s.var_StatusNRksi);
+  f(s.var_VRks);
+  f(s.var_V0Rks);
+  f(s.var_gammaMsq);
+  f(s.var_VRds);
+  f(s.var_StatusVRks);
+  f(s.var_StatusVRksi);
+  f(s.tfixminred);
+  f(s.var_VRks2);
+  f(s.var_MRks);
+  f(s.var_M0Rks);
+  f(s.var_VRds2);
+  f(s.var_gammaMsm);
+  f(s.var_StatusVRks2);
+  f(s.var_massDuebNrV2);
+  f(s.var_VRks2_i);
+  f(s.var_MRks_i);
+  f(s.var_VRds2_i);
+  f(s.var_StatusVRks2_i);
+  // 3. concrete cone
+  f(s.var_NscrN);
+  f(s.var_NccrN);
+  f(s.var_hef_strich_c);
+  f(s.var_N0Rkc);
+  f(s.var_A0cN);
+  f(s.var_AcN);
+  f(s.var_Psi_sNc);
+  f(s.var_Psi_reN);
+  f(s.var_Psi_ecN);
+  f(s.var_Psi_MN);
+  f(s.var_NRkc);
+  f(s.var_gammaMcz);
+  f(s.var_PsiCc);
+  f(s.var_ecN);
+  f(s.en);
+  f(s.var_text_hef);
+  f(s.var_FactMF);
+  f(s.var_k1c);
+  f(s.var_NRdc);
+  f(s.var_StatusNRkc);
+  f(s.var_NDubGruppe);
+  // 4. pull-out and combined pull-out and concrete failure
+  f(s.var_scrNp);
+  f(s.var_ccrNp);
+  f(s.var_NscrNp);
+  f(s.var_NccrNp);
+  f(s.var_hef_strich_p);
+  f(s.var_tau_rk);
+  f(s.var_N0Rkp);
+  f(s.var_A0pN);
+  f(s.var_ApN);
+  f(s.var_Psi_sNp);
+  f(s.var_Psi_g0Np);
+  f(s.var_Psi_gNp);
+  f(s.var_Psi_ecNp);
+  f(s.var_Psi_sus);
+  f(s.var_NRkp);
+  f(s.var_gammaMpz);
+  f(s.var_NRdp);
+  f(s.var_StatusNRkp);
+  f(s.var_ecNp);
+  f(s.var_text_hefp);
+  f(s.var_gammaMm);
+  // 5. pry-out, bond part
+  f(s.var_VscrNp);
+  f(s.var_VccrNp);
+  f(s.var_Vhef_strich_p);
+  f(s.var_Vtau_rk);
+  f(s.var_VN0Rkp);
+  f(s.var_VA0pN);
+  f(s.var_VPsi_g0Np);
+  f(s.var_VPsi_gNp);
+  f(s.var_VPsi_ecNp);
+  f(s.var_VPsi_reN);
+  f(s.var_VApN);
+  f(s.var_VPsi_sNp);
+  f(s.var_VNRkp);
+  f(s.var_gammaMcpq);
+  f(s.var_PsiCpq);
+  f(s.var_cmin_vi);
+  f(s.var_VecNp);
+  f(s.var_Vtext_hefp);
+  // 6. pry-out, concrete part
+  f(s.var_VscrN);
+  f(s.var_VccrN);
+  f(s.var_Vhef_strich_c);
+  f(s.var_VN0Rkc);
+  f(s.var_VA0cN);
+  f(s.var_VPsi_ecN);
+  f(s.var_VAcN);
+  f(s.var_VPsi_sNc);
+  f(s.var_VNRkc);
+  f(s.var_PsiCcq);
+  f(s.var_Vtext_hef);
+  f(s.var_VecN);
+  f(s.var_k1cp);
+  f(s.var_VRkcp);
+  f(s.var_StatusVRkp);
+  f(s.var_VmSd);
+  f(s.var_VDubGruppe);
+  f(s.var_verbund);
+  f(s.var_VhDuebNr);
+  f(s.var_VRkcpDyn);
+  f(s.var_StatusVRkcpDyn);
+  f(s.var_VmSdDyn);
+  f(s.var_VDubGruppeDyn);
+  f(s.var_PsiCp);
+  // 7. concrete edge
+  f(s.var_VRkc);
+  f(s.var_VRkcplus);
+  f(s.var_VRkcminus);
+  f(s.var_VRdcplus);
+  f(s.var_VRdcminus);
+  f(s.var_V0Rkc);
+  f(s.var_AcV);
+  f(s.var_A0cV);
+  f(s.var_Psi_sV);
+  f(s.var_Psi_hV);
+  f(s.var_Psi_reV);
+  f(s.var_alphaV_rel);
+  f(s.var_alphaV_dyn);
+  f(s.var_ev_rel);
+  f(s.var_ev_dyn);
+  f(s.var_V_rel_sd);
+  f(s.var_V_cplus_sd);
+  f(s.var_V_cminus_sd);
+  f(s.var_Psi_AlphaV);
+  f(s.var_Psi_ecV);
+  f(s.var_beteiligteDuebel);
+  f(s.var_gammaMcq);
+  f(s.var_k1cV);
+  f(s.var_StatusVRkc);
+  f(s.var_maxEbeneRand);
+  f(s.var_Schlecht_Rand);
+  // 8. splitting
+  f(s.var_Nccrsp);
+  f(s.var_hefSp);
+  f(s.var_N0RkSp);
+  f(s.var_PsiCsp);
+  f(s.var_AcSp);
+  f(s.var_A0Sp);
+  f(s.var_Psi_sSp);
+  f(s.var_Psi_reSp);
+  f(s.var_Psi_hSp);
+  f(s.var_Psi_ecSp);
+  f(s.var_NRksp);
+  f(s.var_gammaMspz);
+  f(s.var_NRdsp);
+  f(s.var_StatusNRksp);
+  f(s.var_ecSp);
+  f(s.var_text_hefsp);
+  f(s.var_k1sp);
+  // 9. governing values of tension and shear
+  f(s.var_SchlechtStatusZug);
+  f(s.var_Stahlversagen_zug);
+  f(s.var_SchlechtStatusQuer);
+  f(s.var_Stahlversagen_Quer);
+  f(s.var_SchlechtStatusQuerStahl);
+  // 10. actions on the anchors
+  f(s.var_NElod);
+  f(s.var_VElod);
+  f(s.var_VElodcp);
+  f(s.var_dVEdcp);
+  f(s.var_VElodcplus);
+  f(s.var_VElodcMinus);
+  f(s.var_dVEdcplus);
+  f(s.var_dNEd);
+  f(s.var_dVEd);
+  f(s.var_NhElod);
+  f(s.var_NgElod);
+  f(s.var_VhElod);
+  f(s.var_VgElodcp);
+  f(s.var_dNhEd);
+  f(s.var_dVhEd);
+  f(s.var_dNgEd);
+  f(s.var_dVgEdcp);
+  f(s.var_maxDuebNrN);
+  f(s.var_maxDuebNrV);
+  // 11. fatigue
+  f(s.dVfix);
+  f(s.dBeta);
+  f(s.dDelta);
+  f(s.dRadius);
+  f(s.xNull);
+  f(s.var_StatusVRkcDyn);
+  f(s.var_StatusVRkCplus);
+  f(s.var_StatusVRkCminus);
+  // 12. interaction
+  f(s.var_StatusInteraktion);
+  f(s.var_StatusInteraktion2);
+  f(s.var_alpha);
+  f(s.var_StatusInteraktionStahli);
+  f(s.var_StatusInteraktionStahl);
+  // 13. decisions and messages; the design run allocates new lists
+  f(s.var_DuebelRechnen);
+  f(s.var_IstDuebelOK);
+  f(s.var_ShowDuebel);
+  f(s.var_StatusInter);
+  f(s.var_MaxStatus);
+  f(s.var_MaxInteraktion);
+  f(s.var_Abstandsmontage);
+  f(s.var_lastCheck);
+  f(s.var_funcCheck);
+  f(s.var_SchlechtStatus);
+  f(s.var_statusFgSd);
+  // 14. masonry, tension
+  f(s.var_N0Rkb1);
+  f(s.var_NRkb1);
+  f(s.var_NRdb1);
+  f(s.var_N0Rkb2);
+  f(s.var_NRkb2);
+  f(s.var_NRdb2);
+  f(s.alphagN);
+  f(s.alphagNII);
+  f(s.alphagNskr);
+  f(s.var_StatusNRkb1);
+  f(s.var_StatusNRkb2);
+  f(s.var_N0Rkpb);
+  f(s.var_NRkpb);
+  f(s.var_NRdpb);
+  f(s.var_StatusNRkpb);
+  f(s.var_NpbSd);
+  // 15. masonry, shear
+  f(s.var_VSdSKRb);
+  f(s.var_VSdIIb);
+  f(s.var_V0Rkbskr1);
+  f(s.var_V0RkbII1);
+  f(s.var_VRkbSKR1);
+  f(s.var_VRkbII1);
+  f(s.var_VRdbSKR1);
+  f(s.var_VRdbII1);
+  f(s.var_V0Rkbskr2);
+  f(s.var_V0RkbII2);
+  f(s.var_VRkbSKR2);
+  f(s.var_VRkbII2);
+  f(s.var_VRdbSKR2);
+  f(s.var_VRdbII2);
+  f(s.var_V0Rkb1);
+  f(s.var_VRkb1);
+  f(s.var_VRdb1);
+  f(s.alphagVskrSkr);
+  f(s.alphagVskrII);
+  f(s.alphagVparaSkr);
+  f(s.alphagVparaII);
+  f(s.var_StatusVRkbSKR1);
+  f(s.var_StatusVRkbII1);
+  f(s.var_StatusVRkb1);
+  f(s.var_StatusVRkbSKR2);
+  f(s.var_StatusVRkbII2);
+  f(s.var_StatusVRkb2);
+  f(s.var_VhcDuebNr);
+  f(s.var_VSdSKRc);
+  f(s.var_VSdIIc);
+  f(s.var_V0Rkcskr1);
+  f(s.var_V0RkcII1);
+  f(s.var_VRkcSKR1);
+  f(s.var_VRkcII1);
+  f(s.var_VRdcSKR1);
+  f(s.var_VRdcII1);
+  f(s.var_V0Rkcskr2);
+  f(s.var_V0RkcII2);
+  f(s.var_VRkcSKR2);
+  f(s.var_VRkcII2);
+  f(s.var_VRdcSKR2);
+  f(s.var_VRdcII2);
+  f(s.alphagVskrSkrc);
+  f(s.alphagVskrIIc);
+  f(s.alphagVparaSkrc);
+  f(s.alphagVparaIIc);
+  f(s.var_StatusVRkcSKR1);
+  f(s.var_StatusVRkcII1);
+  f(s.var_StatusVRkcSKR2);
+  f(s.var_StatusVRkcII2);
+  f(s.var_StatusVRkc1);
+  f(s.var_StatusVRkc2);
+  // 16. the two masonry scalars
+  // 17. the rest of the masonry checks' values
+  f(s.boolRandFuge);
+  f(s.var_V0Rkpb);
+  f(s.var_VRkpb);
+  f(s.var_VRdpb);
+  f(s.var_VpbSd);
+  f(s.var_StatusVRkpb);
+  f(s.var_VhSdb);
+  f(s.var_cRandmin);
+  f(s.flagFormelSkr1);
+  f(s.flagFormelII1);
+  f(s.flagFormelSkr2);
+  f(s.flagFormelII2);
+}
+
+// What the resistance side's reset clears besides its arrays over the size slots.
+void resistanceRest(DesignState& s) {
+  s.dbPryout.clear();
+  s.dbBeton.clear();
+  s.dbSpalten.clear();
+  // The design run allocates new lists.
+  s.var_FehlerListe.clear();
+  s.var_HinweisListe.clear();
+  s.var_HelpListe.clear();
+  s.fvk0 = 0;
+  s.factorVrkb = 0;
+  s.var_cRandminGruppe = 0;
+}
+
+// The element type of an array of arrays.
+template <class T>
+struct Innermost {
+  using type = T;
+};
+template <class T, int Lo, int Hi>
+struct Innermost<Arr<T, Lo, Hi>> : Innermost<T> {};
+
+template <class T>
+void zero(T& v) {
+  if constexpr (IsArr<T>::value)
+    v.clear();
+  else
+    v = T{};
+}
+
+// Elements first..last of one row, which lie side by side: numbers and flags in one block.
+template <class Row>
+void zeroRange(Row& row, int first, int last) {
+  using E = typename Row::value_type;
+  if constexpr (std::is_arithmetic_v<typename Innermost<E>::type>) {
+    E* p = &row[first];
+    std::memset(static_cast<void*>(p), 0, static_cast<std::size_t>(last - first + 1) * sizeof(E));
+  } else {
+    for (int k = first; k <= last; ++k) zero(row[k]);
+  }
+}
+
+template <class T>
+constexpr bool overKinds = false;
+template <class T, int Lo>
+constexpr bool overKinds<Arr<T, Lo, 10>> = true;
+
+// A marked slot and the span of kinds written in it: from the first (counting kind 0, or from
+// kind 1) to the last. The kinds between are 0 already, or written.
+struct Span {
+  int slot, first0, first1, last;
+};
+struct Spans {
+  std::array<Span, 31> span;
+  int n = 0;
+  // The marked slots are n slots in a row, all with the same kinds.
+  bool block = false;
+};
+
+// Every array of the resets is indexed by the size slot first; the kind of action, where it
+// has one, is the next index (1..10, or 0..10 with the summary over the kinds).
+template <class A>
+void clearWritten(A& a, const Spans& w) {
+  static_assert(IsArr<A>::value && A::hi == 30 && A::lo >= 0, "an array over the size slots");
+  using PerSlot = typename A::value_type;
+  if constexpr (overKinds<PerSlot>) {
+    using E = typename PerSlot::value_type;
+    // Small elements of slots in a row: one block from the first slot's first kind to the last
+    // slot's last kind (the kinds between are 0 already).
+    if (std::is_arithmetic_v<typename Innermost<E>::type> && sizeof(E) <= 64 && w.block && w.span[0].slot >= A::lo) {
+      const Span &a0 = w.span[0], &a1 = w.span[static_cast<std::size_t>(w.n - 1)];
+      const int first = PerSlot::lo == 0 ? a0.first0 : a0.first1;
+      if (first > a1.last) return;
+      char* p = reinterpret_cast<char*>(&a[a0.slot][first]);
+      char* q = reinterpret_cast<char*>(&a[a1.slot][a1.last] + 1);
+      std::memset(p, 0, static_cast<std::size_t>(q - p));
+      return;
+    }
+  }
+  for (int i = 0; i < w.n; ++i) {
+    const Span& m = w.span[static_cast<std::size_t>(i)];
+    if (m.slot < A::lo) continue;
+    if constexpr (overKinds<PerSlot>) {
+      const int first = PerSlot::lo == 0 ? m.first0 : m.first1;
+      if (first <= m.last) zeroRange(a[m.slot], first, m.last);
+    } else {
+      zero(a[m.slot]);
+    }
+  }
+}
+
+// Bit k of slot d: kind of action k of size slot d (bit 0, the slot itself) may hold results.
+// Outside them everything of both resets is 0: either never written or cleared since. A mark
+// left after the state was replaced costs a needless clear, nothing more.
+Arr<unsigned, 0, 30>& written() {
+  static Arr<unsigned, 0, 30> w;
+  return w;
+}
+
+}  // namespace
+
 void deleteDuebelkraefte() {
-  DesignState& s = state();
-  s.var_NhSd.clear();
-  s.var_NgSd.clear();
-  s.var_DuebelNi.clear();
-  s.var_DuebelNiDruck.clear();
-  s.var_DuebelRes.clear();
-  s.var_Fhsd.clear();
-  s.var_Fgsd.clear();
-  s.var_anzmf.clear();
-  s.var_Ced.clear();
-  s.var_ev_x.clear();
-  s.var_ev_y.clear();
-  s.var_ev.clear();
-  s.var_Vhsd.clear();
-  s.var_VhElod.clear();
-  s.var_Vgsd.clear();
-  s.var_DuebelQ_res.clear();
-  s.var_DuebelQi.clear();
-  s.var_DuebelQVi.clear();
+  forceArrays(state(), [](auto& a) { a.clear(); });
 }
 
 void deleteDuebelkraefteEinzeln(int DNr, int Art) {
@@ -41,319 +463,37 @@ void deleteDuebelkraefteEinzeln(int DNr, int Art) {
 
 void deleteWiderstandsseite() {
   DesignState& s = state();
-  // 1. seismic reduction and factors
-  s.redFactDelNseis.clear();
-  s.redFactDelVseis.clear();
-  s.alSeisNs.clear();
-  s.alSeisNp.clear();
-  s.alSeisNc.clear();
-  s.alSeisNsp.clear();
-  s.alSeisVs.clear();
-  s.alSeisVcp.clear();
-  s.alSeisVc.clear();
-  // 2. steel failure
-  s.var_NRks.clear();
-  s.var_gammaMsz.clear();
-  s.var_NRds.clear();
-  s.var_StatusNRks.clear();
-  s.var_StatusNRksi.clear();
-  s.var_VRks.clear();
-  s.var_V0Rks.clear();
-  s.var_gammaMsq.clear();
-  s.var_VRds.clear();
-  s.var_StatusVRks.clear();
-  s.var_StatusVRksi.clear();
-  s.tfixminred.clear();
-  s.var_VRks2.clear();
-  s.var_MRks.clear();
-  s.var_M0Rks.clear();
-  s.var_VRds2.clear();
-  s.var_gammaMsm.clear();
-  s.var_StatusVRks2.clear();
-  s.var_massDuebNrV2.clear();
-  s.var_VRks2_i.clear();
-  s.var_MRks_i.clear();
-  s.var_VRds2_i.clear();
-  s.var_StatusVRks2_i.clear();
-  // 3. concrete cone
-  s.var_NscrN.clear();
-  s.var_NccrN.clear();
-  s.var_hef_strich_c.clear();
-  s.var_N0Rkc.clear();
-  s.var_A0cN.clear();
-  s.var_AcN.clear();
-  s.var_Psi_sNc.clear();
-  s.var_Psi_reN.clear();
-  s.var_Psi_ecN.clear();
-  s.var_Psi_MN.clear();
-  s.var_NRkc.clear();
-  s.var_gammaMcz.clear();
-  s.var_PsiCc.clear();
-  s.var_ecN.clear();
-  s.en.clear();
-  s.var_text_hef.clear();
-  s.var_FactMF.clear();
-  s.var_k1c.clear();
-  s.var_NRdc.clear();
-  s.var_StatusNRkc.clear();
-  s.var_NDubGruppe.clear();
-  // 4. pull-out and combined pull-out and concrete failure
-  s.var_scrNp.clear();
-  s.var_ccrNp.clear();
-  s.var_NscrNp.clear();
-  s.var_NccrNp.clear();
-  s.var_hef_strich_p.clear();
-  s.var_tau_rk.clear();
-  s.var_N0Rkp.clear();
-  s.var_A0pN.clear();
-  s.var_ApN.clear();
-  s.var_Psi_sNp.clear();
-  s.var_Psi_g0Np.clear();
-  s.var_Psi_gNp.clear();
-  s.var_Psi_ecNp.clear();
-  s.var_Psi_sus.clear();
-  s.var_NRkp.clear();
-  s.var_gammaMpz.clear();
-  s.var_NRdp.clear();
-  s.var_StatusNRkp.clear();
-  s.var_ecNp.clear();
-  s.var_text_hefp.clear();
-  s.var_gammaMm.clear();
-  // 5. pry-out, bond part
-  s.var_VscrNp.clear();
-  s.var_VccrNp.clear();
-  s.var_Vhef_strich_p.clear();
-  s.var_Vtau_rk.clear();
-  s.var_VN0Rkp.clear();
-  s.var_VA0pN.clear();
-  s.var_VPsi_g0Np.clear();
-  s.var_VPsi_gNp.clear();
-  s.var_VPsi_ecNp.clear();
-  s.var_VPsi_reN.clear();
-  s.var_VApN.clear();
-  s.var_VPsi_sNp.clear();
-  s.var_VNRkp.clear();
-  s.var_gammaMcpq.clear();
-  s.var_PsiCpq.clear();
-  s.var_cmin_vi.clear();
-  s.var_VecNp.clear();
-  s.var_Vtext_hefp.clear();
-  s.dbPryout.clear();
-  // 6. pry-out, concrete part
-  s.var_VscrN.clear();
-  s.var_VccrN.clear();
-  s.var_Vhef_strich_c.clear();
-  s.var_VN0Rkc.clear();
-  s.var_VA0cN.clear();
-  s.var_VPsi_ecN.clear();
-  s.var_VAcN.clear();
-  s.var_VPsi_sNc.clear();
-  s.var_VNRkc.clear();
-  s.var_PsiCcq.clear();
-  s.var_Vtext_hef.clear();
-  s.var_VecN.clear();
-  s.dbBeton.clear();
-  s.var_k1cp.clear();
-  s.var_VRkcp.clear();
-  s.var_StatusVRkp.clear();
-  s.var_VmSd.clear();
-  s.var_VDubGruppe.clear();
-  s.var_verbund.clear();
-  s.var_VhDuebNr.clear();
-  s.var_VRkcpDyn.clear();
-  s.var_StatusVRkcpDyn.clear();
-  s.var_VmSdDyn.clear();
-  s.var_VDubGruppeDyn.clear();
-  s.var_PsiCp.clear();
-  // 7. concrete edge
-  s.var_VRkc.clear();
-  s.var_VRkcplus.clear();
-  s.var_VRkcminus.clear();
-  s.var_VRdcplus.clear();
-  s.var_VRdcminus.clear();
-  s.var_V0Rkc.clear();
-  s.var_AcV.clear();
-  s.var_A0cV.clear();
-  s.var_Psi_sV.clear();
-  s.var_Psi_hV.clear();
-  s.var_Psi_reV.clear();
-  s.var_alphaV_rel.clear();
-  s.var_alphaV_dyn.clear();
-  s.var_ev_rel.clear();
-  s.var_ev_dyn.clear();
-  s.var_V_rel_sd.clear();
-  s.var_V_cplus_sd.clear();
-  s.var_V_cminus_sd.clear();
-  s.var_Psi_AlphaV.clear();
-  s.var_Psi_ecV.clear();
-  s.var_beteiligteDuebel.clear();
-  s.var_gammaMcq.clear();
-  s.var_k1cV.clear();
-  s.var_StatusVRkc.clear();
-  s.var_maxEbeneRand.clear();
-  s.var_Schlecht_Rand.clear();
-  // 8. splitting
-  s.var_Nccrsp.clear();
-  s.var_hefSp.clear();
-  s.var_N0RkSp.clear();
-  s.var_PsiCsp.clear();
-  s.var_AcSp.clear();
-  s.var_A0Sp.clear();
-  s.var_Psi_sSp.clear();
-  s.var_Psi_reSp.clear();
-  s.var_Psi_hSp.clear();
-  s.var_Psi_ecSp.clear();
-  s.var_NRksp.clear();
-  s.var_gammaMspz.clear();
-  s.var_NRdsp.clear();
-  s.var_StatusNRksp.clear();
-  s.dbSpalten.clear();
-  s.var_ecSp.clear();
-  s.var_text_hefsp.clear();
-  s.var_k1sp.clear();
-  // 9. governing values of tension and shear
-  s.var_SchlechtStatusZug.clear();
-  s.var_Stahlversagen_zug.clear();
-  s.var_SchlechtStatusQuer.clear();
-  s.var_Stahlversagen_Quer.clear();
-  s.var_SchlechtStatusQuerStahl.clear();
-  // 10. actions on the anchors
-  s.var_NElod.clear();
-  s.var_VElod.clear();
-  s.var_VElodcp.clear();
-  s.var_dVEdcp.clear();
-  s.var_VElodcplus.clear();
-  s.var_VElodcMinus.clear();
-  s.var_dVEdcplus.clear();
-  s.var_dNEd.clear();
-  s.var_dVEd.clear();
-  s.var_NhElod.clear();
-  s.var_NgElod.clear();
-  s.var_VhElod.clear();
-  s.var_VgElodcp.clear();
-  s.var_dNhEd.clear();
-  s.var_dVhEd.clear();
-  s.var_dNgEd.clear();
-  s.var_dVgEdcp.clear();
-  s.var_maxDuebNrN.clear();
-  s.var_maxDuebNrV.clear();
-  // 11. fatigue
-  s.dVfix.clear();
-  s.dBeta.clear();
-  s.dDelta.clear();
-  s.dRadius.clear();
-  s.xNull.clear();
-  s.var_StatusVRkcDyn.clear();
-  s.var_StatusVRkCplus.clear();
-  s.var_StatusVRkCminus.clear();
-  // 12. interaction
-  s.var_StatusInteraktion.clear();
-  s.var_StatusInteraktion2.clear();
-  s.var_alpha.clear();
-  s.var_StatusInteraktionStahli.clear();
-  s.var_StatusInteraktionStahl.clear();
-  // 13. decisions and messages; the design run allocates new lists
-  s.var_DuebelRechnen.clear();
-  s.var_IstDuebelOK.clear();
-  s.var_ShowDuebel.clear();
-  s.var_FehlerListe.clear();
-  s.var_HinweisListe.clear();
-  s.var_HelpListe.clear();
-  s.var_StatusInter.clear();
-  s.var_MaxStatus.clear();
-  s.var_MaxInteraktion.clear();
-  s.var_Abstandsmontage.clear();
-  s.var_lastCheck.clear();
-  s.var_funcCheck.clear();
-  s.var_SchlechtStatus.clear();
-  s.var_statusFgSd.clear();
-  // 14. masonry, tension
-  s.var_N0Rkb1.clear();
-  s.var_NRkb1.clear();
-  s.var_NRdb1.clear();
-  s.var_N0Rkb2.clear();
-  s.var_NRkb2.clear();
-  s.var_NRdb2.clear();
-  s.alphagN.clear();
-  s.alphagNII.clear();
-  s.alphagNskr.clear();
-  s.var_StatusNRkb1.clear();
-  s.var_StatusNRkb2.clear();
-  s.var_N0Rkpb.clear();
-  s.var_NRkpb.clear();
-  s.var_NRdpb.clear();
-  s.var_StatusNRkpb.clear();
-  s.var_NpbSd.clear();
-  // 15. masonry, shear
-  s.var_VSdSKRb.clear();
-  s.var_VSdIIb.clear();
-  s.var_V0Rkbskr1.clear();
-  s.var_V0RkbII1.clear();
-  s.var_VRkbSKR1.clear();
-  s.var_VRkbII1.clear();
-  s.var_VRdbSKR1.clear();
-  s.var_VRdbII1.clear();
-  s.var_V0Rkbskr2.clear();
-  s.var_V0RkbII2.clear();
-  s.var_VRkbSKR2.clear();
-  s.var_VRkbII2.clear();
-  s.var_VRdbSKR2.clear();
-  s.var_VRdbII2.clear();
-  s.var_V0Rkb1.clear();
-  s.var_VRkb1.clear();
-  s.var_VRdb1.clear();
-  s.alphagVskrSkr.clear();
-  s.alphagVskrII.clear();
-  s.alphagVparaSkr.clear();
-  s.alphagVparaII.clear();
-  s.var_StatusVRkbSKR1.clear();
-  s.var_StatusVRkbII1.clear();
-  s.var_StatusVRkb1.clear();
-  s.var_StatusVRkbSKR2.clear();
-  s.var_StatusVRkbII2.clear();
-  s.var_StatusVRkb2.clear();
-  s.var_VhcDuebNr.clear();
-  s.var_VSdSKRc.clear();
-  s.var_VSdIIc.clear();
-  s.var_V0Rkcskr1.clear();
-  s.var_V0RkcII1.clear();
-  s.var_VRkcSKR1.clear();
-  s.var_VRkcII1.clear();
-  s.var_VRdcSKR1.clear();
-  s.var_VRdcII1.clear();
-  s.var_V0Rkcskr2.clear();
-  s.var_V0RkcII2.clear();
-  s.var_VRkcSKR2.clear();
-  s.var_VRkcII2.clear();
-  s.var_VRdcSKR2.clear();
-  s.var_VRdcII2.clear();
-  s.alphagVskrSkrc.clear();
-  s.alphagVskrIIc.clear();
-  s.alphagVparaSkrc.clear();
-  s.alphagVparaIIc.clear();
-  s.var_StatusVRkcSKR1.clear();
-  s.var_StatusVRkcII1.clear();
-  s.var_StatusVRkcSKR2.clear();
-  s.var_StatusVRkcII2.clear();
-  s.var_StatusVRkc1.clear();
-  s.var_StatusVRkc2.clear();
-  // 16. the two masonry scalars
-  s.fvk0 = 0;
-  s.factorVrkb = 0;
-  // 17. the rest of the masonry checks' values
-  s.boolRandFuge.clear();
-  s.var_V0Rkpb.clear();
-  s.var_VRkpb.clear();
-  s.var_VRdpb.clear();
-  s.var_VpbSd.clear();
-  s.var_StatusVRkpb.clear();
-  s.var_VhSdb.clear();
-  s.var_cRandmin.clear();
-  s.flagFormelSkr1.clear();
-  s.flagFormelII1.clear();
-  s.flagFormelSkr2.clear();
-  s.flagFormelII2.clear();
-  s.var_cRandminGruppe = 0;
+  resistanceArrays(s, [](auto& a) { a.clear(); });
+  resistanceRest(s);
+}
+
+void markResults(int DNr, unsigned kinds) {
+  if (!Arr<int, 0, 30>::inRange(DNr)) throwRange(DNr, 0, 30, "size slot");
+  if (kinds >> 11) throwRange(static_cast<long long>(kinds), 0, (1 << 11) - 1, "kinds of action");
+  written()[DNr] |= kinds | 1u;
+}
+
+void deleteErgebnisse() {
+  DesignState& s = state();
+  Spans w;
+  for (int d = 0; d <= 30; ++d) {
+    const unsigned kinds = written()[d];
+    if (kinds == 0) continue;
+    Span m{d, 0, 1, 10};
+    while (!(kinds >> m.first0 & 1u)) ++m.first0;
+    while (m.first1 <= 10 && !(kinds >> m.first1 & 1u)) ++m.first1;
+    while (m.last > m.first0 && !(kinds >> m.last & 1u)) --m.last;
+    w.span[static_cast<std::size_t>(w.n++)] = m;
+  }
+  w.block = w.n > 0;
+  for (int i = 1; i < w.n && w.block; ++i) {
+    const Span &p = w.span[static_cast<std::size_t>(i - 1)], &m = w.span[static_cast<std::size_t>(i)];
+    w.block = m.slot == p.slot + 1 && m.first0 == p.first0 && m.first1 == p.first1 && m.last == p.last;
+  }
+  resistanceArrays(s, [&w](auto& a) { clearWritten(a, w); });
+  resistanceRest(s);
+  forceArrays(s, [&w](auto& a) { clearWritten(a, w); });
+  written().clear();
 }
 
 void deleteWiderstandsseiteEinzeln(int DNr, int Art) {

@@ -119,5 +119,37 @@ TEST_F(PdfSketchReport, InputPageCarriesTheDesignsSketchInsideItsPlace) {
   }
 }
 
+// The numbers of the content streams keep the digits printf's "%.3f" gave them.
+TEST(PdfNumbers, ThreeDecimalsRoundedAsPrintfRoundsThem) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  // 0.0625 and 0.1875 are exact in binary: halfway cases, which go to the even last digit.
+  // 0.0005 is stored a little above it (5.0000000000000001e-4) and rounds up, 1.0005 a little
+  // below (1.000499999999999945) and rounds down. A small negative keeps its sign.
+  const Case cases[] = {{0.0625, "0.062"},
+                        {0.1875, "0.188"},
+                        {0.0005, "0.001"},
+                        {1.0005, "1.000"},
+                        {-2.5e-4, "-0.000"},
+                        {-0.0, "-0.000"},
+                        {0, "0.000"},
+                        {128 / 255.0, "0.502"},
+                        {1e6 / 3, "333333.333"},
+                        {841.8897637795276, "841.890"},
+                        {-12.3456, "-12.346"},
+                        {1e22, "10000000000000000000000.000"}};
+  for (const Case& c : cases) EXPECT_EQ(uDruck_neu::pdfNumber(c.v), c.text) << c.v;
+  // And over a sweep of coordinates in points, thousandths and the halves between them.
+  for (int i = -300000; i <= 300000; i += 7) {
+    for (double v : {i / 1000.0, i / 1000.0 + 0.0005, i * 0.01 / 3}) {
+      char b[64];
+      std::snprintf(b, sizeof b, "%.3f", v);
+      ASSERT_EQ(uDruck_neu::pdfNumber(v), b) << v;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qev::test

@@ -57,6 +57,15 @@ class RunTest : public QevTest {
     resetForTests();
     installFakes();
   }
+  // The program start and a new design of the type, its arrangements loaded.
+  void freshDesign(int code) {
+    freshState();
+    S = &state();
+    uQEV::getVersion();
+    uSteuerung::setdbdub();
+    uSteuerung::deleteAlleWerte();
+    uDaten::getAnkerdaten(code);
+  }
 
   void SetUp() override {
     installFakes();

@@ -17,12 +17,7 @@ class SearchReuse : public RunTest {
   // The fixture's group with an edge at 150 mm (the edge checks run too), tension, shear and
   // a moment in the standard kind, and the nuclear-plant kind beside it.
   bool design(int code) {
-    freshState();
-    S = &state();
-    uQEV::getVersion();
-    uSteuerung::setdbdub();
-    uSteuerung::deleteAlleWerte();
-    uDaten::getAnkerdaten(code);
+    freshDesign(code);
     if (!S->propVarHef || S->selUntergrund == 1 || S->CM_MW || S->dyna) return false;
     S->varCalcMeth = 0;
     S->fckCyl = 20;

@@ -36,16 +36,7 @@ std::string outside(const DisplayList& d, int w, int h) {
   return o.str();
 }
 
-// The fixture's designs, for the table.
-struct Designs : SketchFixture {
-  using SketchFixture::masonry;
-  using SketchFixture::sixAtCorner;
-};
-
-struct Case {
-  const char* name;
-  std::function<void()> design;
-};
+using Case = SketchCase;
 
 }  // namespace
 
@@ -66,29 +57,14 @@ TEST_P(InsideTheBox, TextsAndArrowsOfEveryTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, InsideTheBox,
                          ::testing::Values(
-                             // The road's design: cx1 180 on the left, N 12 and Vx 4.5 — the label "Vx,Ed = 4,5"
-                             // used to run out at the right of the design window.
-                             Case{"ShearAlongX",
-                                  [] {
-                                    DesignState& s = state();
-                                    s.x = 250, s.y = 220, s.RandLinks = true, s.cx1 = 180;
-                                    s.var_Fd[1] = {12, 4.5, 0, 0, 0, 0};
-                                  }},
-                             Case{"AllSixComponents",
-                                  [] {
-                                    state().var_Fd[1] = {-25.5, 14.25, -13.75, 2.125, -3.5, 1.75};
-                                    state().var_ShearLoads[1] = true;
-                                  }},
-                             Case{"SixAtACornerWithEccentricity", [] { Designs::sixAtCorner(); }},
-                             Case{"WidePlateNoEdges",
-                                  [] {
-                                    DesignState& s = state();
-                                    s.x = 600, s.y = 150;
-                                    s.var_Fd[1] = {100, -80, 60, 0, 0, 0};
-                                  }},
+                             // The road's design.
+                             Case{"ShearAlongX", SketchFixture::shearAlongXAtAnEdge},
+                             Case{"AllSixComponents", SketchFixture::allSixComponents},
+                             Case{"SixAtACornerWithEccentricity", [] { SketchFixture::sixAtCorner(); }},
+                             Case{"WidePlateNoEdges", SketchFixture::widePlateNoEdges},
                              Case{"MasonryWithShear",
                                   [] {
-                                    Designs::masonry(5);
+                                    SketchFixture::masonry(5);
                                     DesignState& s = state();
                                     s.x = 160, s.y = 160;
                                     s.var_Fd[1] = {1.5, 0.8, -0.6, 0, 0, 0};

@@ -180,6 +180,56 @@ TEST_F(ResultReset, ForcesOfOneSizeClearAllSixAnchorsWhateverTheArrangement) {
   EXPECT_EQ(s.var_DuebelNi[6][5][1], 5);
 }
 
+// A design run marks the slots and kinds it writes; its reset clears those and leaves the
+// rest, which no run wrote (the junk of the fixture stands for values of no run).
+TEST_F(ResultReset, TheRunsResetClearsTheMarkedSlotsAndKindsOnly) {
+  deleteErgebnisse();  // marks left by an earlier test
+  fillAll();
+  markResults(3, 1u << 1 | 1u << 4);
+  markResults(4, 1u << 1 | 1u << 4);
+  markResults(9, 1u << 10);
+  deleteErgebnisse();
+  const DesignState& s = state();
+  for (int d : {3, 4})
+    for (int a : {1, 4}) {
+      EXPECT_EQ(s.var_StatusNRkc[d][a], 0);
+      EXPECT_EQ(s.var_Psi_sus[d][a], 0);
+      EXPECT_EQ(s.var_text_hef[d][a], "");
+      EXPECT_EQ(s.var_VhcDuebNr[d][a][3], 0);
+      EXPECT_EQ(s.var_VRkc[d][a][4][3], 0);
+      EXPECT_EQ(s.var_beteiligteDuebel[d][a][0][0], "");
+      EXPECT_EQ(s.var_ev_dyn[d][a][2][1][2], 0);
+      EXPECT_EQ(s.var_NhSd[d][a], 0);  // the forces with them
+      EXPECT_EQ(s.var_DuebelQi[d][a][6][2], 0);
+      EXPECT_FALSE(s.var_IstDuebelOK[d][a]);
+    }
+  // Kind 0 and the values of the slot itself go with any marked kind of the slot.
+  EXPECT_FALSE(s.var_IstDuebelOK[3][0]);
+  EXPECT_EQ(s.var_MaxStatus[9][0], 0);
+  EXPECT_EQ(s.alSeisNs[3], 0);
+  EXPECT_EQ(s.dRadius[9][3], 0);
+  EXPECT_FALSE(s.var_ShowDuebel[4]);
+  EXPECT_EQ(s.var_funcCheck[9], 0);
+  EXPECT_EQ(s.var_StatusNRkc[9][10], 0);
+  // What no run marked stays: other slots, and kinds beyond the last marked one of a slot.
+  EXPECT_EQ(s.var_StatusNRkc[5][1], 0.8);
+  EXPECT_EQ(s.var_DuebelNi[2][4][1], 5);
+  EXPECT_EQ(s.var_StatusNRkc[3][5], 0.8);
+  EXPECT_EQ(s.var_StatusNRkc[9][9], 0.8);
+  EXPECT_TRUE(s.var_ShowDuebel[5]);
+  EXPECT_EQ(s.alSeisNs[30], 0.85);
+  // The working records, lists and scalars as the full reset leaves them.
+  EXPECT_EQ(s.dbBeton[2].recNRk, 0);
+  EXPECT_TRUE(s.var_FehlerListe.empty());
+  EXPECT_EQ(s.factorVrkb, 0);
+  // The marks are used up: the next reset leaves what is there.
+  fillAll();
+  deleteErgebnisse();
+  EXPECT_EQ(s.var_StatusNRkc[3][1], 0.8);
+  EXPECT_THROW(markResults(31, 2), RangeError);
+  EXPECT_THROW(markResults(1, 1u << 11), RangeError);
+}
+
 TEST_F(ResultReset, SlotOrKindOutsideTheBoundsIsARangeError) {
   EXPECT_THROW(deleteDuebelkraefteEinzeln(31, 1), RangeError);
   EXPECT_THROW(deleteDuebelkraefteEinzeln(1, 0), RangeError);

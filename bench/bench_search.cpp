@@ -1,0 +1,84 @@
+// The embedment-depth search of every variable-depth type in concrete, as the live preview runs
+// it after each change: Calculation_varhefAlle over all sizes on a 400 mm member (four anchors
+// at an edge, tension, shear and a moment), every size searched from hefmin to hefmax (the pass
+// test is held false: the worst case). One round runs every type once; each type keeps its
+// best round. Counters: the slowest type (its code and time) and the median over the types,
+// in milliseconds; the time column is one round over all types.
+// Budget: slowest type 2 ms, median 1 ms.
+// Measured (Release, best of five rounds interleaved with the build before this work, on the
+// machine shared with other builds): slowest 10.99 -> 8.36 ms (71800, 71900, 82800, 82900: some
+// 2000 depths each, 4.2 µs a depth), median 6.68 -> 5.26 ms. Not met: of a depth's work the
+// concrete edge check takes a quarter, the pry-out check a fifth, the tension checks a quarter,
+// loading the product data, the size's admissibility and the distributions' reuse the rest.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "BenchDesign.h"
+#include "catalogue/Edition.h"
+#include "catalogue/TypeLoading.h"
+#include "catalogue/TypeTable.h"
+#include "platform/TestHooks.h"
+#include "products/Dispatch.h"
+#include "run/DesignRun.h"
+#include "state/Arrangement.h"
+#include "state/DesignState.h"
+#include "state/Resets.h"
+
+using namespace qev;
+
+namespace {
+
+bool design(int code) {
+  bench::groupAtAnEdge(code, 400);
+  DesignState& s = state();
+  if (!s.propVarHef || s.selUntergrund == 1 || s.CM_MW || s.dyna) return false;
+  s.dey = 50;
+  s.var_Fd[1][1] = 40;
+  s.var_Fd[1][2] = 20;
+  s.var_Fd[1][4] = 1;
+  s.var_kraftRechnen[1] = true;
+  s.festhef = false;
+  testHooks().funcIstStatus100 = [](int, int) { return false; };
+  return true;
+}
+
+std::vector<int> variableDepthTypes() {
+  std::vector<int> codes;
+  for (const auto& r : catalogue::typeRows())
+    if (r.has(catalogue::tf::VH) && design(r.code)) codes.push_back(r.code);
+  return codes;
+}
+
+void BM_SearchEveryVariableDepthType(benchmark::State& st) {
+  const std::vector<int> codes = variableDepthTypes();
+  std::vector<double> best(codes.size(), 1e300);
+  for (auto _ : st) {
+    double round = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      design(codes[i]);
+      const auto t0 = std::chrono::steady_clock::now();
+      uCalculation::Calculation_varhefAlle(1, true);
+      const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      benchmark::ClobberMemory();
+      best[i] = std::min(best[i], t);
+      round += t;
+    }
+    st.SetIterationTime(round);
+  }
+  testHooks() = {};
+  std::vector<double> sorted = best;
+  std::sort(sorted.begin(), sorted.end());
+  const auto slowest = std::max_element(best.begin(), best.end()) - best.begin();
+  st.counters["types"] = static_cast<double>(codes.size());
+  st.counters["slowest_ms"] = sorted.back() * 1e3;
+  st.counters["slowest_type"] = codes[static_cast<std::size_t>(slowest)];
+  st.counters["median_ms"] = sorted[sorted.size() / 2] * 1e3;
+}
+BENCHMARK(BM_SearchEveryVariableDepthType)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
