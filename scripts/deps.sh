@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev libxlsxwriter-dev
-      zlib1g-dev pkgconf fonts-liberation2 fonts-dejavu-core poppler-utils python3
+      libzip-dev libxml2-dev zlib1g-dev pkgconf fonts-liberation2 fonts-dejavu-core poppler-utils unzip python3
       xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -290,9 +290,9 @@ void StatusKantenbruchMW(int DNr, int Art, int ri) {
     }
     einzel = true;
   }
-  S.var_cRandmin = cGruppe;
+  S.var_cRandmin[DNr][Art][ri] = cGruppe;
   S.var_cRandminGruppe = cGruppe;
-  S.flagFormelII1 = S.flagFormelSkr1 = einzel;
+  S.flagFormelII1[DNr][Art][ri] = S.flagFormelSkr1[DNr][Art][ri] = einzel;
   if (unterCmin) {
     verweigern(getText(1219), DNr, Art, getText(1245, {FloatToStr(S.cminN[DNr])}));
     st1 = -1.0;
@@ -302,7 +302,7 @@ void StatusKantenbruchMW(int DNr, int Art, int ri) {
 
   // group
   const bool gruppe = querzug_dub >= 2 && cGruppe > 0 && cGruppe < ccr;
-  S.flagFormelII2 = S.flagFormelSkr2 = gruppe;
+  S.flagFormelII2[DNr][Art][ri] = S.flagFormelSkr2[DNr][Art][ri] = gruppe;
   if (gruppe) {
     S.var_V0RkcII2[DNr][Art][ri] = V0II;
     S.var_V0Rkcskr2[DNr][Art][ri] = V0skr;

@@ -8,8 +8,15 @@
 // reversal from −2 to +6 kN counts 8 kN. The zero vector counts as one more case: a range
 // measured from zero (the upper value, without the lower-load reduction of the resistance) is
 // never less safe than the range above a lower load with that reduction, as for the concrete.
+//
+// The lower shear shown with the check is the lower end of that range, measured along it
+// towards the larger of its two ends: negative when the anchor's shear reverses. The resistance curve is taken without
+// a lower load whatever its sign, so no parameter of a curve of load reversal enters the check; the products carry
+// none. They are marked as not used (not a number), so that the sheet and the report print a dash rather than a 0.00
+// that reads as a value.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/Shear.h"
 
@@ -33,25 +40,36 @@ void setDynaSteelShearRange(int DNr, int Art) {
   if (n > maxDuebel) throwRange(n, 0, maxDuebel, "anchor count");
   const int faelle = candidates(S.FEdmin[2], S.FEdmax[2]) * candidates(S.FEdmin[3], S.FEdmax[3]) *
                      candidates(S.FEdmin[6], S.FEdmax[6]);
-  double groesst = 0;
+  double groesst = 0, unten = 0;
   int anker = 0;
   for (int j = 1; j <= n; ++j) {
-    double r = 0;
+    // The range r from the lower end lo to the upper end, both measured along the range.
+    double r = 0, lo = 0;
     for (int a = 1; a <= faelle; ++a) {
-      r = std::max(r, std::hypot(S.var_DuebeldQi[DNr][a][j][1], S.var_DuebeldQi[DNr][a][j][2]));
+      const auto& qa = S.var_DuebeldQi[DNr][a][j];
+      const double fromZero = std::hypot(qa[1], qa[2]);
+      if (fromZero > r) r = fromZero, lo = 0;
       for (int b = a + 1; b <= faelle; ++b) {
-        const auto& qa = S.var_DuebeldQi[DNr][a][j];
         const auto& qb = S.var_DuebeldQi[DNr][b][j];
-        r = std::max(r, std::hypot(qa[1] - qb[1], qa[2] - qb[2]));
+        const double dx = qa[1] - qb[1], dy = qa[2] - qb[2], d = std::hypot(dx, dy);
+        if (!(d > r)) continue;
+        // Measured towards the larger of the two shears: the smaller one is the lower end.
+        const bool aGroesser = fromZero >= std::hypot(qb[1], qb[2]);
+        const double kx = aGroesser ? qb[1] : qa[1], ky = aGroesser ? qb[2] : qa[2], w = aGroesser ? 1 : -1;
+        r = d;
+        lo = w * (kx * dx + ky * dy) / d;
       }
     }
-    if (anker == 0 || r > groesst) groesst = r, anker = j;
+    if (anker == 0 || r > groesst) groesst = r, unten = lo, anker = j;
   }
   S.var_Vhsd[DNr][Art] = groesst;
   S.var_dVhEd[DNr][Art] = groesst;
   S.var_maxDuebNrV[DNr][Art] = anker;
-  // The range is taken whole, without a lower load.
-  S.var_VhElod[DNr][Art] = 0;
+  // Rounding noise of an end at zero is no reversal.
+  S.var_VhElod[DNr][Art] = std::fabs(unten) < 1e-9 ? 0.0 : unten;
+  constexpr double nichtGenutzt = std::numeric_limits<double>::quiet_NaN();
+  for (int k = 0; k <= 3; ++k)
+    S.dVfix[DNr][k] = S.dDelta[DNr][k] = S.dBeta[DNr][k] = S.dRadius[DNr][k] = S.xNull[DNr][k] = nichtGenutzt;
 }
 
 }  // namespace uCalcQuerzug

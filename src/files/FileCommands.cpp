@@ -82,7 +82,8 @@ void writeAtomically(const std::string& path, const std::string& bytes) {
     if (n == 0) fail(EIO);
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) fail(errno);
+  const auto& flush = testHooks().flushProjectFile;
+  if ((flush ? flush(fd) : ::fsync(fd)) != 0) fail(errno);
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(tmp.c_str());

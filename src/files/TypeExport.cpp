@@ -9,6 +9,7 @@
 #include "catalogue/TypeLoading.h"
 #include "files/ProjectData.h"
 #include "files/ProjectReader.h"
+#include "files/WorkbookSheet.h"
 #include "platform/Services.h"
 #include "products/Dispatch.h"
 #include "state/DesignState.h"
@@ -20,14 +21,6 @@ namespace fs = std::filesystem;
 
 namespace uTestlauf {
 namespace {
-
-// One cell: a text, a whole number or a floating-point number.
-struct Cell {
-  enum Kind { Text, Int, Num } kind = Num;
-  std::string text;
-  double value = 0;
-};
-using Row = std::vector<Cell>;  // index 0 is column 1
 
 void put(Row& r, int col, Cell c) {
   if (static_cast<int>(r.size()) < col) r.resize(col);
@@ -287,7 +280,8 @@ bool writeBook(const std::string& path, const std::vector<Row>& rows) {
 ExportResult exportTypeData(const std::string& path) {
   IMessages& box = *services().messages;
   std::error_code ec;
-  if (fs::exists(path, ec) && box.show(BoxKind::Confirm, getText(2251, {path}), getText(2250)) != BoxAnswer::Ok)
+  const bool exists = fs::exists(path, ec);
+  if (exists && box.show(BoxKind::Confirm, getText(2251, {path}), getText(2250)) != BoxAnswer::Ok)
     return ExportResult::Cancelled;
   std::vector<Row> rows;
   {
@@ -303,7 +297,23 @@ ExportResult exportTypeData(const std::string& path) {
       rows.push_back(mehrfach ? multipleUseRow(k, own) : generalRow(k, own));
     }
   }
-  // Written beside the target and renamed over it, so a failure leaves the old file whole.
+  // The user's workbook keeps everything but the rows of the sizes; it is replaced only when
+  // the whole of it was written.
+  if (exists) {
+    std::string why;
+    switch (writeIntoWorkbook(path, rows, why)) {
+      case WriteResult::Written:
+        return ExportResult::Written;
+      case WriteResult::NotAWorkbook:
+        box.show(BoxKind::Error, getText(2254, {path}), getText(2250));
+        return ExportResult::Failed;
+      case WriteResult::Failed:
+        break;
+    }
+    box.show(BoxKind::Error, getText(2252, {path}), getText(2250));
+    return ExportResult::Failed;
+  }
+  // A new workbook, written beside the target and renamed to it.
   const std::string tmp = path + ".tmp";
   if (!writeBook(tmp, rows) || (fs::rename(tmp, path, ec), ec)) {
     fs::remove(tmp, ec);

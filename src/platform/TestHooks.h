@@ -55,6 +55,9 @@ struct TestHooks {
   // Stands in for the system's write() of a project file's bytes (a full disk: write part and
   // fail with ENOSPC): returns the bytes written or -1 with errno set.
   std::function<long(int fd, const char* data, unsigned long n)> writeProjectBytes;
+  // Stands in for the system's fsync() of a project file's bytes before the rename (a disk
+  // that reports a failed write only on the flush): returns 0, or -1 with errno set.
+  std::function<int(int fd)> flushProjectFile;
 };
 
 TestHooks& testHooks();

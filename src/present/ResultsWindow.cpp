@@ -5,6 +5,7 @@
 #include "present/SheetPrimitives.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
+#include "state/Numbers.h"
 
 namespace uErgebnis {
 using qev::DesignState;
@@ -77,7 +78,7 @@ ResultsWindow::ResultsWindow() {
   for (const char* hidden : {"Label86", "cpgZug", "cpgQuer", "cpgInteraktion", "pn2", "pn3", "pn4"})
     ctl(hidden).visible = false;
   ctl("btn_gueltig").down = true;
-  ctl("sctInterStatus13").text = ctl("sctInterStatus23").text = ctl("sctInterStatus33").text = "1,2";
+  ctl("sctInterStatus13").text = ctl("sctInterStatus23").text = ctl("sctInterStatus33").text = qev::DecimalText("1.2");
   ctl("sctInterStatus12").text = ctl("sctInterStatus22").text = ctl("sctInterStatus32").text = "<";
   (void)s;
 }
@@ -340,11 +341,19 @@ const char* nameOf(ReportPage p) {
   return "";
 }
 
+bool edgePryoutKnown(int DNr, int Art) {
+  const DesignState& s = qev::state();
+  const int e = s.var_Schlecht_Rand[DNr][Art];
+  if (e < 1 || e > 4) return false;
+  const int m = s.var_pryoutMom[DNr][Art][e];
+  return m >= 0 && m <= 2;
+}
+
 std::vector<PageRef> p_Ausdruck(int DNr, const std::function<void(const PageRef&)>& druck) {
   const DesignState& s = qev::state();
   std::vector<PageRef> pages;
-  auto page = [&](ReportPage p, int Art) {
-    pages.push_back({p, DNr, Art});
+  auto page = [&](ReportPage p, int Art, bool kantePryout = false) {
+    pages.push_back({p, DNr, Art, kantePryout});
     if (druck) druck(pages.back());
   };
   for (int Art = 1; Art <= 10; ++Art) {
@@ -355,14 +364,20 @@ std::vector<PageRef> p_Ausdruck(int DNr, const std::function<void(const PageRef&
       page(ReportPage::druckMehrfach, Art);
     } else if (Art == 3) {
       page(ReportPage::druckDynamikSeite1, 3);
-      if (s.var_ShearLoads[3]) {
-        // The pagination flags are read as the page before left them.
-        const qev::DesignState& f = qev::state();
-        const bool allOnFirst =
-            f.flagPryout1 && (f.RandTyp == 0 || (f.flagBetonkante1 && f.flagBetonkante2 && f.flagPryout2));
-        if (!allOnFirst) page(ReportPage::druckDynamikSeite2, 3);
-        if (!qev::state().flagPryout1) page(ReportPage::druckDynamikSeite3, 3);
+      // Without a cyclic shear range nothing was deferred: no pages of empty tables.
+      if (DNr == 0 || !s.var_ShearLoads[3] || s.var_dVhEd[DNr][3] <= 0) continue;
+      // The pagination flags are read as the page before left them; page 2 turns them from
+      // "printed on page 1" into "printed on page 2".
+      bool edgePryout = s.flagPryout2;
+      const bool edgeMissing = s.RandTyp != 0 && (!s.flagBetonkante1 || !s.flagBetonkante2 || !s.flagPryout2);
+      if (!s.flagPryout1 || edgeMissing) {
+        page(ReportPage::druckDynamikSeite2, 3);
+        edgePryout = edgePryout || s.flagPryout2;
       }
+      // Page 2 gives the edge's pry-out no second chance when the two edge blocks fill it: it
+      // goes to page 3 with the group's, rather than missing from the report.
+      const bool edgePryoutMissing = s.RandTyp != 0 && !edgePryout && edgePryoutKnown(DNr, 3);
+      if (!s.flagPryout1 || edgePryoutMissing) page(ReportPage::druckDynamikSeite3, 3, edgePryoutMissing);
     } else {
       if (s.var_NhSd[DNr][Art] > 0) page(ReportPage::druckZug, Art);
       if (s.var_Vhsd[DNr][Art] > 0) {

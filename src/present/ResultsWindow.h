@@ -105,11 +105,23 @@ struct PageRef {
   ReportPage page;
   int DNr = 0;
   int Art = 0;  // 0 for the closing page
+  // The third fatigue page also takes the governing edge's pry-out, which the second page had
+  // no room for.
+  bool kantePryout = false;
   friend bool operator==(const PageRef&, const PageRef&) = default;
 };
 
-// The page sequence of size DNr: each page is handed to druck as it comes (the report draws
-// it there, and the pagination flags it leaves decide the pages after it) and listed.
+// The page sequence of size DNr, the one order of the report: each page is handed to druck as
+// it comes (the report draws it there, and the pagination flags it leaves decide the pages
+// after it) and listed. For each requested kind in ascending order its input page, then, in
+// the detailed printout and for a size designed for the kind: the multiple-use page; or the
+// fatigue pages (page 2 while an edge block or the group's pry-out is missing, page 3 while a
+// pry-out block is missing; none after page 1 without a cyclic shear range); or the tension
+// page, the shear page and its continuation. The closing page last.
 std::vector<PageRef> p_Ausdruck(int DNr, const std::function<void(const PageRef&)>& druck = {});
+
+// The governing edge of the fatigue design and the pry-out level there lie in the state's
+// ranges, so the pry-out block at that edge can be printed.
+bool edgePryoutKnown(int DNr, int Art);
 
 }  // namespace uErgebnis

@@ -3,6 +3,7 @@
 #include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
 #include "state/LanguageTexts.h"
+#include "state/Numbers.h"
 
 namespace uErgebnis {
 using qev::zhHoch;
@@ -49,7 +50,7 @@ int ErgebnisStahl(int DNr, int Art, int zeile, SheetCanvas& ziel) {
     beta(ziel, 90, y0, "V,s");
     if (exponent) alpha(ziel, 90, y0);
     formel(ziel, 300, y0, kLe, "Symbol", zhNormal);
-    text(ziel, 315, y0, "1,00");
+    text(ziel, 315, y0, qev::DecimalText("1.00"));
     text(ziel, 10, y1, sheetValue(bN));
     if (exponent) formel(ziel, 10, y1, a, "Arial", zhHoch);
     text(ziel, 60, y1, "+");
@@ -58,7 +59,7 @@ int ErgebnisStahl(int DNr, int Art, int zeile, SheetCanvas& ziel) {
     text(ziel, 180, y1, "=");
     text(ziel, 195, y1, sheetValue(s.status_dyn_stahl[DNr].toDouble()));
     formel(ziel, 300, y1, kLe, "Symbol", zhNormal);
-    text(ziel, 315, y1, "1,00");
+    text(ziel, 315, y1, qev::DecimalText("1.00"));
     fatigueUtilisation(ziel, 500, y0, s.status_dyn_stahl[DNr].toDouble());
   }
   ziel.font.color = qev::present::clWindowText;
@@ -103,19 +104,19 @@ int ErgebnisBeton(int DNr, int Art, int zeile, SheetCanvas& ziel) {
     if (exponent) alpha(ziel, 130, y0);
   }
   formel(ziel, le, y0, kLe, "Symbol", zhNormal);
-  text(ziel, le + 15, y0, "1,00");
+  text(ziel, le + 15, y0, qev::DecimalText("1.00"));
 
   const int xN = splitting ? 50 : 10;
   text(ziel, xN, y1, sheetValue(dN));
-  if (exponent) formel(ziel, xN, y1, "1,5", "Arial", zhHoch);
+  if (exponent) formel(ziel, xN, y1, qev::DecimalText("1.5"), "Arial", zhHoch);
   text(ziel, 120, y1, "+");
   const int xV = edges ? 170 : 130;
   text(ziel, xV, y1, sheetValue(edges ? dV : s.var_StatusVRkcpDyn[DNr][Art][0][0]));
-  if (exponent) formel(ziel, xV, y1, "1,5", "Symbol", zhHoch);
+  if (exponent) formel(ziel, xV, y1, qev::DecimalText("1.5"), "Symbol", zhHoch);
   text(ziel, edges ? 250 : 230, y1, "=");
   text(ziel, edges ? 260 : 240, y1, sheetValue(s.status_dyn_beton[DNr].toDouble()));
   formel(ziel, le, y1, kLe, "Symbol", zhNormal);
-  text(ziel, le + 15, y1, "1,00");
+  text(ziel, le + 15, y1, qev::DecimalText("1.00"));
   fatigueUtilisation(ziel, 420, y0, s.status_dyn_beton[DNr].toDouble());
   ziel.font.color = qev::present::clWindowText;
 

@@ -35,7 +35,7 @@ void percent(SheetCanvas& c, int y, double u, double largest) {
 
 void limit(SheetCanvas& c, int x, int y, const std::string& h) {
   p_TextOut(c, x, y, 1, 9, 400, kLe);
-  p_TextOut(c, x + 20, y, 0, 9, 400, h);
+  p_TextOut(c, x + 20, y, 0, 9, 400, qev::DecimalText(h));
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
     drawSymbol(ziel, 70, head, beta("N,s", sup, supFace));
     p_TextOut(ziel, 110, head, 0, 9, 400, "+");
     drawSymbol(ziel, 130, head, beta("V,s", sup, supFace));
-    limit(ziel, 250, head, "1,0");
+    limit(ziel, 250, head, "1.0");
     p_TextOut(ziel, 500, head, 0, 9, 400, L(62) + ":");
     zeile += 20;
     for (int i = 1; i <= anchors; ++i) {
@@ -75,7 +75,7 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
                  Symbol(two(s.var_StatusVRksi[DNr][Art][i]), "Arial", zhNormal, exponent, "Arial", zhHoch));
       p_TextOut(ziel, 180, y, 0, 9, 400, "=");
       p_TextOut(ziel, 200, y, 0, 9, 400, two(s.var_StatusInteraktionStahli[DNr][Art][i]));
-      limit(ziel, 250, y, "1,0");
+      limit(ziel, 250, y, "1.0");
       percent(ziel, y, s.var_StatusInteraktionStahli[DNr][Art][i], largest);
     }
     zeile += anchors * 20 + 40;
@@ -96,14 +96,14 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
         const int h = zeile + 20;
         p_TextOut(ziel, 10, h, 0, 9, 400, L(86));
         drawSymbol(ziel, 130, h, beta("V,s"));
-        limit(ziel, 250, h, "1,0");
+        limit(ziel, 250, h, "1.0");
         p_TextOut(ziel, 500, h, 0, 9, 400, L(62) + ":");
         zeile += 20;
         for (int i = 1; i <= anchors; ++i) {
           const int y = zeile + i * 20;
           p_TextOut(ziel, 15, y, 0, 9, 400, std::to_string(i));
           p_TextOut(ziel, 130, y, 0, 9, 400, two(s.var_StatusVRks2_i[DNr][Art][i]));
-          limit(ziel, 250, y, "1,0");
+          limit(ziel, 250, y, "1.0");
           percent(ziel, y, s.var_StatusVRks2_i[DNr][Art][i], largest);
         }
         zeile += anchors * 20 + 40;
@@ -121,7 +121,7 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
     drawSymbol(ziel, 10, zeile, beta("N", "a", "Symbol"));
     p_TextOut(ziel, 50, zeile, 0, 9, 400, "+");
     drawSymbol(ziel, 70, zeile, beta("V", "a", "Symbol"));
-    limit(ziel, 190, zeile, "1,0");
+    limit(ziel, 190, zeile, "1.0");
     const int y = zeile + 20;
     const std::string alpha = qev::FloatToStr(s.var_alpha[DNr][Art]);
     drawSymbol(ziel, 10, y, Symbol(two(bN), "Arial", zhNormal, alpha, "Arial", zhHoch));
@@ -129,7 +129,7 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
     drawSymbol(ziel, 70, y, Symbol(two(bV), "Arial", zhNormal, alpha, "Arial", zhHoch));
     p_TextOut(ziel, 120, y, 0, 9, 400, "=");
     p_TextOut(ziel, 140, y, 0, 9, 400, two(pow));
-    limit(ziel, 190, y, "1,0");
+    limit(ziel, 190, y, "1.0");
     percent(ziel, y, pow, largest);
     return 0;
   }

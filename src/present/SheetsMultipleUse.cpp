@@ -3,6 +3,7 @@
 #include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
 #include "state/LanguageTexts.h"
+#include "state/Numbers.h"
 
 namespace uErgebnis {
 using qev::zhHoch;
@@ -18,9 +19,20 @@ const char* kLe = "\xC2\xA3";  // the Symbol font's key of ≤
 std::string ec2() { return qev::state().varCalcMeth <= 1 ? "Ed" : "Sd"; }
 std::string fireSuffix(int Art) { return Art >= 7 && Art <= 10 ? ",fi" : ""; }
 
-void utilisation(SheetCanvas& c, int y, double u) {
+// These two sheets print their per cent and values for every load, 0 included; only a
+// refused check shows its sentence in their place.
+Shown shown(double u) {
+  Shown v = sheetUtilisation(u);
+  if (v.outcome == Outcome::DoesNotApply) {
+    v.outcome = Outcome::Utilisation;
+    v.text = RoundFormatfloat(qev::Fixed4(u * 100), 1) + "%";
+    v.color = qev::present::clGreen;
+  }
+  return v;
+}
+
+void utilisation(SheetCanvas& c, int y, const Shown& v) {
   p_TextOut(c, 500, y, 0, 9, 400, L(62) + ":");
-  const Shown v = sheetUtilisation(u);
   c.font.color = v.color;
   p_TextOut(c, v.outcome == Outcome::Utilisation ? 500 : 10, y + 20, 0, 9, 400, v.text);
   c.font.color = qev::present::clWindowText;
@@ -33,16 +45,16 @@ int ErgebnisMehrfachMaxLast(int DNr, int Art, int, SheetCanvas& ziel) {
   const std::string K = fireSuffix(Art);
   p_TextOut(ziel, 5, 5, 0, 9, 700, L(754));
   const bool four = s.var_Fgsd[DNr][Art] > 2.0;
-  const Shown u = sheetUtilisation(s.var_statusFgSd[DNr][Art]);
-  utilisation(ziel, 25, s.var_statusFgSd[DNr][Art]);
+  const Shown u = shown(s.var_statusFgSd[DNr][Art]);
+  utilisation(ziel, 25, u);
   drawSymbol(ziel, 10, 25, Symbol("F", "Arial", zhNormal, "g", "Arial", zhHoch, ec2() + K, "Arial", zhTief));
   p_TextOut(ziel, 50, 25, 1, 9, 400, kLe);
   drawSymbol(ziel, 70, 25, Symbol("F", "Arial", zhNormal, "d,max" + K + " (n1>=" + (four ? "4" : "3") + ")"));
   if (u.outcome == Outcome::Utilisation) {
     p_TextOut(ziel, 10, 45, 0, 9, 400, sheetValue(s.var_Fgsd[DNr][Art]));
     p_TextOut(ziel, 50, 45, 1, 9, 400, kLe);
-    // The limit as the guideline writes it, whatever the locale.
-    p_TextOut(ziel, 70, 45, 0, 9, 400, std::string(four ? "3,0" : "2,0") + " kN");
+    // The limit as the guideline gives it, with the separator of the numbers beside it.
+    p_TextOut(ziel, 70, 45, 0, 9, 400, qev::DecimalText(four ? "3.0 kN" : "2.0 kN"));
   }
   return 25 + 3 * 20;
 }
@@ -53,8 +65,8 @@ int ErgebnisMehrfach(int DNr, int Art, int zeile, SheetCanvas& ziel) {
   const std::string H = s.alphaH[DNr][Art] < 1.0 ? ",h" : "";
   p_TextOut(ziel, 5, zeile, 0, 9, 700, L(255));
   zeile += 20;
-  const Shown u = sheetUtilisation(s.var_StatusNRkc[DNr][Art]);
-  utilisation(ziel, zeile, s.var_StatusNRkc[DNr][Art]);
+  const Shown u = shown(s.var_StatusNRkc[DNr][Art]);
+  utilisation(ziel, zeile, u);
   drawSymbol(ziel, 10, zeile,
              Symbol("F", "Arial", zhNormal, s.CM_B ? "h" : "g", "Arial", zhHoch, ec2() + K, "Arial", zhTief));
   p_TextOut(ziel, 50, zeile, 1, 9, 400, kLe);

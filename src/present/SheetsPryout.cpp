@@ -3,6 +3,7 @@
 #include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
 #include "state/LanguageTexts.h"
+#include "state/Numbers.h"
 
 namespace uErgebnis {
 using qev::zhHoch;
@@ -33,7 +34,7 @@ int ErgebnisPryout(int DNr, int Art, int zeile, SheetCanvas& ziel) {
   const std::string who = s.var_VDubGruppe[DNr][Art] ? "g" : std::to_string(s.var_VhDuebNr[DNr][Art]);
   // Under the nuclear-plant guideline the resistance is 0.75 times the cold value; the factor
   // is written as the guideline writes it, whatever the locale.
-  const std::string rkText = Art == 4 ? "0,75\xC2\xB7" + sheetValue(Rk / 0.75) : sheetValue(Rk);
+  const std::string rkText = Art == 4 ? qev::DecimalText("0.75\xC2\xB7") + sheetValue(Rk / 0.75) : sheetValue(Rk);
   checkPair(ziel, zeile, f.varSpalte,
             {stacked("V", who, f.kuerzelEC2 + k), lowered("V", "Rk,cp" + h + k),
              Symbol("g ", "Symbol", zhNormal, "Mc" + k), lowered("V", "Rd,cp" + h + k)},

@@ -21,17 +21,17 @@ std::string L(int n) { return uSprache::getText(n); }
 // The interaction against 1.2: either rounded x ≤ 1.2 or rounded x / 1.2 ≤ 1.0, as each
 // panel tests it.
 Shown limit12(double x, bool divided) {
-  Shown s = statusValue(x, 1.2, "> 1,20");
+  Shown s = statusValue(x, 1.2, qev::DecimalText("> 1.20"));
   if (s.outcome == Outcome::Refused) return s;
   s.ok = divided ? qev::RoundTo(x / 1.2, -3) <= 1.0 : qev::RoundTo(x, -3) <= 1.2;
   s.color = s.ok ? qev::present::clBlack : qev::present::clRed;
   return s;
 }
 
-// The fatigue values: above 100 (10000 %) they show as "> 1,00".
+// The fatigue values: above 100 (10000 %) they show as "> 1.00".
 Shown fatigue(double x) {
   Shown s = statusValue(x);
-  if (s.outcome != Outcome::Refused && !s.ok && x > 100) s.text = "> 1,00";
+  if (s.outcome != Outcome::Refused && !s.ok && x > 100) s.text = qev::DecimalText("> 1.00");
   return s;
 }
 
@@ -86,7 +86,7 @@ void noInteraction(ResultsWindow& w, const std::string& n) {
 void interaction(ResultsWindow& w, const std::string& n, const Shown& v, const char* limit) {
   put(w, "sctInterStatus" + n, "img_sctInterStatus" + n, v);
   w.ctl("sctInterStatus" + n + "2").visible = true;
-  w.ctl("sctInterStatus" + n + "3").text = limit;
+  w.ctl("sctInterStatus" + n + "3").text = qev::DecimalText(limit);
 }
 
 // The row of a group of kinds: its mark and the print gate.
@@ -114,7 +114,8 @@ void ResultsWindow::statusStatic(int DNr) {
   if (s.checkMehrfach) {
     ctl("lblZug").text = L(386);
     ctl("lblQuerzug").visible = false;
-    put(*this, "sctZugStatus1", "img_sctZugStatus1", statusValue(s.var_SchlechtStatus[DNr][Art], 1.0, ">1,00"));
+    put(*this, "sctZugStatus1", "img_sctZugStatus1",
+        statusValue(s.var_SchlechtStatus[DNr][Art], 1.0, qev::DecimalText(">1.00")));
     ctl("pn11").visible = ctl("pnMehrfach").visible = false;
     return;
   }
@@ -128,16 +129,16 @@ void ResultsWindow::statusStatic(int DNr) {
   const double i1 = s.var_StatusInteraktion[DNr][Art], i2 = s.var_StatusInteraktion2[DNr][Art];
   if (s.varCalcMeth >= 2) {
     if (!s.CM_MW && i1 / 1.2 > i2)
-      interaction(*this, "1", statusValue(i2), "1,0");
+      interaction(*this, "1", statusValue(i2), "1.0");
     else if (s.CM_MW && s.selMauerwerk >= 1 && s.selMauerwerk <= 15 && s.dbBrick[s.selMauerwerk].recArt == 1)
-      interaction(*this, "1", statusValue(i1), "1,0");
+      interaction(*this, "1", statusValue(i1), "1.0");
     else
-      interaction(*this, "1", limit12(i1, true), "1,2");
+      interaction(*this, "1", limit12(i1, true), "1.2");
   } else {
     interaction(
         *this, "1",
         s.var_StatusInteraktionStahl[DNr][Art] >= 0 ? statusValue(s.var_MaxInteraktion[DNr][Art]) : statusValue(-1),
-        "1,0");
+        "1.0");
   }
 }
 
@@ -162,7 +163,7 @@ void ResultsWindow::statusSeismicFatigue(int DNr) {
     }
     tensionShear(*this, DNr, 5, "3", true);
     if (tensionPart(s, 5) && shearPart(s, 5))
-      interaction(*this, "3", statusValue(s.var_StatusInteraktion[DNr][5]), "1,0");
+      interaction(*this, "3", statusValue(s.var_StatusInteraktion[DNr][5]), "1.0");
     else
       noInteraction(*this, "3");
     return;
@@ -189,7 +190,8 @@ void ResultsWindow::statusFireKKW(int DNr) {
     return;
   }
   if (s.checkMehrfach) {
-    put(*this, "sctZugStatus2", "img_sctZugStatus2", statusValue(s.var_SchlechtStatus[DNr][Art], 1.0, ">1,00"));
+    put(*this, "sctZugStatus2", "img_sctZugStatus2",
+        statusValue(s.var_SchlechtStatus[DNr][Art], 1.0, qev::DecimalText(">1.00")));
     ctl("pn21").visible = false;
     return;
   }
@@ -202,9 +204,9 @@ void ResultsWindow::statusFireKKW(int DNr) {
   const double i1 = s.var_StatusInteraktion[DNr][Art], i2 = s.var_StatusInteraktion2[DNr][Art];
   auto olderChoice = [&] {
     if (i1 / 1.2 <= i2)
-      interaction(*this, "2", limit12(i1, false), "1,2");
+      interaction(*this, "2", limit12(i1, false), "1.2");
     else
-      interaction(*this, "2", statusValue(i2), "1,0");
+      interaction(*this, "2", statusValue(i2), "1.0");
   };
   if (s.varCalcMeth >= 2) {
     olderChoice();
@@ -212,13 +214,13 @@ void ResultsWindow::statusFireKKW(int DNr) {
   }
   const double stahl = s.var_StatusInteraktionStahl[DNr][Art];
   if (stahl < 0 || !std::isfinite(stahl)) {
-    interaction(*this, "2", statusValue(-1), "1,0");
+    interaction(*this, "2", statusValue(-1), "1.0");
     return;
   }
   if (std::min(i1 / 1.2, i2) >= stahl)
     olderChoice();
   else
-    interaction(*this, "2", statusValue(stahl), "1,0");
+    interaction(*this, "2", statusValue(stahl), "1.0");
 }
 
 void ResultsWindow::ZeigeStatus(int /*lastfall*/) {

@@ -114,8 +114,8 @@ int druckMaximallast(int DNr, int Art, int y) {
     piece(b, y + 15, "≤", zhNormal, "Arial Unicode MS");
   else
     piece(b, y + 15, ">", zhNormal);
-  // The limit as the guideline writes it.
-  piece(c, y + 15, four ? "3,00" : "2,00", zhNormal);
+  // The limit as the guideline gives it, with the separator of the numbers beside it.
+  piece(c, y + 15, qev::DecimalText(four ? "3.00" : "2.00"), zhNormal);
   p.spalte = c;
   return y + 20;
 }

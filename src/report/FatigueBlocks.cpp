@@ -28,7 +28,7 @@ void percent(qev::Fixed4 u, int row) {
   printUtilisation(160, row + 15, u.toDouble());
 }
 
-// "= total  ≤ 1,00" of a summary value line, and the right end of its formula line.
+// "= total  ≤ 1.00" of a summary value line, and the right end of its formula line.
 void total(qev::Fixed4 u, int row) {
   seite().spalte = 145;
   piece(115, row + 15, "=", zhNormal);
@@ -37,9 +37,9 @@ void total(qev::Fixed4 u, int row) {
     piece(140, row + 15, ">", zhNormal);
   else
     piece(140, row + 15, "£", zhNormal, "Symbol");
-  piece(145, row + 15, "1,00", zhNormal);
+  piece(145, row + 15, qev::DecimalText("1.00"), zhNormal);
   piece(140, row + 10, "£", zhNormal, "Symbol");
-  piece(145, row + 10, "1,00", zhNormal);
+  piece(145, row + 10, qev::DecimalText("1.00"), zhNormal);
 }
 
 // The beginning of both summary blocks; false for the notice form, which is then printed.
@@ -125,10 +125,10 @@ int druckBetonNachweisDyna(int DNr, int Art, int row) {
   if (mark) piece(70, y, "a", zhHoch, "Symbol");
 
   piece(35, v, orDash(bN, 2), zhNormal);
-  if (mark) piece(35, v, "1,5", zhHoch);
+  if (mark) piece(35, v, qev::DecimalText("1.5"), zhHoch);
   piece(plus, v, "+", zhNormal);
   piece(70, v, orDash(edge ? bV : s.var_StatusVRkcpDyn[DNr][Art][0][0], 2), zhNormal);
-  if (mark) piece(70, v, "1,5", zhHoch);
+  if (mark) piece(70, v, qev::DecimalText("1.5"), zhHoch);
   total(u, row);
   return row + 20;
 }
@@ -195,14 +195,17 @@ void label(int x, int row, std::initializer_list<std::pair<std::string, qev::TTe
   }
 }
 void value(int x, int row, const std::string& v) { piece(x, row + 4, v, zhNormal); }
+// A force of the quantity row: its number and " kN", or the dash alone.
+std::string kN(const std::string& v) { return v == "-" ? v : v + " kN"; }
+std::string kN(double v) { return kN(orDash(v, 2)); }
 
 // The short quantity row of a negative utilisation: lower load, resistance, the red note.
 void lowerLoadUsesAll(const SteelSide& k, int row, double lower, const std::string& resistance) {
   const std::string nr = qev::IntToStr(k.anchor);
   label(30, row, {{k.letter, zhNormal}, {nr, zhHoch}, {"Elod,s", zhTief}});
-  value(30, row, orDash(lower, 2) + " kN");
+  value(30, row, kN(lower));
   label(50, row, {{k.letter, zhNormal}, {"Rd", zhTief}});
-  value(50, row, resistance == "-" ? resistance : resistance + " kN");
+  value(50, row, kN(resistance));
   formel(70, row + 4, T(937), "Arial", zhNormal, 8, 400, qev::tRed);
 }
 }  // namespace
@@ -235,13 +238,13 @@ int druckAuslastungStahlZug(int DNr, int Art, int row) {
   const bool primed = c != s.nZyklen;
   const std::string nr = qev::IntToStr(k.anchor);
   label(30, row, {{"N", zhNormal}, {nr, zhHoch}, {"Elod,s", zhTief}});
-  value(30, row, orDash(k.lower, 2) + " kN");
+  value(30, row, kN(k.lower));
   label(50, row, {{"D", zhNormal}, {"N", zhNormal}, {primed ? "Rk,s,0,n'" : "Rk,s,0,n", zhTief}});
-  value(50, row, orDash(s.dNRks0n[DNr][c], 2) + " kN");
+  value(50, row, kN(s.dNRks0n[DNr][c]));
   label(70, row, {{"g", zhNormal}, {primed ? "Ms,N,fat,n'" : "Ms,N,fat,n", zhTief}});
   value(70, row, orDash(s.gammaM_Nsfatn[DNr][c], 2));
   label(90, row, {{"D", zhNormal}, {"N", zhNormal}, {"Rk,s,0,1", zhTief}});
-  value(90, row, orDash(s.dNRks0n[DNr][0], 2) + " kN");
+  value(90, row, kN(s.dNRks0n[DNr][0]));
   label(110, row, {{"g", zhNormal}, {"Ms,N", zhTief}});
   value(110, row, orDash(s.gammaM_Nsfatn[DNr][0], 2));
   return row + 8;
@@ -275,16 +278,16 @@ int druckAuslastungStahlQuer(int DNr, int Art, int row) {
   p.varSpalte = 18;
   int x = 30;
   label(x, row, {{"V", zhNormal}, {nr, zhHoch}, {"Elod,s", zhTief}});
-  value(x, row, orDash(k.lower, 2) + " kN");
+  value(x, row, kN(k.lower));
   x += p.varSpalte;
   label(x, row, {{"D", zhNormal}, {"V", zhNormal}, {"Rk,s,0,n", zhTief}});
-  value(x, row, orDash(s.dVRks0n[DNr][n], 2) + " kN");
+  value(x, row, kN(s.dVRks0n[DNr][n]));
   x += p.varSpalte;
   label(x, row, {{"g", zhNormal}, {"Ms,v,fat,n", zhTief}});
   value(x, row, orDash(s.gammaM_Vsfatn[DNr][n], 2));
   x += p.varSpalte;
   label(x, row, {{"V", zhNormal}, {"Rk,s", zhTief}});
-  value(x, row, orDash(s.dVRks0n[DNr][0], 2) + " kN");
+  value(x, row, kN(s.dVRks0n[DNr][0]));
   x += p.varSpalte;
   label(x, row, {{"g", zhNormal}, {"Ms,V", zhTief}});
   value(x, row, orDash(s.gammaM_Vsfatn[DNr][0], 2));
@@ -293,7 +296,7 @@ int druckAuslastungStahlQuer(int DNr, int Art, int row) {
     p.varSpalte = 15;
     x += p.varSpalte;
     label(x, row, {{"D", zhNormal}, {"V", zhNormal}, {"fix", zhTief}});
-    value(x, row, orDash(s.dVfix[DNr][0], 2) + " kN");
+    value(x, row, kN(s.dVfix[DNr][0]));
     x += p.varSpalte;
     label(x, row, {{"d", zhNormal}});
     value(x, row, orDash(s.dDelta[DNr][0], 2));

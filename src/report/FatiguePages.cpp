@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "present/ResultsWindow.h"
 #include "report/FatigueShearBlocks.h"
 #include "report/PageHead.h"
 #include "report/Primitives.h"
@@ -131,14 +132,6 @@ Pair groupPryout(int DNr, int Art) {
 
 bool fits(int predicted) { return predicted < fatigueBottom; }
 
-// The governing edge and its pry-out level lie in the state's ranges.
-bool edgePryoutKnown(int DNr, int Art) {
-  const qev::DesignState& s = qev::state();
-  const int e = s.var_Schlecht_Rand[DNr][Art];
-  if (e < 1 || e > 4) return false;
-  const int m = s.var_pryoutMom[DNr][Art][e];
-  return m >= 0 && m <= 2;
-}
 }  // namespace
 
 int checkPryout(int DNr, int Art, int y, int fall) {
@@ -266,7 +259,7 @@ void druckDynamikSeite3(int DNr, int Art, bool kantePryout) {
   const qev::DesignState& s = qev::state();
   if (!pageStart(DNr)) return;
   qev::ReportPage& p = seite();
-  kantePryout = kantePryout && s.RandTyp != 0 && edgePryoutKnown(DNr, Art);
+  kantePryout = kantePryout && s.RandTyp != 0 && uErgebnis::edgePryoutKnown(DNr, Art);
   if (kantePryout) p.zeile = druckAuslastungPryout2(DNr, Art, p.zeile);
   if (!s.flagPryout1) p.zeile = druckAuslastungPryout(DNr, Art, p.zeile);
   std::vector<Pair> pairs;
@@ -279,23 +272,6 @@ void druckDynamikSeite3(int DNr, int Art, bool kantePryout) {
     if (!s.flagPryout1) pairs.push_back(groupPryout(DNr, Art));
   }
   forceTable(pairs);
-}
-
-void druckDynamik(int DNr, int Art) {
-  const qev::DesignState& s = qev::state();
-  druckDynamikSeite1(DNr, Art);
-  // Without a cyclic shear range nothing was deferred: no pages of empty tables.
-  if (DNr == 0 || !s.var_ShearLoads[Art] || s.var_dVhEd[DNr][Art] <= 0) return;
-  bool edgePryout = s.flagPryout2;  // printed on page 1
-  const bool edgeMissing = s.RandTyp != 0 && (!s.flagBetonkante1 || !s.flagBetonkante2 || !s.flagPryout2);
-  if (!s.flagPryout1 || edgeMissing) {
-    druckDynamikSeite2(DNr, Art);
-    edgePryout = edgePryout || s.flagPryout2;
-  }
-  // Page 2 gives the edge's pry-out no second chance when the two edge blocks fill it: it
-  // goes to page 3 with the group's, rather than missing from the report.
-  const bool edgePryoutMissing = s.RandTyp != 0 && !edgePryout && edgePryoutKnown(DNr, Art);
-  if (!s.flagPryout1 || edgePryoutMissing) druckDynamikSeite3(DNr, Art, edgePryoutMissing);
 }
 
 }  // namespace uDruck_neu

@@ -17,9 +17,6 @@ void druckDynamikSeite2(int DNr, int Art);
 // Page 3 takes the group's pry-out while it is missing and, with kantePryout, the edge's
 // pry-out, which page 2 may have had no room for.
 void druckDynamikSeite3(int DNr, int Art, bool kantePryout = false);
-// The fatigue pages of one size as the print driver calls them: page 1, then, under cyclic
-// shear, page 2 while a block is missing and page 3 while a pry-out block is missing.
-void druckDynamik(int DNr, int Art);
 
 // Where a pry-out block started at y would end: fall 1 the group's, 2 the governing edge's.
 // An edge or load level outside the state's ranges predicts a block that never fits.

@@ -410,7 +410,8 @@ int druckAuslastungBetonkantenbruch(int DNr, int art, int row, int typ) {
   mmWert(48, row, s.dnom[DNr], 0);
   piece(66, row, "l", zhNormal);
   piece(66, row, "f", zhTief);
-  mmWert(66, row, s.wlf[DNr], 0);
+  // l_f as the check used it: the product's value capped by the design code.
+  mmWert(66, row, uCalcQuerzug::effectiveLength(DNr), 0);
   festigkeit(84, row);
   return row + 8;
 }

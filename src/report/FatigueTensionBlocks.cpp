@@ -203,7 +203,7 @@ int druckAuslastungSpalten(int DNr, int Art, int row) {
     piece(40, y, "c", zhNormal);
     piece(40, y, "x1,x2,y1,y2", zhTief);
     piece(40, y, "≥", zhNormal, "Arial Unicode MS");
-    piece(40, y, "1,2 c", zhNormal);
+    piece(40, y, qev::DecimalText("1.2 c"), zhNormal);
     piece(40, y, "cr,sp", zhTief);
     const bool thickness = s.varCalcMeth > 1;
     if (thickness) {

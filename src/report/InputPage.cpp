@@ -192,7 +192,7 @@ void baseColumn(int DNr, int Art) {
     c.text(T(801) + "  ≥ " + qev::IntToStr(b.recStrength[s.selStrength]) + " N/mm²");
     c.text(T(802) + "  ≥ " + qev::FormatFloat("0.0", b.recDensity) + " kg/dm³");
     c.heading(T(821) + ":");
-    c.text(T(807) + (s.selMoertel == 0 ? " M2,5 - M9" : " M10 - M20"));
+    c.text(T(807) + (s.selMoertel == 0 ? qev::DecimalText(" M2.5 - M9") : " M10 - M20"));
     if (s.selFugensichtb == 0) {
       c.text(T(821) + ": " + T(822));
       c.text(T(824) + ": " + (s.selStoFuvermoer == 0 ? T(825) : s.selStoFuvermoer == 1 ? T(826) : std::string()));

@@ -69,7 +69,7 @@ int druckInteraktion(int DNr, int Art, int row) {
     beta(75, y, "V");
     exponent(75);
     piece(115, y, "≤", zhNormal, "Arial Unicode MS");
-    piece(125, y, "1,0", zhNormal);
+    piece(125, y, qev::DecimalText("1.0"), zhNormal);
     auslastung();
     for (int i = 1; i <= m; ++i) {
       y = row + 5 * (i + 2);
@@ -84,7 +84,7 @@ int druckInteraktion(int DNr, int Art, int row) {
       piece(95, y, "=", zhNormal);
       piece(100, y, two(st), zhNormal);
       sign(115, y, above(st));
-      piece(125, y, "1,0", zhNormal);
+      piece(125, y, qev::DecimalText("1.0"), zhNormal);
       percent(y, st, orDash(st * 100, 1), above(st), qev::RoundTo(st, -3) == maxi ? 700 : 400);
     }
     frame(row + 5 * m + 11);
@@ -105,7 +105,7 @@ int druckInteraktion(int DNr, int Art, int row) {
         piece(30, y, uSprache::getText(86), zhNormal);
         beta(70, y, "V");
         piece(105, y, "≤", zhNormal, "Arial Unicode MS");
-        piece(115, y, "1,0", zhNormal);
+        piece(115, y, qev::DecimalText("1.0"), zhNormal);
         auslastung();
         for (int i = 1; i <= m; ++i) {
           y = row + 5 * (i + 2);
@@ -113,7 +113,7 @@ int druckInteraktion(int DNr, int Art, int row) {
           piece(35, y, qev::IntToStr(i), zhNormal);
           piece(70, y, two(h), zhNormal);
           sign(105, y, above(h));
-          piece(115, y, "1,0", zhNormal);
+          piece(115, y, qev::DecimalText("1.0"), zhNormal);
           percent(y, h, orDash(h * 100, 1), above(h), qev::RoundTo(h, -3) == maxi ? 700 : 400);
         }
         frame(row + 5 * m + 11);
@@ -137,7 +137,7 @@ int druckInteraktion(int DNr, int Art, int row) {
     beta(75, y, "V");
     piece(75, y, "a", zhHoch, "Symbol");
     piece(115, y, "≤", zhNormal, "Arial Unicode MS");
-    piece(125, y, "1,0", zhNormal);
+    piece(125, y, qev::DecimalText("1.0"), zhNormal);
     auslastung();
     piece(45, v, two(bN), zhNormal);
     piece(45, v, alpha, zhHoch);
@@ -147,7 +147,7 @@ int druckInteraktion(int DNr, int Art, int row) {
     piece(95, v, "=", zhNormal);
     piece(100, v, two(expo), zhNormal);
     sign(115, v, above(expo));
-    piece(125, v, "1,0", zhNormal);
+    piece(125, v, qev::DecimalText("1.0"), zhNormal);
     percent(v, expo, orDash(expo * 100, 1), above(expo), 400);
   } else {
     const bool lochstein =

@@ -323,8 +323,8 @@ int kantenbruch(int DNr, int Art, int Ri, int row, bool group) {
 
   // The quantities of the resistance formula, when the calculation took the basic resistance
   // from it; the columns close up when a k column is left out.
-  const bool kPerp = group ? s.flagFormelSkr2 : s.flagFormelSkr1;
-  const bool kPar = group ? s.flagFormelII2 : s.flagFormelII1;
+  const bool kPerp = (group ? s.flagFormelSkr2 : s.flagFormelSkr1)[DNr][Art][Ri];
+  const bool kPar = (group ? s.flagFormelII2 : s.flagFormelII1)[DNr][Art][Ri];
   if (!kPerp && !kPar) return row;
   p.spalte = 0;
   auto column = [&](const char* letter, const char* sub, const char* subFont) {
@@ -351,7 +351,7 @@ int kantenbruch(int DNr, int Art, int Ri, int row, bool group) {
   piece(p.spalte, v, " N/mm", zhNormal);
   piece(p.spalte, v, "2", zhHoch);
   column("c", "1", "Arial");
-  piece(p.spalte, v, two(s.var_cRandmin), zhNormal);
+  piece(p.spalte, v, two(s.var_cRandmin[DNr][Art][Ri]), zhNormal);
   piece(p.spalte, v, " mm", zhNormal);
   return row + 8;
 }

@@ -37,7 +37,7 @@ int druckPryout(int DNr, int Art, int row) {
   const bool hasGamma = gamma != 0;
   InequalityNumbers n{vsd, hasGamma ? vrk / gamma : 0, {}, fmt(gamma, 2), hasGamma};
   if (Art == 4)
-    n.characteristic = {"0,75·", fmt(vrk / 0.75, 2)};
+    n.characteristic = {qev::DecimalText("0.75·"), fmt(vrk / 0.75, 2)};
   else
     n.characteristic = {fmt(vrk, 2)};
   printInequalityNumbers(q, row + 15, n);

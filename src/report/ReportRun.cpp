@@ -13,30 +13,37 @@
 
 namespace uDruck_neu {
 
-std::vector<PageProcedure> reportPages() {
-  // The calculation pages of the detailed printout; fatigue and the multiple-use design
-  // have pages of their own.
-  auto calculated = [](int DNr, int Art) {
-    const qev::DesignState& s = qev::state();
-    return s.druckLang && s.var_DuebelRechnen[DNr][Art] && !s.checkMehrfach && Art != 3;
-  };
-  return {[](int DNr, int Art) {
-            // A multiple-use design prints its own page in place of all the others.
-            const qev::DesignState& s = qev::state();
-            if (s.druckLang && s.var_DuebelRechnen[DNr][Art] && s.checkMehrfach) druckMehrfach(DNr, Art);
-          },
-          [calculated](int DNr, int Art) {
-            if (calculated(DNr, Art) && qev::state().var_NhSd[DNr][Art] > 0) druckZug(DNr, Art);
-          },
-          [calculated](int DNr, int Art) {
-            if (!calculated(DNr, Art) || qev::state().var_Vhsd[DNr][Art] <= 0) return;
-            druckQuerzug(DNr, Art);
-            if (qev::state().flagSeite2 >= 1) druckQuerzug2(DNr, Art);
-          },
-          [](int DNr, int Art) {
-            const qev::DesignState& s = qev::state();
-            if (Art == 3 && s.druckLang && s.var_DuebelRechnen[DNr][Art] && !s.checkMehrfach) druckDynamik(DNr, Art);
-          }};
+void druckSeite(const uErgebnis::PageRef& p) {
+  using uErgebnis::ReportPage;
+  switch (p.page) {
+    case ReportPage::druckEingabedaten:
+      druckEingabedaten(p.DNr, p.Art);
+      break;
+    case ReportPage::druckZug:
+      druckZug(p.DNr, p.Art);
+      break;
+    case ReportPage::druckQuerzug:
+      druckQuerzug(p.DNr, p.Art);
+      break;
+    case ReportPage::druckQuerzug2:
+      druckQuerzug2(p.DNr, p.Art);
+      break;
+    case ReportPage::druckDynamikSeite1:
+      druckDynamikSeite1(p.DNr, p.Art);
+      break;
+    case ReportPage::druckDynamikSeite2:
+      druckDynamikSeite2(p.DNr, p.Art);
+      break;
+    case ReportPage::druckDynamikSeite3:
+      druckDynamikSeite3(p.DNr, p.Art, p.kantePryout);
+      break;
+    case ReportPage::druckMehrfach:
+      druckMehrfach(p.DNr, p.Art);
+      break;
+    case ReportPage::druckLetzteSeite:
+      druckLetzteSeite(p.DNr);
+      break;
+  }
 }
 
 namespace {
@@ -50,25 +57,20 @@ class Running {
 };
 }  // namespace
 
-std::vector<Page> runReport(int DNr, const std::vector<PageProcedure>& pages) {
+std::vector<Page> runReport(int DNr, const PageDrawer& draw) {
   qev::DesignState& s = qev::state();
   if (s.IngB1.empty() && s.IngB2.empty()) uSteuerung::getProjektDaten();
   ReportCanvas canvas;
   Running running(canvas);
-  for (int Art = 1; Art <= 10; ++Art) {
-    if (!s.var_kraftRechnen[Art]) continue;
-    druckEingabedaten(DNr, Art);
-    for (const PageProcedure& page : pages) page(DNr, Art);
-  }
-  druckLetzteSeite(DNr);
+  uErgebnis::p_Ausdruck(DNr, draw);
   return canvas.takePages();
 }
 
-std::vector<Page> renderReport(int DNr, const std::vector<PageProcedure>& pages) {
+std::vector<Page> renderReport(int DNr, const PageDrawer& draw) {
   qev::DesignState& s = qev::state();
-  runReport(DNr, pages);
+  runReport(DNr, draw);
   s.letzteseite = s.maxseiten;
-  return runReport(DNr, pages);
+  return runReport(DNr, draw);
 }
 
 }  // namespace uDruck_neu

@@ -8,26 +8,22 @@
 #include <functional>
 #include <vector>
 
+#include "present/ResultsWindow.h"
 #include "report/PageList.h"
 
 namespace uDruck_neu {
 
-// The pages of one kind of action after its input page: prints size DNr for kind Art.
-using PageProcedure = std::function<void(int DNr, int Art)>;
+// Draws one page of the page sequence with its page procedure.
+void druckSeite(const uErgebnis::PageRef& p);
+using PageDrawer = std::function<void(const uErgebnis::PageRef&)>;
 
-// The page procedures of the report proper, in their order: the tension page, the shear page
-// and its continuation, the fatigue pages (kind of action 3 only, in place of the other two).
-// Each runs for every calculated kind of action.
-std::vector<PageProcedure> reportPages();
-
-// One run of the report of size DNr: for each calculated kind its input page and the given
-// page procedures, then the closing page. Fills the header lines from the user's file when
-// both are empty. Leaves the page count in maxseiten.
-std::vector<Page> runReport(int DNr, const std::vector<PageProcedure>& pages);
+// One run of the report of size DNr: the page sequence of the results window
+// (uErgebnis::p_Ausdruck), each page drawn as it comes. Fills the header lines from the user's
+// file when both are empty. Leaves the page count in maxseiten.
+std::vector<Page> runReport(int DNr, const PageDrawer& draw = druckSeite);
 
 // The two runs of a refresh: the first counts the pages, letzteseite takes the count, the
 // second prints "Seite i / m" with it.
-std::vector<Page> renderReport(int DNr, const std::vector<PageProcedure>& pages);
-inline std::vector<Page> renderReport(int DNr) { return renderReport(DNr, reportPages()); }
+std::vector<Page> renderReport(int DNr, const PageDrawer& draw = druckSeite);
 
 }  // namespace uDruck_neu

@@ -64,7 +64,7 @@ int druckSpalten(int DNr, int Art, int row) {
     piece(30, row + 15, "c", zhNormal);
     piece(30, row + 15, "x1,x2,y1,y2", zhTief);
     piece(30, row + 15, "≥", zhNormal, "Arial Unicode MS");
-    piece(30, row + 15, newer && zugDub == 1 ? "1,0 c" : "1,2 c", zhNormal);
+    piece(30, row + 15, qev::DecimalText(newer && zugDub == 1 ? "1.0 c" : "1.2 c"), zhNormal);
     piece(30, row + 15, "cr,sp", zhTief);
     if (!newer) {
       text(75, row + 15, T(502) + ":");

@@ -571,7 +571,9 @@ struct GrpResults {
   PerSizeArt<bool> var_spaltBeding1, var_spaltBeding2;
   PerSizeArt<double> var_StatusVRkpb, var_trkc, var_Vtrkc, var_zDist;
   PerSizeArtDub<int> var_alpha_i;
-  double var_alphajV = 0, var_cRandmin = 0;
+  double var_alphajV = 0;
+  // Brick edge failure per side ri: c_1 of the side and whether its edge resistance applied.
+  PerSizeArtRow<double> var_cRandmin;
   PerSizeArtDubEdge<double> var_dVEdcminus;
   PerSizeArtEdge<int> var_massgRichtg;
   Arr<Arr<Arr<Arr<int, 1, 2>, 0, 4>, 1, 10>, 0, 30> var_maxEbeneRandCplus, var_maxEbeneRandCminus;
@@ -581,7 +583,7 @@ struct GrpResults {
   PerSizeArtEdgeMom<double> var_VAcNDyn;
   Arr<Arr<Arr<Arr<Arr<double, 1, 2>, 0, 2>, 0, 4>, 1, 10>, 1, 30> var_VecNDyn;
   PerSizeArtEdgeMom<double> var_VPsi_sNcDYn, var_VPsi_ecNDyn, var_VrdcpDyn;
-  bool flagFormelSkr1 = false, flagFormelII1 = false, flagFormelSkr2 = false, flagFormelII2 = false;
+  PerSizeArtRow<bool> flagFormelSkr1, flagFormelII1, flagFormelSkr2, flagFormelII2;
   IntDub var_nZyklen_s;
   PerSizeArt<double> var_VhSdb, var_VpbSd, var_VRkpb, var_VRdpb;
   // Fatigue utilisations per size (four decimals).

@@ -216,6 +216,13 @@ void SetDecimalSeparator(char c) {
   g_decimalSet = true;
   g_decimal = c;
 }
+std::string DecimalText(const std::string& fixed) {
+  std::string out = fixed;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < out.size(); ++i)
+    if (out[i] == '.' && digit(out[i - 1]) && digit(out[i + 1])) out[i] = DecimalSeparator();
+  return out;
+}
 char ThousandSeparator() {
   initFromLocale();
   return g_thousand;

@@ -45,6 +45,11 @@ inline std::string FloatToStr(double v) { return FloatToStrF(v, 15); }
 // than the precision.
 std::string FloatToStrFixed(double v, int precision, int digits);
 
+// A fixed text of a layout that carries a decimal number ("1.00", "≤ 1.0", "M2.5 - M9"),
+// written with the point in the code: every point between two digits becomes the locale's
+// decimal separator, so the layout's own numbers read like the computed ones beside them.
+std::string DecimalText(const std::string& fixed);
+
 // Reads a number typed by the user: the locale separator or '.', surrounding blanks
 // allowed; anything else raises the conversion error.
 double StrToFloat(const std::string& s);

@@ -337,6 +337,11 @@ void resistanceArrays(DesignState& s, F&& f) {
   f(s.var_VpbSd);
   f(s.var_StatusVRkpb);
   f(s.var_VhSdb);
+  f(s.var_cRandmin);
+  f(s.flagFormelSkr1);
+  f(s.flagFormelII1);
+  f(s.flagFormelSkr2);
+  f(s.flagFormelII2);
 }
 
 // What the resistance side's reset clears besides its arrays over the size slots.
@@ -350,7 +355,6 @@ void resistanceRest(DesignState& s) {
   s.var_HelpListe.clear();
   s.fvk0 = 0;
   s.factorVrkb = 0;
-  s.var_cRandmin = 0;
   s.var_cRandminGruppe = 0;
 }
 

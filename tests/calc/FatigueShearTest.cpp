@@ -201,9 +201,11 @@ TEST_F(FatigueShearTest, SteelTakesTheFullRangeOfTheShearVector) {
   struct Case {
     double lo, hi;  // cyclic Vx of the design, per anchor half of it
     double range;
+    double lower;  // the lower end of the range, along it
   };
-  // -2 .. 6: the cases -1, 3, 0 kN per anchor: 3 - (-1) = 4; 2 .. 6: the cases 1 and 3: 3 from zero.
-  for (const Case c : {Case{-2, 6, 4}, Case{2, 6, 3}}) {
+  // -2 .. 6: the cases -1, 3, 0 kN per anchor: 3 - (-1) = 4 from -1 (a reversal); 2 .. 6: the
+  // cases 1 and 3: 3 from zero.
+  for (const Case c : {Case{-2, 6, 4, -1}, Case{2, 6, 3, 0}}) {
     S.FEdmin[2] = c.lo;
     S.FEdmax[2] = c.hi;
     const double cases[3] = {c.lo, c.hi, 0};
@@ -216,11 +218,34 @@ TEST_F(FatigueShearTest, SteelTakesTheFullRangeOfTheShearVector) {
     EXPECT_NEAR(S.var_Vhsd[D][F], c.range, 1e-12) << c.lo;
     EXPECT_NEAR(S.var_dVhEd[D][F], c.range, 1e-12) << c.lo;
     EXPECT_EQ(S.var_maxDuebNrV[D][F], 1) << c.lo;
+    EXPECT_NEAR(S.var_VhElod[D][F], c.lower, 1e-12) << c.lo;
     S.dVRks[D] = 15;
     S.gammadMsq[D] = 1.35;
     StatusStahlQuerzug(D, F);
     EXPECT_NEAR(S.var_StatusVRks[D][F], c.range / (0.81 * 15 / 1.35), 1e-9) << c.lo;
   }
+}
+
+// The lower end of a range of two directions, measured along the range towards its larger
+// end: anchor 1 takes (3, 0) in one load case and (0, -4) kN in another; the range is
+// |(-3, -4)| = 5 kN (more than the 4 from zero), along u = (-3, -4) / 5 towards (0, -4), from
+// (3, 0) · u = -9 / 5 = -1.8 to (0, -4) · u = 16 / 5 = 3.2 kN. The check takes the range whole and no curve of load
+// reversal: its parameters are marked as not used.
+TEST_F(FatigueShearTest, SteelShearRecordsTheLowerEndOfAReversal) {
+  S.FEdmin[2] = 0, S.FEdmax[2] = 6;
+  S.FEdmin[3] = -8, S.FEdmax[3] = 0;
+  const double q[5][2] = {{0, 0}, {3, 0}, {0, -4}, {0, 0}, {0, 0}};
+  for (int lf = 1; lf <= 4; ++lf)
+    for (int j = 1; j <= 2; ++j) {
+      S.var_DuebeldQi[D][lf][j][1] = j == 1 ? q[lf][0] : 0;
+      S.var_DuebeldQi[D][lf][j][2] = j == 1 ? q[lf][1] : 0;
+    }
+  setDynaSteelShearRange(D, F);
+  EXPECT_NEAR(S.var_dVhEd[D][F], 5, 1e-12);
+  EXPECT_NEAR(S.var_VhElod[D][F], -1.8, 1e-12);
+  EXPECT_EQ(S.var_maxDuebNrV[D][F], 1);
+  for (int k = 0; k <= 3; ++k)
+    for (const auto* p : {&S.dVfix, &S.dDelta, &S.dBeta, &S.dRadius, &S.xNull}) EXPECT_TRUE(std::isnan((*p)[D][k]));
 }
 
 }  // namespace

@@ -193,26 +193,35 @@ TEST_F(MWTest, EdgeDistanceOfAnAnchorInTheUnit) {
   EXPECT_DOUBLE_EQ(getcminMW(4, 1), 50.0);
 }
 
-TEST_F(MWTest, BrickEdgeFailureByHand) {
+// The brick edge checks of the tests: the table value 2.0 kN of the test lookup, factorVrkb
+// 1.0, joints plastered (alpha_j 0.75), unit 1 (gamma 2.0) and the edge cx1 at 100 mm.
+class MWEdgeTest : public MWTest {
+ protected:
+  void edgeTable() {
+    testHooks().VRkc = &testVRkc;
+    S.factorVrkb = 1.0;
+    S.selFugensichtb = 1;
+    S.cx1 = 100;
+  }
+};
+
+TEST_F(MWEdgeTest, BrickEdgeFailureByHand) {
   // Test table 2.0 kN, factorVrkb 1.0, joints plastered (alpha_j 0.75), unit 1 (gamma 2.0):
   // V_Rk,c = 2.0 * 0.75 = 1.5 kN, V_Rd,c = 0.75 kN; single anchor 100 mm from cx1
   // (c_cr 120, c_min 75), 0.3 kN along x: 0.3 / 0.75 = 0.4.
-  testHooks().VRkc = &testVRkc;
-  S.factorVrkb = 1.0;
-  S.selFugensichtb = 1;
-  S.cx1 = 100;
+  edgeTable();
   shear(1, -0.3, 0);
   calcQuerzugMW(D, A);
   EXPECT_NEAR(S.var_VRdcII1[D][A][1], 0.75, kTol);
   EXPECT_NEAR(S.var_StatusVRkc1[D][A][1], 0.4, kTol);
   EXPECT_EQ(S.var_StatusVRkc1[D][A][2], 0.0);  // no edge on the right: not run
   EXPECT_EQ(S.var_VhcDuebNr[D][A][1], 1);
-  EXPECT_TRUE(S.flagFormelII1);
+  EXPECT_TRUE(S.flagFormelII1[D][A][1]);
   // at c_cr the edge does not reduce: brick failure covers it
   S.cx1 = 120;
   calcQuerzugMW(D, A);
   EXPECT_EQ(S.var_StatusVRkc1[D][A][1], 0.0);
-  EXPECT_FALSE(S.flagFormelII1);
+  EXPECT_FALSE(S.flagFormelII1[D][A][1]);
   // below c_min the product does not cover the anchorage
   S.cx1 = 60;
   calcQuerzugMW(D, A);
@@ -221,13 +230,26 @@ TEST_F(MWTest, BrickEdgeFailureByHand) {
   EXPECT_FALSE(S.var_lastCheck[D][A]);
 }
 
-TEST_F(MWTest, BrickEdgeFailureOfAPairAtTheEdge) {
+// Each side keeps its own record of the edge check: the anchor is 100 mm from cx1, within
+// c_cr = 120 (the edge resistance applies there), and 500 mm from cx2, beyond it (the brick
+// failure check covers that side). The side calculated last must not overwrite the first.
+TEST_F(MWEdgeTest, BrickEdgeFailureKeepsEachSidesRecord) {
+  edgeTable();
+  S.cx2 = 500;
+  shear(1, -0.3, 0);
+  calcQuerzugMW(D, A);
+  EXPECT_NEAR(S.var_StatusVRkc1[D][A][1], 0.4, kTol);
+  EXPECT_EQ(S.var_StatusVRkc1[D][A][2], 0.0);
+  EXPECT_TRUE(S.flagFormelII1[D][A][1] && S.flagFormelSkr1[D][A][1]);
+  EXPECT_FALSE(S.flagFormelII1[D][A][2] || S.flagFormelSkr1[D][A][2]);
+  EXPECT_DOUBLE_EQ(S.var_cRandmin[D][A][1], 100.0);
+  EXPECT_DOUBLE_EQ(S.var_cRandmin[D][A][2], 500.0);
+}
+
+TEST_F(MWEdgeTest, BrickEdgeFailureOfAPairAtTheEdge) {
   // Pair along x at 240 at cx1 = 100: the near anchor 0.5 kN: 0.5 / 0.75 = 0.6667 (the far
   // one is 340 from cx1). Group at c = 100: VskrII rows of unit 1 need c_cr: no row, refused.
-  testHooks().VRkc = &testVRkc;
-  S.factorVrkb = 1.0;
-  S.selFugensichtb = 1;
-  S.cx1 = 100;
+  edgeTable();
   arrangement({4, 6}, 20, 240);
   shear(1, 0.5, 0);
   shear(2, 0.5, 0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "FilesFixture.h"
 
 namespace qev::test {
@@ -137,6 +140,59 @@ TEST_F(RoundTrip, ResetFirstGivesTheNewDesignsValuesToRecordsTheFileLacks) {
   EXPECT_EQ(s.hBauteil, 240);
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
   EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);
+}
+
+// The Boolean inputs of the file, one record each; record 177 holds the stand-off condition
+// of the design method the file was saved under (6223 under methods 0 and 1, 4223 above).
+struct Flag {
+  const char* name;
+  bool DesignState::*member;
+};
+const Flag kFlags[] = {
+    {"a3_Wert", &DesignState::a3_Wert},
+    {"Gerissen", &DesignState::Gerissen},
+    {"festhef", &DesignState::festhef},
+    {"redDisplacement", &DesignState::redDisplacement},
+    {"cyclic", &DesignState::cyclic},
+    {"std_dfl", &DesignState::std_dfl},
+    {"userStein", &DesignState::userStein},
+    {"boolStoFukleiner5", &DesignState::boolStoFukleiner5},
+    {"boolRingspalt", &DesignState::boolRingspalt},
+    {"boolBed6223", &DesignState::boolBed6223},
+    {"boolBed4223", &DesignState::boolBed4223},
+};
+
+// Under every design method, each flag turned alone from its value in a new design: saved and
+// opened again, every flag the file carries comes back as it was saved, the turned one
+// included; a flag of the other method's record is the new design's again. A record read into
+// another flag, or the condition of one method read into the other's, changes one of them.
+TEST_F(RoundTrip, EachFlagComesBackAloneUnderEveryDesignMethod) {
+  DesignState& s = state();
+  for (int meth = 0; meth <= 3; ++meth) {
+    for (const Flag& turned : kFlags) {
+      uSteuerung::deleteAlleWerte();
+      s.Anker = 44000;  // variable embedment: festhef is the user's choice
+      s.varCalcMeth = meth;
+      s.moertel = 2;
+      s.MoertelDruckfestigkeit = 45;  // at least 30: record 178 leaves 4223 alone
+      std::map<std::string, bool> fresh;
+      for (const Flag& f : kFlags) fresh[f.name] = s.*f.member;
+      s.*turned.member = !(s.*turned.member);
+      std::map<std::string, bool> saved;
+      for (const Flag& f : kFlags) saved[f.name] = s.*f.member;
+      s.BauVorName = path("flags.BO1");
+      ASSERT_TRUE(uDatei::Speichern()) << turned.name;
+      // Every flag away from what was saved, so that only the file can bring it back.
+      for (const Flag& f : kFlags) s.*f.member = !saved[f.name];
+      ASSERT_TRUE(uDatei::versionstest(path("flags.BO1"), true)) << turned.name;
+      const char* notCarried = meth <= 1 ? "boolBed4223" : "boolBed6223";
+      for (const Flag& f : kFlags) {
+        const bool want = std::string(f.name) == notCarried ? fresh[f.name] : saved[f.name];
+        EXPECT_EQ(s.*f.member, want) << "method " << meth << ", " << turned.name << " turned: " << f.name;
+      }
+    }
+  }
+  EXPECT_TRUE(fakes.messages.boxes.empty()) << fakes.messages.boxes.front().text;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,6 +78,44 @@ TEST_F(SaveFailure, AWriteThatWritesNothingIsAFailureNotALoop) {
   EXPECT_EQ(slurp(path("projekt.BO1")), first);
   expectFailureBox(path("projekt.BO1"), std::strerror(EIO));
   expectFolderHoldsOnly({"projekt.BO1"});
+}
+
+// A disk may take every byte and report the lost write only when it is flushed: the save
+// fails, and the previous file is still the one under the name.
+TEST_F(SaveFailure, AFlushThatFailsKeepsThePreviousFile) {
+  testHooks().flushProjectFile = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  EXPECT_FALSE(uDatei::Speichern());
+  EXPECT_EQ(slurp(path("projekt.BO1")), first);
+  expectFailureBox(path("projekt.BO1"), std::strerror(EIO));
+  expectFolderHoldsOnly({"projekt.BO1"});
+}
+
+// The new bytes are flushed, all of them, while the old file still stands under the name: a
+// save never reports success for data that is not yet on the disk.
+TEST_F(SaveFailure, TheWholeFileIsFlushedBeforeItReplacesTheOldOne) {
+  const std::string expected = fileOfState();
+  struct Seen {
+    int flushes = 0;
+    long long size = -1;
+    std::string underTheName;
+  };
+  auto seen = std::make_shared<Seen>();
+  const std::string target = path("projekt.BO1");
+  testHooks().flushProjectFile = [seen, target](int fd) {
+    ++seen->flushes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) seen->size = st.st_size;
+    seen->underTheName = slurp(target);
+    return ::fsync(fd);
+  };
+  ASSERT_TRUE(uDatei::Speichern());
+  EXPECT_EQ(seen->flushes, 1);
+  EXPECT_EQ(seen->size, static_cast<long long>(expected.size()));
+  EXPECT_EQ(seen->underTheName, first);
+  EXPECT_EQ(slurp(target), expected);
 }
 
 TEST_F(SaveFailure, AFolderThatCannotBeWrittenOrAFolderInTheFilesPlace) {

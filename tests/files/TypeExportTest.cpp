@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "FilesFixture.h"
 #include "catalogue/TypeLoading.h"
 #include "files/TypeExport.h"
+#include "files/ZipPackage.h"
 #include "platform/Services.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -66,8 +69,9 @@ TEST_F(TypeExport, WritesEverySizeOfTheType) {
   EXPECT_DOUBLE_EQ(number(sheet, "G8"), 60);
 }
 
-// An existing workbook is replaced only when the user confirms; Cancel leaves it as it was.
-TEST_F(TypeExport, ExistingFileIsReplacedOnlyAfterConfirmation) {
+// An existing file is written into only when the user confirms; Cancel leaves it as it was,
+// and a file that is no workbook is refused and left as it was, never replaced.
+TEST_F(TypeExport, ExistingFileIsWrittenIntoOnlyAfterConfirmation) {
   chooseGalt();
   const std::string book = put("old.xlsx", "old bytes");
   fakes.messages.answers = {BoxAnswer::Cancel};
@@ -78,10 +82,126 @@ TEST_F(TypeExport, ExistingFileIsReplacedOnlyAfterConfirmation) {
   EXPECT_EQ(slurp(book), "old bytes");
 
   fakes.messages.answers = {BoxAnswer::Ok};
-  EXPECT_EQ(uTestlauf::exportTypeData(book), uTestlauf::ExportResult::Written);
-  EXPECT_EQ(fakes.messages.boxes.size(), 2u);
-  EXPECT_EQ(slurp(book).rfind("PK", 0), 0u);  // a workbook now
-  EXPECT_FALSE(std::filesystem::exists(book + ".tmp"));
+  EXPECT_EQ(uTestlauf::exportTypeData(book), uTestlauf::ExportResult::Failed);
+  ASSERT_EQ(fakes.messages.boxes.size(), 3u);
+  EXPECT_EQ(fakes.messages.boxes[2].kind, BoxKind::Error);
+  EXPECT_EQ(fakes.messages.boxes[2].text, uSprache::getText(2254, {book}));
+  EXPECT_EQ(slurp(book), "old bytes");
+  EXPECT_EQ(state().Anker, 3000);  // the design is back
+}
+
+// The user's workbook: a first sheet with a heading, four rows of its own in a bold format, a
+// value in row 10 (inside the export's rows 6 to 36, beyond its columns) with a formula in row 7 and a note in
+// row 40; a second sheet with text and numbers.
+std::string userWorkbook(const std::string& path) {
+  lxw_workbook* wb = workbook_new(path.c_str());
+  lxw_worksheet* data = workbook_add_worksheet(wb, "Daten");
+  lxw_worksheet* notes = workbook_add_worksheet(wb, "Notizen");
+  lxw_format* bold = workbook_add_format(wb);
+  format_set_bold(bold);
+  worksheet_write_string(data, 0, 0, "Kennwerte der Zulassung", bold);
+  for (lxw_row_t r = 1; r <= 4; ++r) {
+    worksheet_write_string(data, r, 0, ("Zeile " + std::to_string(r + 1)).c_str(), bold);
+    worksheet_write_number(data, r, 1, 100.0 + r, nullptr);
+  }
+  worksheet_write_formula(data, 6, 1, "=B2*2", nullptr);
+  worksheet_write_number(data, 9, 143, 999, nullptr);  // EN10, beyond the export's 142 columns
+  worksheet_write_string(data, 39, 0, "Stand 2026", nullptr);
+  worksheet_write_string(notes, 0, 0, "geprueft", nullptr);
+  worksheet_write_number(notes, 1, 1, 42.5, nullptr);
+  EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+  return path;
+}
+
+// A calculation chain for the formula of row 7, as a spreadsheet program keeps one.
+void addCalcChain(const std::string& path) {
+  uZip::Package pkg;
+  std::string why, rels, types;
+  ASSERT_TRUE(pkg.open(path, why)) << why;
+  ASSERT_TRUE(pkg.read("xl/_rels/workbook.xml.rels", rels));
+  ASSERT_TRUE(pkg.read("[Content_Types].xml", types));
+  const std::string rel =
+      "<Relationship Id=\"rId99\" "
+      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain\" "
+      "Target=\"calcChain.xml\"/>";
+  rels.insert(rels.rfind("</Relationships>"), rel);
+  types.insert(types.rfind("</Types>"),
+               "<Override PartName=\"/xl/calcChain.xml\" "
+               "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/>");
+  pkg.replace("xl/_rels/workbook.xml.rels", rels);
+  pkg.replace("[Content_Types].xml", types);
+  pkg.replace("xl/calcChain.xml",
+              "<calcChain xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+              "<c r=\"B7\" i=\"1\"/></calcChain>");
+  ASSERT_TRUE(pkg.saveAs("", why)) << why;
+}
+
+// The export writes into the user's workbook and keeps the rest of it: the second sheet byte
+// for byte, the shared texts and the bold format, rows 1 to 5 and row 40 of the first sheet;
+// rows 6 to 36 are emptied (the value of row 10 and the formula of row 7 go, and with the
+// formula its calculation chain) before the sizes are written from row 6: size 3 is "M6 hef60"
+// with hef 60 in row 5 + 3 = 8, column 7 = G.
+TEST_F(TypeExport, WritesIntoTheUsersWorkbookAndKeepsItsOtherRowsAndSheets) {
+  chooseGalt();
+  const std::string book = userWorkbook(path("user.xlsx"));
+  addCalcChain(book);
+  if (HasFatalFailure()) return;
+  const std::string notesBefore = part(book, "xl/worksheets/sheet2.xml");
+  const std::string stringsBefore = part(book, "xl/sharedStrings.xml");
+  ASSERT_NE(notesBefore.find("42.5"), std::string::npos);
+  fakes.messages.answers = {BoxAnswer::Ok};
+  ASSERT_EQ(uTestlauf::exportTypeData(book), uTestlauf::ExportResult::Written);
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);  // the question only
+
+  EXPECT_EQ(part(book, "xl/worksheets/sheet2.xml"), notesBefore);
+  EXPECT_EQ(part(book, "xl/sharedStrings.xml"), stringsBefore);
+  const std::string wb = part(book, "xl/workbook.xml");
+  EXPECT_NE(wb.find("name=\"Daten\""), std::string::npos);
+  EXPECT_NE(wb.find("name=\"Notizen\""), std::string::npos);
+  const std::string sheet = part(book, "xl/worksheets/sheet1.xml");
+  // Rows 1 to 5 and 40 as they were (their texts are shared texts, their numbers 101 to 104).
+  for (int r = 1; r <= 5; ++r) EXPECT_NE(sheet.find("<c r=\"A" + std::to_string(r) + "\""), std::string::npos) << r;
+  for (int r = 2; r <= 5; ++r) EXPECT_DOUBLE_EQ(number(sheet, "B" + std::to_string(r)), 100 + r - 1) << r;
+  EXPECT_NE(sheet.find("<c r=\"A40\""), std::string::npos);
+  // Rows 6 to 36: the old value and the formula are gone, the sizes are in.
+  EXPECT_TRUE(std::isnan(number(sheet, "EN10")));
+  EXPECT_EQ(sheet.find("<f>"), std::string::npos);
+  EXPECT_DOUBLE_EQ(number(sheet, "G8"), 60);
+  EXPECT_NE(sheet.find("<t>M6 hef60</t>"), std::string::npos);
+  EXPECT_EQ(part(book, "xl/calcChain.xml"), "");
+  EXPECT_EQ(part(book, "xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
+  EXPECT_EQ(part(book, "[Content_Types].xml").find("calcChain"), std::string::npos);
+  // The bold format is kept; the two formats of the export are added after it.
+  const std::string styles = part(book, "xl/styles.xml");
+  EXPECT_NE(styles.find("<b/>"), std::string::npos);
+  EXPECT_NE(styles.find("numFmtId=\"49\""), std::string::npos);
+  EXPECT_NE(styles.find("numFmtId=\"2\""), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(book + ".qev-tmp"));
+  // The rows are in order, as a reader of the format requires.
+  int last = 0;
+  const std::string rowTag = "<row r=\"";
+  for (auto at = sheet.find(rowTag); at != std::string::npos; at = sheet.find(rowTag, at + 1)) {
+    const int r = std::stoi(sheet.substr(at + rowTag.size()));
+    EXPECT_GT(r, last);
+    last = r;
+  }
+  EXPECT_EQ(last, 40);
+  if (const char* dir = std::getenv("QEV_SHOT_DIR"))
+    std::filesystem::copy_file(book, std::string(dir) + "/user-workbook.xlsx",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// A write that fails on the way leaves the user's workbook exactly as it was.
+TEST_F(TypeExport, FailedWriteLeavesTheUsersWorkbookAsItWas) {
+  chooseGalt();
+  const std::string book = userWorkbook(path("kept.xlsx"));
+  const std::string before = slurp(book);
+  std::filesystem::create_directory(book + ".qev-tmp");  // the copy cannot be made
+  fakes.messages.answers = {BoxAnswer::Ok};
+  EXPECT_EQ(uTestlauf::exportTypeData(book), uTestlauf::ExportResult::Failed);
+  ASSERT_EQ(fakes.messages.boxes.size(), 2u);
+  EXPECT_EQ(fakes.messages.boxes[1].text, uSprache::getText(2252, {book}));
+  EXPECT_EQ(slurp(book), before);
 }
 
 // The save dialog: cancelling writes nothing; a chosen path is written.

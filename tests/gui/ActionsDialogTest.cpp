@@ -313,6 +313,146 @@ TEST_F(ActionsDialog, SeismicCategoryDisplacementAndSustainedLoadReachTheDesign)
   });
 }
 
+// Each refusal of the seismic, sustained-load and eccentricity fields and the value on its
+// boundary that must pass, typed as a user types them into the dialog of a bonded type with
+// both seismic categories on a plate of 300 mm: a refused OK keeps the dialog open with one
+// box, an accepted one closes it and the design holds the value.
+TEST_F(ActionsDialog, EachRefusalAndEachBoundaryOfTheSeismicSustainedLoadAndEccentricityFields) {
+  fakes.messages.expectBoxes = true;
+  chooseType(kBondedSeismic);
+  const std::string displacement = uSprache::getText(758) + "\r\n" + uSprache::getText(759);
+  const std::string share = uSprache::getText(1024);
+  const std::string outside =
+      "Lastangriffspunkt liegt außerhalb der Ankerplatte.\r\nMaximale Exzentrizität in "
+      "x-Richtung: 150,0 mm";
+  struct Case {
+    const char* name;
+    std::function<void(TfrmEinwirkung_neu&)> type;  // what the user types before OK
+    std::vector<std::string> boxes;                 // the boxes shown, in turn
+    bool closes;
+    std::function<bool(const DesignState&)> holds;  // what the design holds afterwards
+  };
+  // Seismic C2 with the reduced displacement, loads N and Vx, displacements typed.
+  auto seismic = [](const char* n, const char* v, const char* deltaN, const char* deltaV) {
+    return [=](TfrmEinwirkung_neu& d) {
+      enter(d, "edtNsd1", "8");
+      d.bt_seism->click();
+      d.rbC2->click();
+      d.rbVerschiebungRed->click();
+      enter(d, "edtNSdeq1", n);
+      enter(d, "edtVxSdeq1", v);
+      retype(d.edt_deltaNseis, deltaN);
+      retype(d.edt_deltaVseis, deltaV);
+      d.edtSdeq1[1]->setFocus();
+    };
+  };
+  auto share1 = [](const char* typed) {
+    return [=](TfrmEinwirkung_neu& d) {
+      enter(d, "edtNsd1", "8");
+      d.rb_DL_user->click();
+      retype(d.edAlpha_sus, typed);
+      d.edtSd1[1]->setFocus();
+    };
+  };
+  auto share5 = [](const char* typed) {
+    return [=](TfrmEinwirkung_neu& d) {
+      enter(d, "edtNsd1", "8");
+      d.bt_seism->click();
+      enter(d, "edtNSdeq1", "4");
+      d.rb_DL_user_eq->click();
+      retype(d.edAlpha_sus_eq, typed);
+      d.edtSdeq1[1]->setFocus();
+    };
+  };
+  auto eccentric = [](const char* dex) {
+    return [=](TfrmEinwirkung_neu& d) {
+      enter(d, "edtNsd1", "8");
+      retype(d.edt_dex, dex);
+      d.edtSd1[1]->setFocus();
+    };
+  };
+  const Case cases[] = {
+      {"no displacement in tension with a seismic tension",
+       seismic("4", "2", "0", "2"),
+       {displacement},
+       false,
+       [](const DesignState& s) { return s.deltaNseis == 0; }},
+      {"no displacement in shear with a seismic shear",
+       seismic("4", "2", "2", "0"),
+       {displacement},
+       false,
+       [](const DesignState& s) { return s.deltaVseis == 0; }},
+      {"no displacement in shear without a seismic shear",
+       seismic("4", "0", "2", "0"),
+       {},
+       true,
+       [](const DesignState& s) { return s.redDisplacement && s.deltaNseis == 2 && s.deltaVseis == 0; }},
+      {"the smallest displacements",
+       seismic("4", "2", "0,01", "0,01"),
+       {},
+       true,
+       [](const DesignState& s) { return s.deltaNseis == 0.01 && s.deltaVseis == 0.01; }},
+      {"a negative displacement is put back",
+       seismic("4", "2", "-1", "2"),
+       {},
+       true,
+       [](const DesignState& s) { return s.deltaNseis == 3.0; }},
+      {"static share below 0.5",
+       share1("0,49"),
+       {share},
+       true,
+       [](const DesignState& s) { return s.var_alphaSus[1] == 0.5; }},
+      {"static share 0.5", share1("0,5"), {}, true, [](const DesignState& s) { return s.var_alphaSus[1] == 0.5; }},
+      {"static share 1", share1("1"), {}, true, [](const DesignState& s) { return s.var_alphaSus[1] == 1.0; }},
+      {"static share above 1",
+       share1("1,01"),
+       {share},
+       true,
+       [](const DesignState& s) { return s.var_alphaSus[1] == 0.5; }},
+      {"seismic share 0.5", share5("0,5"), {}, true, [](const DesignState& s) { return s.var_alphaSus[5] == 0.5; }},
+      {"seismic share 1", share5("1"), {}, true, [](const DesignState& s) { return s.var_alphaSus[5] == 1.0; }},
+      {"seismic share above 1",
+       share5("1,01"),
+       {share},
+       true,
+       [](const DesignState& s) { return s.var_alphaSus[5] == 0.5; }},
+      {"eccentricity at the plate's edge",
+       eccentric("150"),
+       {},
+       true,
+       [](const DesignState& s) { return s.dex == 150; }},
+      {"eccentricity beyond the plate's edge",
+       eccentric("150,1"),
+       {outside, outside},
+       false,
+       [](const DesignState& s) { return s.dex == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& s = state();
+    uSteuerung::deleteEinwirkung();
+    s.fckCyl = 25;
+    s.catC = 3;
+    s.dub_pic = 19;
+    s.x = s.y = 300;
+    fakes.messages.boxes.clear();
+    bool closed = false;
+    open([&](TfrmEinwirkung_neu& d) {
+      c.type(d);
+      d.BitBtn1->click();
+      closed = !d.isVisible();
+      if (!closed) d.CancelBtn->click();
+    });
+    EXPECT_EQ(closed, c.closes);
+    std::vector<std::string> shown;
+    for (const Box& b : fakes.messages.boxes) shown.push_back(b.text);
+    EXPECT_EQ(shown, c.boxes);
+    if (closed) {
+      EXPECT_TRUE(c.holds(s));
+    }
+  }
+}
+
 TEST_F(ActionsDialog, CancelAfterARefusedOkLeavesTheDesignAsItWas) {
   chooseType(kMechanical);
   auto& s = state();

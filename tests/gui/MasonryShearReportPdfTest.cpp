@@ -69,8 +69,8 @@ TEST_F(MasonryShearPdf, EveryBlockShowsItsUtilisationAfterItsTitle) {
   S->var_V0Rkcskr2[DNr][1][2] = 1.5, S->var_V0RkcII2[DNr][1][2] = 1.6;
   S->alphagVskrSkrc[DNr][1][2] = S->alphagVparaSkrc[DNr][1][2] = 1;
   S->alphagVskrIIc[DNr][1][2] = S->alphagVparaIIc[DNr][1][2] = 2;
-  S->flagFormelSkr1 = S->flagFormelII1 = S->flagFormelSkr2 = S->flagFormelII2 = true;
-  S->var_cRandmin = 600;
+  for (auto* f : {&S->flagFormelSkr1, &S->flagFormelII1, &S->flagFormelSkr2, &S->flagFormelII2}) (*f)[DNr][1][2] = true;
+  S->var_cRandmin[DNr][1][2] = 600;
   const auto shear = write("masonry-shear", 3);
   const auto next = write("masonry-shear", 4);
   for (int i = 0; i < 2; ++i) {

@@ -278,6 +278,72 @@ TEST_F(ReportWindows, BondedSingleAnchorPdfShowsTheCombinedCheck) {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+// The internal mode's further formats, read back as a word processor and a spreadsheet read
+// them: the OpenDocument text holds every page's head and each tension check's title with the
+// utilisation the calculation stored, beside its label, one page after the other, and the
+// pictures; the workbook one sheet per page with the same lines. With the spreadsheet ticked
+// no PDF is asked for.
+TEST_F(ReportWindows, WordProcessorAndSpreadsheetOutputsCarryTheReportsUtilisations) {
+  S->qev_intern = true;
+  TfrmPreview w;
+  w.show();
+  ASSERT_FALSE(w.GroupBox1->isHidden());
+  w.ckb_word->click();
+  w.ckb_excel->click();
+  if (const char* dir = std::getenv("QEV_SHOT_DIR")) {
+    QApplication::processEvents();
+    w.grab().save(QString(dir) + "/preview-further-formats.png");
+  }
+  fakes.files.saveAnswers = {file("report"), file("report.xlsx")};
+  w.OKBtn->click();
+  ASSERT_EQ(fakes.files.asked.size(), 2u);
+  const std::string odt = file("report.odt"), xlsx = file("report.xlsx");  // the extension is added
+  ASSERT_TRUE(std::filesystem::exists(odt));
+  ASSERT_TRUE(std::filesystem::exists(xlsx));
+  EXPECT_TRUE(QDir(tmp.path()).entryList({"*.pdf"}).isEmpty());
+
+  struct Check {
+    const char* title;
+    double u;
+  } checks[] = {{"Nachweis Stahlversagen", S->var_StatusNRks[D][1]},
+                {"Nachweis Herausziehen", S->var_StatusNRkp[D][1]},
+                {"Nachweis Betonversagen", S->var_StatusNRkc[D][1]}};
+  const std::string content = run("unzip -p " + quoted(odt) + " content.xml");
+  const std::string strings = run("unzip -p " + quoted(xlsx) + " xl/sharedStrings.xml");
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.title);
+    const std::string shown = uDruck_neu::RoundFormatfloat(c.u * 100, 1) + "%";
+    // In the text: the title, then "Auslastung:" and the per cent before the next check.
+    const std::size_t at = content.find(c.title);
+    ASSERT_NE(at, std::string::npos);
+    const std::string after = content.substr(at, 4000);
+    EXPECT_NE(after.find("Auslastung:"), std::string::npos);
+    EXPECT_NE(after.find(shown), std::string::npos);
+    EXPECT_NE(strings.find(c.title), std::string::npos);
+    EXPECT_NE(strings.find(shown), std::string::npos);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    const std::string head = "Seite " + std::to_string(i) + " / 4";
+    EXPECT_NE(content.find(head), std::string::npos) << head;
+    EXPECT_NE(strings.find(head), std::string::npos) << head;
+  }
+  EXPECT_NE(content.find("fo:break-before=\"page\""), std::string::npos);
+  EXPECT_NE(run("unzip -l " + quoted(odt)).find("Pictures/"), std::string::npos);  // the sketch and pictures
+  EXPECT_NE(content.find("<draw:image"), std::string::npos);
+  EXPECT_NE(content.find("fo:font-family=\"Arial\""), std::string::npos);
+  const std::string parts = run("unzip -l " + quoted(xlsx));
+  EXPECT_NE(parts.find("xl/worksheets/sheet4.xml"), std::string::npos) << parts;
+  EXPECT_EQ(parts.find("xl/worksheets/sheet5.xml"), std::string::npos) << parts;
+  EXPECT_NE(parts.find("xl/media/"), std::string::npos) << parts;
+  EXPECT_NE(strings.find("subscript"), std::string::npos);  // the indices keep their place
+  if (const char* dir = std::getenv("QEV_SHOT_DIR")) {
+    std::filesystem::copy_file(odt, std::string(dir) + "/report.odt",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(xlsx, std::string(dir) + "/report.xlsx",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 TEST_F(ReportWindows, CurrentPageOnlyAndCancelledSaveDialog) {
   TfrmPreview w;
   w.show();
@@ -334,7 +400,7 @@ TEST_F(ReportWindows, PdfCarriesGreekLettersIndicesAndExactPositions) {
   };
   for (bool embed : {false, true}) {
     SCOPED_TRACE(embed ? "embedded fonts" : "standard fonts");
-    const std::vector<Page> pages = renderReport(D, {formelPage});
+    const std::vector<Page> pages = renderReport(D, inputPagesWith({formelPage}));
     ASSERT_EQ(pages.size(), 3u);  // input page, the formula page, closing page
     const std::string pdf = file(embed ? "f1.pdf" : "f0.pdf");
     QString error;

@@ -1,6 +1,7 @@
 // The fatigue utilisation blocks on their recorded drawing: every number is the stored one at
 // its column, the cycle-class mark, the lower-load variant, the rows of the edge block and the
 // refused concrete checks in shear.
+#include "calc/Shear.h"
 #include "present/ResultsWindow.h"
 #include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
@@ -132,6 +133,23 @@ TEST_F(FatigueBlocks, SteelShearShowsTheReversalColumnsOnlyUnderANegativeLowerLo
     EXPECT_EQ(xOn("7,25", 90), c.reversal ? 315 : -1);
     EXPECT_EQ(xOn("0,40", 90), c.reversal ? 365 : -1);
   }
+}
+
+// The steel shear check's own record of a reversal: one anchor from -1 to 3 kN along x (the
+// range 4 kN from -1 kN). The check uses no curve of load reversal, so its five parameters
+// show a dash where the sheet draws them, never 0,00.
+TEST_F(FatigueBlocks, SteelShearOfAReversalDashesTheCurveParametersTheCheckDoesNotUse) {
+  S->dub_pic = 0;
+  S->FEdmin[2] = -1;
+  S->FEdmax[2] = 3;
+  const double vx[] = {0, -1, 3, 0};
+  for (int lf = 1; lf <= 3; ++lf) S->var_DuebeldQi[1][lf][1][1] = vx[lf];
+  uCalcQuerzug::setDynaSteelShearRange(1, 3);
+  ASSERT_NEAR(S->var_VhElod[1][3], -1, 1e-12);
+  S->var_StatusVRks[1][3] = 0.3;
+  EXPECT_EQ(uErgebnis::AuslastungStahlQuerzug(1, 3, 10, sheet), 110);
+  EXPECT_EQ(xOn("-1,00", 90), 145);
+  for (int x : {315, 365, 415, 465, 515}) EXPECT_TRUE(onRow("\xE2\x80\x93", x, 90)) << x;
 }
 
 // Cone: 20.00 x 0.80 = 16.00 at the class used, psi_A = 90000 / 40000 = 2.25.

@@ -1,5 +1,7 @@
 // The interaction sheet on its recorded drawing: the steel rows per anchor under the newer
 // code, the lever-arm block, and the concrete block in its exponent or linear form.
+#include <cctype>
+
 #include "present/ResultsWindow.h"
 #include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
@@ -83,6 +85,29 @@ TEST_F(InteractionSheet, ExponentFormWhenItGivesTheSmallerShareOfItsLimit) {
   uErgebnis::ErgebnisInteraktion(w, 1, 1, 5, sheet);
   EXPECT_NE(sheet.findText("80,0%"), nullptr);
   EXPECT_EQ(at("1,2").x, 210);
+}
+
+// With the point as the locale's separator no number of the sheet or of the overview's
+// limits is written with a comma, the limits the layout writes itself included.
+TEST_F(InteractionSheet, FixedLimitsTakeTheLocaleSeparator) {
+  SetDecimalSeparator('.');
+  // A comma between two digits.
+  auto decimalComma = [](const std::string& t) {
+    for (std::size_t i = 1; i + 1 < t.size(); ++i)
+      if (t[i] == ',' && std::isdigit(static_cast<unsigned char>(t[i - 1])) &&
+          std::isdigit(static_cast<unsigned char>(t[i + 1])))
+        return true;
+    return false;
+  };
+  for (const double lin : {1.08, 0.96}) {  // the exponent form, then the linear one
+    sheet.clear();
+    concrete(1, lin, 0.85);
+    uErgebnis::ErgebnisInteraktion(w, 1, 1, 5, sheet);
+    EXPECT_NE(sheet.findText("1.0"), nullptr) << lin;
+    for (const auto& op : sheet.ops()) EXPECT_FALSE(decimalComma(op.text)) << lin << " " << op.text;
+  }
+  uErgebnis::ResultsWindow fresh;
+  EXPECT_EQ(fresh.ctl("sctInterStatus13").text, "1.2");
 }
 
 TEST_F(InteractionSheet, OlderGuidelineHasNoSteelBlock) {

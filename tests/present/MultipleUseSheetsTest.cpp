@@ -67,6 +67,46 @@ TEST_P(FixingPoints, GroupLoadAboveTwoKilonewtonsAsksForFourPoints) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixingPoints, ::testing::Values(LoadCase{2.0, "3", "2,0"}, LoadCase{2.01, "4", "3,0"}));
 
+// The limit is a number of the line like the load beside it: with the point as the locale's
+// separator it reads "3.0 kN" after "2.40", not "3,0 kN".
+TEST_F(MultipleUseSheets, TheLimitTakesTheLocaleSeparatorOfTheLoadBesideIt) {
+  SetDecimalSeparator('.');
+  fixingPoint(1);
+  S->var_Fgsd[1][1] = 2.4;
+  S->var_statusFgSd[1][1] = 2.4 / 3.0;
+  uErgebnis::ErgebnisMehrfachMaxLast(1, 1, 5, sheet);
+  EXPECT_EQ(at("2.40").y, 45);
+  EXPECT_EQ(at("3.0 kN").x, 70);
+  EXPECT_EQ(sheet.findText("3,0 kN"), nullptr);
+  EXPECT_EQ(at("80.0%").y, 45);  // 2.4 / 3.0
+}
+
+// Without load the two checks still print their numbers and per cents (0 of 2.0 kN, 0 of the
+// design resistance): only a refused check puts its sentence in their place.
+TEST_F(MultipleUseSheets, ZeroLoadPrintsItsValuesNotTheNoProofSentence) {
+  fixingPoint(1);
+  S->var_Fgsd[1][1] = S->var_Fhsd[1][1] = 0;
+  S->var_statusFgSd[1][1] = S->var_StatusNRkc[1][1] = 0;
+  uErgebnis::ErgebnisMehrfachMaxLast(1, 1, 5, sheet);
+  uErgebnis::ErgebnisMehrfach(1, 1, 85, sheet);
+  EXPECT_EQ(sheet.findText(L(328)), nullptr);
+  EXPECT_EQ(at("2,0 kN").y, 45);
+  EXPECT_EQ(at("4,00").y, 125);
+  int zeroPerCents = 0;
+  for (const auto& op : sheet.ops())
+    if (op.text == "0,0%") {
+      EXPECT_EQ(op.x, 500);
+      EXPECT_EQ(op.font.color, present::clGreen);
+      ++zeroPerCents;
+    }
+  EXPECT_EQ(zeroPerCents, 2);
+  sheet.clear();
+  S->var_StatusNRkc[1][1] = -1;  // refused: its sentence, no numbers
+  uErgebnis::ErgebnisMehrfach(1, 1, 85, sheet);
+  EXPECT_NE(sheet.findText(L(347)), nullptr);
+  EXPECT_EQ(sheet.findText("4,00"), nullptr);
+}
+
 TEST_F(MultipleUseSheets, ConcreteFailureShowsTheGroupLoadAndNoFactorsWithoutTheAnnex) {
   fixingPoint(1);
   EXPECT_EQ(uErgebnis::ErgebnisMehrfach(1, 1, 85, sheet), 145);

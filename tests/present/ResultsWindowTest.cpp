@@ -305,5 +305,71 @@ TEST_F(ResultsModel, PagesFollowTheKindsTheLoadsAndThePaginationFlags) {
   EXPECT_EQ(uErgebnis::p_Ausdruck(d).size(), 2u);
 }
 
+// The fatigue pages of the sequence by the page flags each page leaves (page 2 turns them from
+// "printed on page 1" into "printed on page 2"): page 2 while an edge block or the group's
+// pry-out is missing, page 3 while a pry-out block is missing, the edge's with it when neither
+// page had room for it; nothing after page 1 without a cyclic shear range.
+TEST_F(ResultsModel, FatiguePagesFollowTheFlagsTheirPagesLeave) {
+  using P = uErgebnis::PageRef;
+  using R = ReportPage;
+  constexpr int d = 3;
+  struct Flags {
+    bool pryout1, pryout2, kante1, kante2;
+  };
+  struct Case {
+    const char* what;
+    double range;
+    int edges;
+    Flags page1, page2;
+    std::vector<P> fatigue;  // the pages between the input page and the closing page
+  } cases[] = {
+      {"no cyclic shear range", 0, 1, {false, false, false, false}, {}, {{R::druckDynamikSeite1, d, 3}}},
+      {"no edge, all on page 1", 2, 0, {true, false, false, false}, {}, {{R::druckDynamikSeite1, d, 3}}},
+      {"no edge, the group's pry-out on page 2",
+       2,
+       0,
+       {false, false, false, false},
+       {true, false, false, false},
+       {{R::druckDynamikSeite1, d, 3}, {R::druckDynamikSeite2, d, 3}}},
+      {"an edge, all on page 1", 2, 1, {true, true, true, true}, {}, {{R::druckDynamikSeite1, d, 3}}},
+      {"the edge's pry-out fits neither page",
+       2,
+       1,
+       {true, false, true, false},
+       {true, false, false, true},
+       {{R::druckDynamikSeite1, d, 3}, {R::druckDynamikSeite2, d, 3}, {R::druckDynamikSeite3, d, 3, true}}},
+      {"the edge's pry-out was on page 1",
+       2,
+       1,
+       {true, true, true, false},
+       {true, false, false, true},
+       {{R::druckDynamikSeite1, d, 3}, {R::druckDynamikSeite2, d, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int k = 1; k <= 10; ++k) S->var_kraftRechnen[k] = k == 3;
+    S->druckLang = true;
+    S->checkMehrfach = false;
+    S->var_DuebelRechnen[d][3] = true;
+    S->var_ShearLoads[3] = true;
+    S->var_dVhEd[d][3] = c.range;
+    S->RandTyp = c.edges;
+    S->var_Schlecht_Rand[d][3] = c.edges ? 1 : 0;
+    S->var_pryoutMom[d][3][1] = 1;
+    auto set = [&](const Flags& f) {
+      S->flagPryout1 = f.pryout1, S->flagPryout2 = f.pryout2;
+      S->flagBetonkante1 = f.kante1, S->flagBetonkante2 = f.kante2;
+    };
+    const auto pages = uErgebnis::p_Ausdruck(d, [&](const P& p) {
+      if (p.page == R::druckDynamikSeite1) set(c.page1);
+      if (p.page == R::druckDynamikSeite2) set(c.page2);
+    });
+    std::vector<P> want{{R::druckEingabedaten, d, 3}};
+    want.insert(want.end(), c.fatigue.begin(), c.fatigue.end());
+    want.push_back({R::druckLetzteSeite, d, 0});
+    EXPECT_EQ(pages, want);
+  }
+}
+
 }  // namespace
 }  // namespace qev::test

@@ -129,8 +129,14 @@ class FatiguePages : public ReportTest {
     if (out.size() > 1 && out.back().ops.empty()) out.pop_back();  // the sheet opened last
     return out;
   }
+  // The fatigue pages of size DNr as the report's page sequence prints them.
+  static void druckDynamik(int DNr) {
+    uErgebnis::p_Ausdruck(DNr, [](const uErgebnis::PageRef& p) {
+      if (p.Art == A && p.page != uErgebnis::ReportPage::druckEingabedaten) uDruck_neu::druckSeite(p);
+    });
+  }
   std::vector<Page> fatiguePages() {
-    return print([] { uDruck_neu::druckDynamik(F, A); });
+    return print([] { druckDynamik(F); });
   }
   // One block from row 100 alone; its page and its end.
   std::pair<Page, int> block(int (*b)(int, int, int)) {
@@ -208,7 +214,7 @@ TEST_F(FatiguePages, SizeSlotZeroPrintsNothing) {
   uDruck_neu::druckDynamikSeite1(0, A);
   uDruck_neu::druckDynamikSeite2(0, A);
   uDruck_neu::druckDynamikSeite3(0, A);
-  uDruck_neu::druckDynamik(0, A);
+  druckDynamik(0);
   uDruck_neu::help_preview = nullptr;
   ASSERT_EQ(c.pages().size(), 1u);
   EXPECT_TRUE(c.pages()[0].ops.empty());
@@ -371,7 +377,7 @@ TEST_F(FatiguePages, SummaryBlocksFormulaAndNoticeForms) {
   EXPECT_EQ(end, 120);
   EXPECT_TRUE(at(p, "+", 55, 110));
   EXPECT_FALSE(has(p, "MAX ["));
-  EXPECT_TRUE(onLine(p, "1,5", 113));
+  EXPECT_TRUE(onLine(p, "1.5", 113));  // the fixed exponent with the locale separator
   EXPECT_TRUE(at(p, "≤", 140, 115));
   S->var_NRksp[F][A] = 4;
   S->RandTyp = 2;
@@ -429,6 +435,28 @@ TEST_F(FatiguePages, SteelBlocksOfTheMostLoadedAnchor) {
   S->var_VhElod[F][A] = 0;
   std::tie(p, end) = block(uDruck_neu::druckAuslastungStahlQuer);
   EXPECT_FALSE(has(p, "4.50 kN"));
+}
+
+// A cyclic shear that reverses, through the fatigue design: Vx from -2 to 6 kN shared by the
+// four anchors, each from -0.5 to 1.5 kN. The check takes the whole range 2.0 kN from its lower
+// end -0.5 kN; the block shows that lower shear and, for the five parameters of a curve of
+// load reversal, which the check does not use, a dash each, never a 0.00 kN that reads as one.
+TEST_F(FatiguePages, SteelShearUnderReversalDashesTheParametersTheCheckDoesNotUse) {
+  ASSERT_EQ(anchors(), 4);
+  S->FEdmin[2] = -2;
+  S->FEdmax[2] = 6;
+  S->var_ShearLoads[A] = true;
+  for (int d = 1; d <= S->maxDuebelTyp; ++d) uCalculation::calcDynaDia(d);
+  uCalculation::calcDyna();
+  ASSERT_NEAR(S->var_dVhEd[F][A], 2.0, 1e-9);
+  ASSERT_NEAR(S->var_VhElod[F][A], -0.5, 1e-9);
+  auto [p, end] = block(uDruck_neu::druckAuslastungStahlQuer);
+  EXPECT_EQ(end, 128);
+  EXPECT_TRUE(at(p, "-0.50 kN", 30, 124));
+  const double xs[] = {117, 132, 147, 162, 177};
+  for (double x : xs) EXPECT_TRUE(at(p, "-", x, 124)) << x;
+  EXPECT_FALSE(has(p, "0.00 kN"));
+  EXPECT_FALSE(has(p, "- kN"));
 }
 
 TEST_F(FatiguePages, ConeBlockValuesAgainstAHandCalculation) {
@@ -503,7 +531,7 @@ TEST_F(FatiguePages, PdfOfThePagesForLookingAt) {
   edgeLevels(1, 0);
   edgeLevels(2, 1);
   shortTensionBlocks();
-  std::vector<Page> pages = print([] { uDruck_neu::druckDynamik(F, A); });
+  std::vector<Page> pages = print([] { druckDynamik(F); });
   S->RandTyp = 0;
   S->var_StatusNRkc[F][A] = 0.3;
   S->var_StatusNRksp[F][A] = 0.2;

@@ -421,6 +421,23 @@ TEST_F(FatigueShearBlocks, EdgeBlockDetails) {
   EXPECT_EQ(run(b.page, 30, 104), "Auslastung - Betonkantenbruch - Anteil βV,c+ (Rand )");
 }
 
+// l_f as the edge check used it, not the product's wlf = h_ef. M12 with h_ef 165 mm:
+// EN 1992-4 7.2.2.5 min(165, 12 · 12) = 144 mm; the older guideline min(165, 8 · 12) = 96 mm;
+// a short anchor keeps its own 84 mm under both.
+TEST_F(FatigueShearBlocks, EdgeBlockPrintsTheCappedEffectiveLength) {
+  struct Case {
+    double wlf;
+    int meth;
+    const char* printed;
+  };
+  for (const Case& c : {Case{165, 0, "144 mm"}, Case{165, 2, "96 mm"}, Case{84, 0, "84 mm"}, Case{84, 2, "84 mm"}}) {
+    SCOPED_TRACE(c.printed);
+    S->wlf[D] = S->hef[D] = c.wlf;
+    S->varCalcMeth = c.meth;
+    EXPECT_EQ(run(edgeBlock(1).page, 66, 154), c.printed);
+  }
+}
+
 TEST_F(FatigueShearBlocks, ZeroResistanceAndUnprintableValuesAreRefused) {
   // Short variant with a partial factor of 0: no V_Rd,cp.
   S->var_StatusVRkcpDyn[D][A][0][0] = -1;

@@ -180,7 +180,7 @@ TEST_F(MasonryShearPage, EdgeBlockHeightsHeadingsAndSides) {
   Page p;
   auto single = [&](int Ri) { return print([&] { return uDruck_neu::druckKantenbruchEinzel(DNr, 1, Ri, 100); }, p); };
   auto group = [&](int Ri) { return print([&] { return uDruck_neu::druckKantenbruchGruppe(DNr, 1, Ri, 100); }, p); };
-  S->flagFormelSkr1 = S->flagFormelII1 = S->flagFormelSkr2 = S->flagFormelII2 = false;
+  for (auto* f : {&S->flagFormelSkr1, &S->flagFormelII1, &S->flagFormelSkr2, &S->flagFormelII2}) f->clear();
   EXPECT_EQ(single(1), 100);  // nothing stored: nothing printed
   EXPECT_TRUE(textsOf(p).empty());
   struct Case {
@@ -208,18 +208,18 @@ TEST_F(MasonryShearPage, EdgeBlockHeightsHeadingsAndSides) {
 
   // The formula quantities: both k columns from 20 to 120, only k_II at 20 with 0.45; the
   // group block with both directions and both flags is 59 mm high.
-  S->flagFormelSkr1 = S->flagFormelII1 = true;
-  S->var_cRandmin = 80;
+  S->flagFormelSkr1[DNr][1][1] = S->flagFormelII1[DNr][1][1] = true;
+  S->var_cRandmin[DNr][1][1] = 80;
   EXPECT_EQ(single(1), 143);
   EXPECT_TRUE(at(p, "0.25", 20, 139));
   EXPECT_TRUE(at(p, "0.45", 40, 139));
   EXPECT_TRUE(at(p, IntToStr(S->dnom[DNr]) + " mm", 60, 139));
   EXPECT_TRUE(at(p, "80.00", 120, 139));
-  S->flagFormelSkr1 = false;
+  S->flagFormelSkr1[DNr][1][1] = false;
   single(1);
   EXPECT_TRUE(at(p, "0.45", 20, 139));
   EXPECT_TRUE(at(p, "80.00", 100, 139));
-  S->flagFormelSkr2 = S->flagFormelII2 = true;
+  S->flagFormelSkr2[DNr][1][1] = S->flagFormelII2[DNr][1][1] = true;
   EXPECT_EQ(group(1), 159);
   // The group's actions: across the bed joint |Vy|, along it |Vx| (0.40).
   EXPECT_TRUE(at(p, "0.00", 45, 115));
@@ -237,7 +237,7 @@ TEST_F(MasonryShearPage, EdgeBlockHeightsHeadingsAndSides) {
     single(1);
     EXPECT_TRUE(at(p, edgeTitle(h.where, 869), 20, 104)) << h.cx1 << " " << h.cFuge;
   }
-  S->flagFormelSkr1 = S->flagFormelII1 = false;
+  S->flagFormelSkr1[DNr][1][1] = S->flagFormelII1[DNr][1][1] = false;
   // Side 3: the results of side 2 when Vx > 0, of side 1 otherwise; always "cF,min".
   for (double vx : {0.4, 0.0, -0.4}) {
     S->var_Fd[1][2] = vx;
@@ -248,6 +248,32 @@ TEST_F(MasonryShearPage, EdgeBlockHeightsHeadingsAndSides) {
     EXPECT_EQ(has(p, "II"), vx > 0) << vx;
     for (int Ri : {1, 2}) edge(Ri, false, false);
   }
+}
+
+// Two sides, each with its own record: side 1 took both edge resistances at c_1 = 80 mm, side
+// 2 only the one along the bed joint at c_1 = 150 mm. Each block prints its own side's
+// columns, whichever side the calculation reached last.
+TEST_F(MasonryShearPage, EachSidePrintsItsOwnFormulaQuantities) {
+  if (HasFatalFailure()) return;
+  edge(1, true, true);
+  edge(2, true, true);
+  S->flagFormelSkr1[DNr][1][1] = S->flagFormelII1[DNr][1][1] = true;
+  S->var_cRandmin[DNr][1][1] = 80;
+  S->flagFormelII1[DNr][1][2] = true;
+  S->var_cRandmin[DNr][1][2] = 150;
+  Page p;
+  // Both directions: the box ends at 100 + 35, the quantities' labels at 135, values at 139.
+  EXPECT_EQ(print([&] { return uDruck_neu::druckKantenbruchEinzel(DNr, 1, 1, 100); }, p), 143);
+  EXPECT_TRUE(at(p, "0.25", 20, 139));
+  EXPECT_TRUE(at(p, "0.45", 40, 139));
+  EXPECT_TRUE(at(p, "80.00", 120, 139));
+  EXPECT_EQ(print([&] { return uDruck_neu::druckKantenbruchEinzel(DNr, 1, 2, 100); }, p), 143);
+  EXPECT_TRUE(at(p, "0.45", 20, 139));
+  EXPECT_FALSE(has(p, "0.25"));
+  EXPECT_TRUE(at(p, "150.00", 100, 139));
+  // The group block of side 2 has no record of its own: no quantities.
+  EXPECT_EQ(print([&] { return uDruck_neu::druckKantenbruchGruppe(DNr, 1, 2, 100); }, p), 100 + 35 + 16);
+  EXPECT_FALSE(has(p, "150.00"));
 }
 
 TEST_F(MasonryShearPage, UnitBlockForms) {
@@ -353,7 +379,7 @@ TEST_F(MasonryShearPage, JointCase) {
   // The group block of the joint is predicted 59 mm high after the single one (one line, 20):
   // from 149 it ends at 149 + 52 + 20 + 59 = 280 and stays, from 150 it goes (flag1); the
   // continuation page prints it as the joint's block, although cFuge equals both edges.
-  S->flagFormelSkr1 = S->flagFormelII1 = S->flagFormelSkr2 = S->flagFormelII2 = false;
+  for (auto* f : {&S->flagFormelSkr1, &S->flagFormelII1, &S->flagFormelSkr2, &S->flagFormelII2}) f->clear();
   for (int start : {149, 150}) {
     Page p;
     S->flagSeite2 = 0;
@@ -381,7 +407,7 @@ TEST_F(MasonryShearPage, DeferralOnBothSidesOfTheBoundary) {
   // side 2 and pushing out go; from 194 (281) all three go, in their order.
   S->cx1 = 0;
   edge(2, true, true);
-  S->flagFormelSkr1 = S->flagFormelII1 = S->flagFormelSkr2 = S->flagFormelII2 = false;
+  for (auto* f : {&S->flagFormelSkr1, &S->flagFormelII1, &S->flagFormelSkr2, &S->flagFormelII2}) f->clear();
   for (int start : {193, 194}) {
     Page p;
     S->flagSeite2 = 0;
@@ -412,7 +438,7 @@ TEST_F(MasonryShearPage, DeferralOnBothSidesOfTheBoundary) {
   // The whole report: steel from 87, the unit blocks to 163, the edge blocks of side 2 (35,
   // and 59 with the formula quantities) to 257; pushing out would end at 285 and goes to the
   // continuation page, with the interaction after it.
-  S->flagFormelSkr2 = S->flagFormelII2 = true;
+  S->flagFormelSkr2[DNr][1][2] = S->flagFormelII2[DNr][1][2] = true;
   const std::vector<Page> all = uDruck_neu::renderReport(DNr);
   ASSERT_EQ(all.size(), 5u);
   EXPECT_TRUE(at(all[2], edgeTitle(" cx2 (", 870), 20, 202));

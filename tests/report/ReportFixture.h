@@ -3,11 +3,13 @@
 // run, and lookups of the recorded page operations.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "report/PageList.h"
+#include "report/ReportRun.h"
 #include "run/DesignRun.h"
 #include "run/DesignRunFixture.h"
 #include "state/Numbers.h"
@@ -32,6 +34,18 @@ std::vector<Op> opsOf(const uDruck_neu::Page& p) {
   for (const auto& op : p.ops)
     if (const auto* o = std::get_if<Op>(&op)) out.push_back(*o);
   return out;
+}
+
+// Other page procedures in place of the calculation pages: the input pages and the closing
+// page of the report's sequence, each input page followed by the given procedures.
+inline uDruck_neu::PageDrawer inputPagesWith(std::vector<std::function<void(int, int)>> extra = {}) {
+  return [extra](const uErgebnis::PageRef& p) {
+    using R = uErgebnis::ReportPage;
+    if (p.page != R::druckEingabedaten && p.page != R::druckLetzteSeite) return;
+    uDruck_neu::druckSeite(p);
+    if (p.page == R::druckEingabedaten)
+      for (const auto& f : extra) f(p.DNr, p.Art);
+  };
 }
 
 class ReportTest : public RunTest {

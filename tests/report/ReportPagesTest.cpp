@@ -21,7 +21,7 @@ using uDruck_neu::SketchOp;
 using ReportPages = ReportTest;
 
 TEST_F(ReportPages, StaticDesignGivesTheInputFrameAndTheClosingPageNumberedWithTheTotal) {
-  const std::vector<Page> pages = uDruck_neu::renderReport(D, {});  // without the calculation pages
+  const std::vector<Page> pages = uDruck_neu::renderReport(D, inputPagesWith());  // without the calculation pages
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(S->letzteseite, 2);
   EXPECT_EQ(S->maxseiten, 2);
@@ -35,8 +35,27 @@ TEST_F(ReportPages, StaticDesignGivesTheInputFrameAndTheClosingPageNumberedWithT
   EXPECT_EQ(n1->y, 48);
   // The first of the two runs still had the total of the report before (0 at first).
   S->letzteseite = 0;
-  const std::vector<Page> first = uDruck_neu::runReport(D, {});
+  const std::vector<Page> first = uDruck_neu::runReport(D, inputPagesWith());
   EXPECT_EQ(findText(first[0], "Seite")->text, "Seite 1 / 0");
+}
+
+// The report draws the results window's page sequence, page by page, and nothing else: the
+// input page, the tension page and the closing page of the static design, one sheet each.
+TEST_F(ReportPages, DrawsThePageSequenceOfTheResultsWindow) {
+  std::vector<uErgebnis::PageRef> drawn;
+  const std::vector<Page> pages = uDruck_neu::renderReport(D, [&](const uErgebnis::PageRef& p) {
+    drawn.push_back(p);
+    uDruck_neu::druckSeite(p);
+  });
+  ASSERT_EQ(drawn.size() % 2, 0u);  // the two runs of a refresh
+  drawn.resize(drawn.size() / 2);
+  EXPECT_EQ(drawn, uErgebnis::p_Ausdruck(D));
+  using R = uErgebnis::ReportPage;
+  ASSERT_GE(drawn.size(), 3u);
+  EXPECT_EQ(drawn.front().page, R::druckEingabedaten);
+  EXPECT_EQ(drawn[1].page, R::druckZug);
+  EXPECT_EQ(drawn.back().page, R::druckLetzteSeite);
+  EXPECT_EQ(pages.size(), drawn.size());
 }
 
 TEST_F(ReportPages, HeadPrintsFrameProjectFieldsDateVersionAndFooter) {
@@ -109,11 +128,12 @@ TEST_F(ReportPages, PageNumberOffsetCountsFromItsStartWithTheRunsTotalInBrackets
   };
   S->checkSeitenzahl = true;
   S->seitennummer = 11;
-  const auto pages = uDruck_neu::renderReport(D, {einSeite, einSeite, einSeite});
+  const auto pages = uDruck_neu::renderReport(D, inputPagesWith({einSeite, einSeite, einSeite}));
   ASSERT_EQ(pages.size(), 5u);
   EXPECT_EQ(findText(pages[2], "Seite")->text, "Seite 13 (3 / 5)");
   S->checkSeitenzahl = false;
-  EXPECT_EQ(findText(uDruck_neu::renderReport(D, {einSeite, einSeite, einSeite})[2], "Seite")->text, "Seite 3 / 5");
+  EXPECT_EQ(findText(uDruck_neu::renderReport(D, inputPagesWith({einSeite, einSeite, einSeite}))[2], "Seite")->text,
+            "Seite 3 / 5");
 }
 
 TEST_F(ReportPages, InputFramePlacesTheSketchAndTheIconOfTheKind) {
@@ -194,7 +214,7 @@ TEST_F(ReportPages, RowsThatWouldRunBelowThePageContinueOnANewPageUnderTheHead) 
   StringList viele;
   for (int i = 1; i <= 60; ++i) viele.push_back("Grund " + std::to_string(i));
   S->var_FehlerListe[0][D] = viele;
-  const std::vector<Page> pages = uDruck_neu::renderReport(D, {});
+  const std::vector<Page> pages = uDruck_neu::renderReport(D, inputPagesWith());
   ASSERT_EQ(pages.size(), 3u);
   for (const Page& p : pages)
     for (const auto& t : textsOf(p))

@@ -442,14 +442,35 @@ TEST_F(CapacityBlocks, HeightsCellsAndTheSheetsUtilisation) {
   EXPECT_EQ(column(page, 40, 132, 133).at(0), "1200 cm");
   EXPECT_EQ(column(page, 60, 132, 133).at(0), "900 cm");
 
-  // Maximum load: 20 mm; 1.2 kN is at most 2 kN, so three points and "2,00".
+  // Maximum load: 20 mm; 1.2 kN is at most 2 kN, so three points and "2.00".
   page = printed([&] { EXPECT_EQ(uDruck_neu::druckMaximallast(D, 1, 100), 120); })[0];
   present::SheetCanvas max{604, 407};
   uErgebnis::ErgebnisMehrfachMaxLast(D, 1, 0, max);
   EXPECT_EQ(column(page, 160, 115, 116), percents(max));
   EXPECT_EQ(column(page, 160, 115, 116), std::vector<std::string>{"60.0%"});
-  EXPECT_TRUE(findText(page, "2,00"));
+  EXPECT_TRUE(findText(page, "2.00"));
   EXPECT_TRUE(findText(page, "3)"));
+}
+
+// The limit of the maximum-load block is a number of its line like the load before it: it
+// takes the locale's separator. Above 2 kN per point the limit is 3 kN with four points.
+TEST_F(CapacityBlocks, MaximumLoadLimitTakesTheSeparatorOfTheLoad) {
+  struct Case {
+    char sep;
+    double load;
+    const char *value, *limit, *points;
+  };
+  for (const Case& c : {Case{'.', 1.2, "1.20", "2.00", "3)"}, Case{',', 1.2, "1,20", "2,00", "3)"},
+                        Case{'.', 2.5, "2.50", "3.00", "4)"}, Case{',', 2.5, "2,50", "3,00", "4)"}}) {
+    SCOPED_TRACE(c.limit);
+    SetDecimalSeparator(c.sep);
+    S->var_Fgsd[D][1] = c.load;
+    S->var_statusFgSd[D][1] = c.load / (c.load > 2 ? 3.0 : 2.0);
+    const Page page = printed([&] { uDruck_neu::druckMaximallast(D, 1, 100); })[0];
+    EXPECT_EQ(column(page, 45, 115, 116), std::vector<std::string>{c.value});
+    EXPECT_EQ(column(page, 70, 115, 116), std::vector<std::string>{c.limit});
+    EXPECT_TRUE(findText(page, c.points));
+  }
 }
 
 }  // namespace

@@ -346,9 +346,9 @@ TEST_F(PryoutBlock, HeadNumbersAndTheKindOfAction4) {
   EXPECT_TRUE(at(p, "≤", 60, 115));
   EXPECT_TRUE(at(p, "30.00", 70, 115));
   EXPECT_TRUE(at(p, "20.00", 110, 115));
-  // Kind 4: 0,75 · (30 / 0.75 = 40.00), the group as "g", the suffix ",(A2/A3)".
+  // Kind 4: 0.75 · (30 / 0.75 = 40.00), the group as "g", the suffix ",(A2/A3)".
   print(p, 4);
-  EXPECT_TRUE(at(p, "0,75·", 70, 115));
+  EXPECT_TRUE(at(p, "0.75·", 70, 115));
   EXPECT_TRUE(has(p, "40.00"));
   EXPECT_TRUE(has(p, "g"));
   EXPECT_TRUE(has(p, ",(A2/A3)"));
@@ -530,6 +530,29 @@ TEST_F(Interaction, GuardAndHeights) {
   S->var_StatusInteraktion[D][1] = 0;  // a status of 0 is printed
   block();
   EXPECT_FALSE(textsOf(p).empty());
+}
+
+// The limits the layout writes itself are numbers of their lines like the values before
+// them: in the exponent form (1.08 / 1.2 = 0.90 > 0.85) "≤ 1.0" with the point, "≤ 1,0" with
+// the comma.
+TEST_F(Interaction, FixedLimitsTakeTheLocaleSeparator) {
+  Page p;
+  S->varCalcMeth = 2;
+  S->var_Vhsd[D][1] = S->var_NhSd[D][1] = 5;
+  S->var_StatusInteraktion[D][1] = 1.08;
+  S->var_StatusInteraktion2[D][1] = 0.85;
+  for (const char sep : {'.', ','}) {
+    SetDecimalSeparator(sep);
+    uDruck_neu::ReportCanvas c;
+    uDruck_neu::help_preview = &c;
+    uDruck_neu::druckInteraktion(D, 1, 100);
+    uDruck_neu::help_preview = nullptr;
+    p = c.pages()[0];
+    const std::string one = sep == '.' ? "1.0" : "1,0";
+    EXPECT_TRUE(at(p, one, 125, 110)) << sep;
+    EXPECT_TRUE(at(p, one, 125, 115)) << sep;
+    EXPECT_TRUE(at(p, sep == '.' ? "85.0%" : "85,0%", 160, 115)) << sep;
+  }
 }
 
 TEST_F(Interaction, LinearLimitByKindAndUnit) {

@@ -457,15 +457,15 @@ TEST_F(Splitting, OmissionConditionByAnchorsInTensionAndMethod) {
   for (int i = 1; i <= 6; ++i) S->var_DuebelNi[D][1][i] = i == 1 ? 5 : 0;
   Page p;
   EXPECT_EQ(split(1, p), 129);
-  EXPECT_TRUE(has(p, "1,0 c"));
+  EXPECT_TRUE(has(p, "1.0 c"));
   EXPECT_TRUE(at(p, "c", 20, 121));
   S->var_DuebelNi[D][1][2] = 5;
   split(1, p);
-  EXPECT_TRUE(has(p, "1,2 c"));
+  EXPECT_TRUE(has(p, "1.2 c"));
   S->varCalcMeth = 2;
   S->var_DuebelNi[D][1][2] = 0;
   split(1, p);
-  EXPECT_TRUE(has(p, "1,2 c"));
+  EXPECT_TRUE(has(p, "1.2 c"));
   EXPECT_TRUE(at(p, "und:", 75, 115));
   EXPECT_TRUE(at(p, "70 mm", 40, 125));  // h_ef of the size
 }

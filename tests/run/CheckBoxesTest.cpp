@@ -1,4 +1,7 @@
 // Rules that ask the user, and the texts of the error boxes.
+#include <set>
+#include <string>
+
 #include "run/CheckFixture.h"
 
 namespace qev::test {
@@ -133,6 +136,52 @@ TEST_F(CheckTest, PlateOverhangingAnEdgeUnderMoment) {
   s.cx1 = 50;
   s.moertel = 2;  // skipped at a stand-off
   EXPECT_TRUE(uTest::checkStahlplatte(true));
+}
+
+// Each side of the plate against the edge on that side, under each moment: the plate
+// overhangs a side when its projection beyond the outer anchor exceeds that side's edge
+// distance, and the side counts only when a moment presses the plate onto it. Overhangs
+// lx1 61, lx2 72, ly1 83, ly2 94 mm; the edge of the side under test lies 1 mm inside,
+// at, or 1 mm beyond the plate; the other edges are 500 mm away.
+TEST_F(CheckTest, EachPlateSideOverhangsOnlyItsOwnEdgeUnderTheMomentsThatPressOnIt) {
+  struct Side {
+    const char* name;
+    double DesignState::*overhang;
+    double DesignState::*edge;
+  };
+  const Side sides[] = {{"x1", &DesignState::lx1, &DesignState::cx1},
+                        {"x2", &DesignState::lx2, &DesignState::cx2},
+                        {"y1", &DesignState::ly1, &DesignState::cy1},
+                        {"y2", &DesignState::ly2, &DesignState::cy2}};
+  struct Moment {
+    const char* name;
+    double Mx, My;
+    std::set<std::string> pressed;  // the sides a moment of this sign calls for
+  };
+  const Moment moments[] = {{"My < 0", 0, -1, {"x1", "y1", "y2"}},
+                            {"My > 0", 0, 1, {"x2", "y1", "y2"}},
+                            {"Mx > 0", 1, 0, {"x1", "x2", "y2"}},
+                            {"Mx < 0", -1, 0, {"x1", "x2", "y1"}},
+                            {"no moment", 0, 0, {}}};
+  auto& s = state();
+  for (const Side& side : sides)
+    for (const Moment& m : moments)
+      for (const double beyond : {-1.0, 0.0, 1.0}) {
+        s.loch_sym = false;
+        s.lx1 = 61, s.lx2 = 72, s.ly1 = 83, s.ly2 = 94;
+        s.cx1 = s.cx2 = s.cy1 = s.cy2 = 500;
+        s.*side.edge = s.*side.overhang - beyond;
+        s.var_MxSd[1] = m.Mx;
+        s.var_MySd[1] = m.My;
+        uTest::hiddenNotes().clear();
+        const bool refused = beyond > 0 && m.pressed.count(side.name) > 0;
+        EXPECT_EQ(uTest::checkStahlplatte(true), !refused)
+            << side.name << " edge " << s.*side.edge << " for overhang " << s.*side.overhang << ", " << m.name;
+        EXPECT_EQ(uTest::hiddenNotes(),
+                  refused ? StringList{"Die Ankerplatte muss vollflächig auf dem Verankerungsgrund aufliegen."}
+                          : StringList{})
+            << side.name << ", " << m.name;
+      }
 }
 
 TEST_F(CheckTest, RoundPlateLoadPointOutsideCircleOnly) {

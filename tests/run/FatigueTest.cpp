@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DesignRunFixture.h"
+#include "calc/Shear.h"
 
 namespace qev::test {
 namespace {
@@ -222,6 +223,57 @@ TEST_F(FatigueDesign, CyclicShearIsVerifiedForTheConcrete) {
       EXPECT_TRUE(std::isfinite(b) && b > 0) << d;
       EXPECT_TRUE(S->var_IstDuebelOK[d][3]) << d;
       EXPECT_TRUE(S->var_FehlerListe[3][d].empty()) << d;
+    }
+  }
+}
+
+// The steel shear action of the fatigue check is the largest range of an anchor's shear
+// vector over the load cases of the cyclic limits (every pair, and each case from zero),
+// through the real distribution: four anchors at (±100, ±100) mm share a shear equally, and a
+// torsion Mz gives each anchor Mz / Σr² · (−y, x) with Σr² = 4 · 2 · 100² = 80000 mm², so
+// 0.8 kNm = 800 kNmm gives 0.01 kN/mm · 100 mm = 1 kN in x and in y.
+TEST_F(FatigueDesign, SteelShearRangeOfReversingComponentsWorkedByHand) {
+  struct Case {
+    const char* name;
+    double vxLo, vxHi, vyLo, vyHi, mzLo, mzHi;
+    double range;  // per anchor, kN
+  };
+  const Case cases[] = {
+      // Vx −4 .. 4: per anchor −1, 1, 0 kN: 1 − (−1) = 2 (the resultants alone would give 1 − 0).
+      {"Vx reverses", -4, 4, 0, 0, 0, 0, 2.0},
+      // Vx −2 .. 6: −0.5, 1.5, 0: 2.
+      {"Vx reverses unequally", -2, 6, 0, 0, 0, 0, 2.0},
+      // Vx 2 .. 6: 0.5 and 1.5: 1.5 from zero is larger than 1.5 − 0.5.
+      {"Vx of one sign", 2, 6, 0, 0, 0, 0, 1.5},
+      // Vx 0 .. 4 (0, 1) with Vy −4 .. 8 (−1, 2, 0): (0, −1) to (1, 2): √(1² + 3²) = √10.
+      {"Vy reverses beside Vx", 0, 4, -4, 8, 0, 0, std::sqrt(10.0)},
+      // Vx 36 .. 40 (9, 10) with Vy −4 .. 8 (−1, 2, 0): the case (10, 2), the last of the six,
+      // from zero: √(10² + 2²) = √104.
+      {"Vy reverses beside a large Vx", 36, 40, -4, 8, 0, 0, std::sqrt(104.0)},
+      // Mz −0.8 .. 0.8: (−1, 1) to (1, −1) at each anchor: √(2² + 2²) = 2√2.
+      {"Mz reverses", 0, 0, 0, 0, -0.8, 0.8, 2 * std::sqrt(2.0)},
+      // Vx 0 .. 4 with Mz −0.8 .. 0.8, anchor at (100, −100): (vx + t, t) for vx in 0, 1 and t in
+      // −1, 1, 0: (2, 1) to (−1, −1): √(3² + 2²) = √13.
+      {"Mz reverses beside Vx", 0, 4, 0, 0, -0.8, 0.8, std::sqrt(13.0)},
+  };
+  for (const Case& c : cases) {
+    S->FEdmin[2] = c.vxLo, S->FEdmax[2] = c.vxHi;
+    S->FEdmin[3] = c.vyLo, S->FEdmax[3] = c.vyHi;
+    S->FEdmin[6] = c.mzLo, S->FEdmax[6] = c.mzHi;
+    for (int k : {2, 3, 6}) S->dFd[k] = S->FEdmax[k] - S->FEdmin[k];
+    S->var_ShearLoads[3] = true;
+    S->boolRingspalt = true;
+    run();
+    for (int d = 1; d <= S->maxDuebelTyp; ++d) {
+      ASSERT_TRUE(S->var_DuebelRechnen[d][3]) << c.name << ", size " << d;
+      EXPECT_NEAR(S->var_Vhsd[d][3], c.range, 1e-3) << c.name << ", size " << d;
+      EXPECT_NEAR(S->var_dVhEd[d][3], c.range, 1e-3) << c.name << ", size " << d;
+      // The steel check reads that range: its utilisation is the range over the same resistance.
+      const double perKn = S->var_StatusVRks[d][3] / S->var_Vhsd[d][3];
+      EXPECT_GT(perKn, 0.0) << c.name << ", size " << d;
+      S->var_Vhsd[d][3] = 1;
+      uCalcQuerzug::StatusStahlQuerzug(d, 3);
+      EXPECT_NEAR(S->var_StatusVRks[d][3], perKn, 1e-9) << c.name << ", size " << d;
     }
   }
 }

@@ -1,12 +1,17 @@
 #pragma once
 // The golden record: lines of (record key, member with its indices, value) for every member
-// of a state group that is not at its start value, written in a round-trip exact form, and
-// the comparison of a computed record with a stored one.
+// of a state group that is not at its start value, written in a round-trip exact form; the
+// compressed record files under QEV_GOLDEN_DIR and the comparison of a computed record with a
+// stored one.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -158,6 +163,125 @@ inline void expectTiles(std::vector<Span> spans, std::size_t groupSize, std::siz
     before = s.name;
   }
   EXPECT_LT(groupSize - end, groupAlign) << group << ": the table names no member after " << before;
+}
+
+// ---------------------------------------------------------------- record files
+
+inline bool writing() {
+  const char* w = std::getenv("QEV_GOLDEN_WRITE");
+  return w != nullptr && std::string(w) == "1";
+}
+
+inline std::string goldenFile(const char* name) { return (std::filesystem::path(QEV_GOLDEN_DIR) / name).string(); }
+
+// ---------------------------------------------------------------- files
+
+// The record is text, one value a line, stored compressed: "key<TAB>member[i]...<TAB>value".
+// Header lines start with '#'; "#codes <scenario> <code> ..." lists the codes of a scenario.
+struct Record {
+  std::vector<std::string> header;
+  std::vector<Line> lines;
+};
+
+inline void writeRecord(const char* name, const Record& r) {
+  std::string text;
+  for (const auto& h : r.header) text += h + '\n';
+  for (const Line& l : r.lines) {
+    text += l.key;
+    text += '\t';
+    text += l.field;
+    text += '\t';
+    text += l.value;
+    text += '\n';
+  }
+  gzFile f = gzopen(goldenFile(name).c_str(), "wb9");
+  ASSERT_NE(f, nullptr) << "cannot write " << goldenFile(name);
+  const int written = gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
+  EXPECT_EQ(gzclose(f), Z_OK);
+  EXPECT_EQ(written, static_cast<int>(text.size())) << goldenFile(name);
+}
+
+inline bool readRecord(const char* name, Record& r) {
+  gzFile f = gzopen(goldenFile(name).c_str(), "rb");
+  if (f == nullptr) return false;
+  std::string text;
+  std::vector<char> buf(1 << 16);
+  for (int n; (n = gzread(f, buf.data(), static_cast<unsigned>(buf.size()))) > 0;)
+    text.append(buf.data(), static_cast<std::size_t>(n));
+  const bool ok = gzclose(f) == Z_OK;
+  std::istringstream in(text);
+  for (std::string s; std::getline(in, s);) {
+    if (s.empty()) continue;
+    if (s[0] == '#') {
+      r.header.push_back(s);
+      continue;
+    }
+    const auto a = s.find('\t'), b = a == std::string::npos ? a : s.find('\t', a + 1);
+    if (b == std::string::npos) return false;
+    r.lines.push_back({s.substr(0, a), s.substr(a + 1, b - a - 1), s.substr(b + 1)});
+  }
+  return ok;
+}
+
+// ---------------------------------------------------------------- comparison
+
+// "slot 6, kind 7" of a line, from the shape its member had when it was dumped.
+inline std::string where(const Line& l, const std::unordered_map<std::string, golden::Dims>& dims) {
+  const auto open = l.field.find('[');
+  const auto it = dims.find(l.field.substr(0, open));
+  if (open == std::string::npos || it == dims.end()) return "";
+  std::vector<int> idx;
+  for (auto p = open; p != std::string::npos; p = l.field.find('[', p + 1))
+    idx.push_back(std::atoi(l.field.c_str() + p + 1));
+  std::string w;
+  auto at = [&](int d) { return d >= 0 && d < static_cast<int>(idx.size()) ? idx[static_cast<std::size_t>(d)] : -1; };
+  if (at(it->second.slot) >= 0) w += ", slot " + std::to_string(at(it->second.slot));
+  if (at(it->second.kind) >= 0) w += ", kind " + std::to_string(at(it->second.kind));
+  return w;
+}
+
+inline void expectSameRecord(const char* name, const std::vector<Line>& expected, const std::vector<Line>& actual,
+                             const std::unordered_map<std::string, golden::Dims>& dims) {
+  std::unordered_map<std::string, std::size_t> act;
+  act.reserve(actual.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) act.emplace(actual[i].key + '\t' + actual[i].field, i);
+  std::vector<bool> seen(actual.size(), false);
+  std::size_t count = 0;
+  std::ostringstream o;
+  auto diff = [&](const Line& l, const std::string& e, const std::string& a) {
+    if (++count > 20) return;
+    o << "  " << l.key << where(l, dims) << ": " << l.field << "  expected " << e << "  actual " << a << '\n';
+  };
+  for (const Line& e : expected) {
+    const auto it = act.find(e.key + '\t' + e.field);
+    if (it == act.end()) {
+      diff(e, e.value, "(start value)");
+      continue;
+    }
+    seen[it->second] = true;
+    if (actual[it->second].value != e.value) diff(e, e.value, actual[it->second].value);
+  }
+  for (std::size_t i = 0; i < actual.size(); ++i)
+    if (!seen[i]) diff(actual[i], "(start value)", actual[i].value);
+  if (count > 0)
+    ADD_FAILURE() << name << ": " << count << " values differ from the golden record"
+                  << (count > 20 ? " (the first 20)" : "") << ":\n"
+                  << o.str() << "If the change is meant, rewrite the record with QEV_GOLDEN_WRITE=1 (see the top "
+                  << "of GoldenRecordTest.cpp) and review its diff.";
+}
+
+// A record of text lines, sorted by record and member so that a change reads as a short diff:
+// written with its header under QEV_GOLDEN_WRITE=1, else compared with the stored file.
+inline void expectSortedRecord(const char* file, std::vector<Line> lines, const std::string& header) {
+  std::sort(lines.begin(), lines.end(),
+            [](const Line& a, const Line& b) { return a.key != b.key ? a.key < b.key : a.field < b.field; });
+  if (writing()) {
+    writeRecord(file, Record{{header}, std::move(lines)});
+    return;
+  }
+  Record stored;
+  ASSERT_TRUE(readRecord(file, stored)) << "no golden record " << goldenFile(file);
+  expectSameRecord(file, stored.lines, lines, {});
 }
 
 }  // namespace qev::test::golden

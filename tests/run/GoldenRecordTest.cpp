@@ -5,9 +5,9 @@
 //
 // A deliberate change of results rewrites the record, whose diff then goes into review:
 //   QEV_GOLDEN_WRITE=1 build/test/tests/test_run --gtest_filter='Golden*'
-// Without that variable the files are only read.
-#include <zlib.h>
-
+// Without that variable the files are only read. The records of the same designs' result
+// sheets (present/GoldenSheetsTest.cpp) and sketches (sketch/GoldenSketchTest.cpp) lie beside
+// these and are rewritten the same way by test_present and test_sketch.
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -15,15 +15,22 @@
 #include <unordered_map>
 #include <vector>
 
-#include "DesignRunFixture.h"
+#include "GoldenDesigns.h"
 #include "GoldenRecord.h"
-#include "calc/MasonryResistance.h"
-#include "state/MasonryUnits.h"
 
 namespace qev::test {
 namespace {
 
+using golden::Design;
+using golden::designs;
+using golden::expectSameRecord;
+using golden::Golden;
+using golden::goldenFile;
 using golden::Line;
+using golden::readRecord;
+using golden::Record;
+using golden::writeRecord;
+using golden::writing;
 
 // Every member of the type group, of the per-size product group and of the result group, in
 // the order of their declaration: GoldenFields.TheTablesNameEveryMemberOfTheirGroups fails
@@ -132,125 +139,6 @@ using golden::Line;
   spans.push_back({static_cast<std::size_t>(reinterpret_cast<const char*>(&g.m) - reinterpret_cast<const char*>(&g)), \
                    sizeof(g.m), alignof(decltype(g.m)), #m});
 
-bool writing() {
-  const char* w = std::getenv("QEV_GOLDEN_WRITE");
-  return w != nullptr && std::string(w) == "1";
-}
-
-std::string goldenFile(const char* name) { return (std::filesystem::path(QEV_GOLDEN_DIR) / name).string(); }
-
-// ---------------------------------------------------------------- files
-
-// The record is text, one value a line, stored compressed: "key<TAB>member[i]...<TAB>value".
-// Header lines start with '#'; "#codes <scenario> <code> ..." lists the codes of a scenario.
-struct Record {
-  std::vector<std::string> header;
-  std::vector<Line> lines;
-};
-
-void writeRecord(const char* name, const Record& r) {
-  std::string text;
-  for (const auto& h : r.header) text += h + '\n';
-  for (const Line& l : r.lines) {
-    text += l.key;
-    text += '\t';
-    text += l.field;
-    text += '\t';
-    text += l.value;
-    text += '\n';
-  }
-  gzFile f = gzopen(goldenFile(name).c_str(), "wb9");
-  ASSERT_NE(f, nullptr) << "cannot write " << goldenFile(name);
-  const int written = gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
-  EXPECT_EQ(gzclose(f), Z_OK);
-  EXPECT_EQ(written, static_cast<int>(text.size())) << goldenFile(name);
-}
-
-bool readRecord(const char* name, Record& r) {
-  gzFile f = gzopen(goldenFile(name).c_str(), "rb");
-  if (f == nullptr) return false;
-  std::string text;
-  std::vector<char> buf(1 << 16);
-  for (int n; (n = gzread(f, buf.data(), static_cast<unsigned>(buf.size()))) > 0;)
-    text.append(buf.data(), static_cast<std::size_t>(n));
-  const bool ok = gzclose(f) == Z_OK;
-  std::istringstream in(text);
-  for (std::string s; std::getline(in, s);) {
-    if (s.empty()) continue;
-    if (s[0] == '#') {
-      r.header.push_back(s);
-      continue;
-    }
-    const auto a = s.find('\t'), b = a == std::string::npos ? a : s.find('\t', a + 1);
-    if (b == std::string::npos) return false;
-    r.lines.push_back({s.substr(0, a), s.substr(a + 1, b - a - 1), s.substr(b + 1)});
-  }
-  return ok;
-}
-
-// ---------------------------------------------------------------- comparison
-
-// "slot 6, kind 7" of a line, from the shape its member had when it was dumped.
-std::string where(const Line& l, const std::unordered_map<std::string, golden::Dims>& dims) {
-  const auto open = l.field.find('[');
-  const auto it = dims.find(l.field.substr(0, open));
-  if (open == std::string::npos || it == dims.end()) return "";
-  std::vector<int> idx;
-  for (auto p = open; p != std::string::npos; p = l.field.find('[', p + 1))
-    idx.push_back(std::atoi(l.field.c_str() + p + 1));
-  std::string w;
-  auto at = [&](int d) { return d >= 0 && d < static_cast<int>(idx.size()) ? idx[static_cast<std::size_t>(d)] : -1; };
-  if (at(it->second.slot) >= 0) w += ", slot " + std::to_string(at(it->second.slot));
-  if (at(it->second.kind) >= 0) w += ", kind " + std::to_string(at(it->second.kind));
-  return w;
-}
-
-void expectSameRecord(const char* name, const std::vector<Line>& expected, const std::vector<Line>& actual,
-                      const std::unordered_map<std::string, golden::Dims>& dims) {
-  std::unordered_map<std::string, std::size_t> act;
-  act.reserve(actual.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) act.emplace(actual[i].key + '\t' + actual[i].field, i);
-  std::vector<bool> seen(actual.size(), false);
-  std::size_t count = 0;
-  std::ostringstream o;
-  auto diff = [&](const Line& l, const std::string& e, const std::string& a) {
-    if (++count > 20) return;
-    o << "  " << l.key << where(l, dims) << ": " << l.field << "  expected " << e << "  actual " << a << '\n';
-  };
-  for (const Line& e : expected) {
-    const auto it = act.find(e.key + '\t' + e.field);
-    if (it == act.end()) {
-      diff(e, e.value, "(start value)");
-      continue;
-    }
-    seen[it->second] = true;
-    if (actual[it->second].value != e.value) diff(e, e.value, actual[it->second].value);
-  }
-  for (std::size_t i = 0; i < actual.size(); ++i)
-    if (!seen[i]) diff(actual[i], "(start value)", actual[i].value);
-  if (count > 0)
-    ADD_FAILURE() << name << ": " << count << " values differ from the golden record"
-                  << (count > 20 ? " (the first 20)" : "") << ":\n"
-                  << o.str() << "If the change is meant, rewrite the record with QEV_GOLDEN_WRITE=1 (see the top "
-                  << "of GoldenRecordTest.cpp) and review its diff.";
-}
-
-class Golden : public RunTest {
- protected:
-  // A new design as the program starts one: the edition, the arrangements, the units and
-  // every input at its default; then the design method and, in masonry, the unit.
-  void newDesign(int meth, int unit = 0) {
-    freshState();
-    S = &state();
-    uQEV::getVersion();
-    uSteuerung::setdbdub();
-    uSteuerung::setdbMW();
-    S->varCalcMeth = meth;
-    if (unit > 0) S->selMauerwerk = unit;
-    uSteuerung::deleteAlleWerte();
-  }
-};
-
 // ---------------------------------------------------------------- product values
 
 struct ProductScenario {
@@ -260,7 +148,7 @@ struct ProductScenario {
   void (*afterLoading)(DesignState&);
 };
 
-const ProductScenario kProductScenarios[] = {
+const std::vector<ProductScenario> kProductScenarios = {
     {"C20/25-cracked", 0, 0, [](DesignState& s) { s.fckCyl = 20, s.fckCube = 25, s.Gerissen = true, s.hBauteil = 200; },
      [](DesignState&) {}},
     {"C50/60-uncracked", 0, 0,
@@ -275,6 +163,45 @@ const ProductScenario kProductScenarios[] = {
     {"masonry-unit-1", 3, 1, [](DesignState&) {}, [](DesignState&) {}},
     {"masonry-unit-5", 3, 5, [](DesignState&) {}, [](DesignState&) {}},
     {"masonry-unit-13", 3, 13, [](DesignState&) {}, [](DesignState&) {}},
+};
+
+// Cracked C20/25 under the newer code, seismic requested; the conditions set after loading, as
+// the user sets them after choosing the type.
+void crackedSeismic(DesignState& s) {
+  s.fckCyl = 20, s.fckCube = 25, s.Gerissen = true, s.hBauteil = 200;
+  s.var_kraftRechnen[artSeismic] = true;
+}
+const ProductScenario kConditionBaseline{"baseline", 0, 0, crackedSeismic,
+                                         [](DesignState& s) { s.bohrloch = 0, s.tempbereich = 0; }};
+const std::vector<ProductScenario> kConditionScenarios = {
+    {"water-filled-C1-range-I", 0, 0, crackedSeismic, [](DesignState& s) { s.bohrloch = 2, s.tempbereich = 0; }},
+    {"water-filled-C2-range-III", 0, 0,
+     [](DesignState& s) {
+       crackedSeismic(s);
+       s.userCatC = 2;
+     },
+     [](DesignState& s) { s.bohrloch = 2, s.tempbereich = 2; }},
+    {"dry-C2-range-I", 0, 0,
+     [](DesignState& s) {
+       crackedSeismic(s);
+       s.userCatC = 2;
+     },
+     [](DesignState& s) { s.bohrloch = 0, s.tempbereich = 0; }},
+    {"C2-filled-annular-gap", 0, 0,
+     [](DesignState& s) {
+       crackedSeismic(s);
+       s.userCatC = 2;
+       s.boolRingspalt = true;
+     },
+     [](DesignState&) {}},
+    {"diamond-drilling-range-IV", 0, 0, crackedSeismic, [](DesignState& s) { s.bohrer = 1, s.tempbereich = 3; }},
+    {"hollow-drilling-no-range", 0, 0, crackedSeismic, [](DesignState& s) { s.bohrer = 2, s.tempbereich = 4; }},
+    {"multiple-use", 0, 0,
+     [](DesignState& s) {
+       s.fckCyl = 20, s.fckCube = 25, s.Gerissen = true, s.hBauteil = 200;
+       s.checkMehrfach = true;
+     },
+     [](DesignState&) {}},
 };
 
 TEST(GoldenFields, TheTablesNameEveryMemberOfTheirGroups) {
@@ -298,116 +225,121 @@ TEST(GoldenFields, TheTablesNameEveryMemberOfTheirGroups) {
   }
 }
 
-TEST_F(Golden, EveryProductValueOfEveryTypeCodeIsAsRecorded) {
-  const bool write = writing();
-  Record stored;
-  if (!write) {
-    ASSERT_TRUE(readRecord("products.txt.gz", stored)) << "no golden record " << goldenFile("products.txt.gz");
-  }
-  Record computed;
-  std::unordered_map<std::string, golden::Dims> dims;
-  golden::Dumper d(computed.lines, dims);
-  for (const ProductScenario& sc : kProductScenarios) {
-    std::vector<int> codes;
-    if (write) {
-      // Every code that loads sizes and whose procedure labels them; a code without a row
-      // of the type table leaves Anker as it was.
-      newDesign(sc.meth, sc.unit);
-      sc.beforeLoading(*S);
-      for (int code = 100; code <= 200000; code += 100) {
-        S->Duebeltyp[1].clear();
-        uDaten::getAnkerdaten(code);
-        if (S->Anker != code || S->maxDuebelTyp < 1 || (sc.unit > 0) != S->CM_MW) continue;
-        uDaten::p_Daten(0);
-        uDaten::p_Daten(1);
-        if (!S->Duebeltyp[1].empty()) codes.push_back(code);
-      }
-      std::string h = std::string("#codes ") + sc.name;
-      for (int c : codes) h += " " + std::to_string(c);
-      computed.header.push_back(h);
-    } else {
-      const std::string prefix = std::string("#codes ") + sc.name + " ";
-      for (const auto& h : stored.header)
-        if (h.rfind(prefix, 0) == 0) {
-          std::istringstream in(h.substr(prefix.size()));
-          for (int c; in >> c;) codes.push_back(c);
+class GoldenProducts : public Golden {
+ protected:
+  // The product values of every type code under each scenario, against the record file. With
+  // a baseline only the values that differ from the baseline's for the same code are kept
+  // ("-" where the scenario leaves a member at its start value): what the scenario changes.
+  void record(const char* file, const std::vector<ProductScenario>& scenarios, const char* title,
+              const ProductScenario* baseline = nullptr) {
+    const bool write = writing();
+    Record stored;
+    if (!write) {
+      ASSERT_TRUE(readRecord(file, stored)) << "no golden record " << goldenFile(file);
+    }
+    Record computed;
+    std::unordered_map<std::string, golden::Dims> dims;
+    golden::Dumper d(computed.lines, dims);
+    std::unordered_map<int, std::vector<Line>> baselines;
+    for (const ProductScenario& sc : scenarios) {
+      std::vector<int> codes;
+      if (write) {
+        // Every code that loads sizes and whose procedure labels them; a code without a row
+        // of the type table leaves Anker as it was.
+        newDesign(sc.meth, sc.unit);
+        sc.beforeLoading(*S);
+        for (int code = 100; code <= 200000; code += 100) {
+          S->Duebeltyp[1].clear();
+          uDaten::getAnkerdaten(code);
+          if (S->Anker != code || S->maxDuebelTyp < 1 || (sc.unit > 0) != S->CM_MW) continue;
+          uDaten::p_Daten(0);
+          uDaten::p_Daten(1);
+          if (!S->Duebeltyp[1].empty()) codes.push_back(code);
         }
-      ASSERT_FALSE(codes.empty()) << "the record lists no codes for " << sc.name;
+        std::string h = std::string("#codes ") + sc.name;
+        for (int c : codes) h += " " + std::to_string(c);
+        computed.header.push_back(h);
+      } else {
+        const std::string prefix = std::string("#codes ") + sc.name + " ";
+        for (const auto& h : stored.header)
+          if (h.rfind(prefix, 0) == 0) {
+            std::istringstream in(h.substr(prefix.size()));
+            for (int c; in >> c;) codes.push_back(c);
+          }
+        ASSERT_FALSE(codes.empty()) << "the record lists no codes for " << sc.name;
+      }
+      for (int code : codes) {
+        const std::string key = std::string("P ") + sc.name + " " + std::to_string(code);
+        if (!baseline) {
+          load(sc, code);
+          dump(d, key);
+          continue;
+        }
+        std::vector<Line>& base = baselines[code];
+        if (base.empty()) {
+          golden::Dumper bd(base, dims);
+          load(*baseline, code);
+          dump(bd, key);
+        }
+        std::vector<Line> mine;
+        golden::Dumper md(mine, dims);
+        load(sc, code);
+        dump(md, key);
+        std::unordered_map<std::string, std::string> before;
+        for (const Line& l : base) before[l.field] = l.value;
+        for (const Line& l : mine) {
+          const auto it = before.find(l.field);
+          if (it == before.end() || it->second != l.value) computed.lines.push_back(l);
+          if (it != before.end()) before.erase(it);
+        }
+        for (const Line& l : base)
+          if (before.count(l.field)) computed.lines.push_back({key, l.field, "-"});
+      }
     }
-    for (int code : codes) {
-      newDesign(sc.meth, sc.unit);
-      sc.beforeLoading(*S);
-      uDaten::getAnkerdaten(code);
-      sc.afterLoading(*S);
-      for (int i = 0; i <= S->maxDuebelTyp; ++i) uDaten::p_Daten(i);
-      d.record(std::string("P ") + sc.name + " " + std::to_string(code));
-      const DesignState& s = *S;
-      GOLDEN_ANCHOR_TYPE_FIELDS(GOLDEN_DUMP)
-      GOLDEN_PRODUCT_FIELDS(GOLDEN_DUMP)
+    if (write) {
+      computed.header.insert(computed.header.begin(), title);
+      writeRecord(file, computed);
+      return;
     }
+    expectSameRecord(file, stored.lines, computed.lines, dims);
   }
-  if (write) {
-    computed.header.insert(computed.header.begin(),
-                           "# Product values of every type code: record, member[slot...], value. Written by "
-                           "GoldenRecordTest.cpp with QEV_GOLDEN_WRITE=1; do not edit.");
-    writeRecord("products.txt.gz", computed);
-    return;
+
+ private:
+  void load(const ProductScenario& sc, int code) {
+    newDesign(sc.meth, sc.unit);
+    sc.beforeLoading(*S);
+    uDaten::getAnkerdaten(code);
+    sc.afterLoading(*S);
+    for (int i = 0; i <= S->maxDuebelTyp; ++i) uDaten::p_Daten(i);
   }
-  expectSameRecord("products.txt.gz", stored.lines, computed.lines, dims);
+  void dump(golden::Dumper& d, const std::string& key) {
+    d.record(key);
+    const DesignState& s = *S;
+    GOLDEN_ANCHOR_TYPE_FIELDS(GOLDEN_DUMP)
+    GOLDEN_PRODUCT_FIELDS(GOLDEN_DUMP)
+  }
+};
+
+TEST_F(GoldenProducts, EveryProductValueOfEveryTypeCodeIsAsRecorded) {
+  record("products.txt.gz", kProductScenarios,
+         "# Product values of every type code: record, member[slot...], value. Written by GoldenRecordTest.cpp with "
+         "QEV_GOLDEN_WRITE=1; do not edit.");
+}
+
+// The inputs the product values depend on beyond those of the first record: a water-filled
+// hole, the temperature ranges III and IV and no fitting range, C2 in range I, the drilling
+// methods, a filled annular gap and multiple use.
+TEST_F(GoldenProducts, EveryProductValueUnderTheOtherInputConditionsIsAsRecorded) {
+  record("products-conditions.txt.gz", kConditionScenarios,
+         "# Product values that further input conditions change against cracked C20/25 with a dry hole, range I "
+         "and C1: record, member[slot...], value (- for none). Written by GoldenRecordTest.cpp with "
+         "QEV_GOLDEN_WRITE=1; do not edit.",
+         &kConditionBaseline);
 }
 
 // ---------------------------------------------------------------- designs
 
-enum class Layout { single, edgeGroup, masonryPair };
-
-struct Design {
-  const char* name;
-  int code;
-  int meth;  // 0 newer code, 2 older guideline, 3 masonry
-  int unit;  // masonry unit, 0 in concrete
-  Layout layout;
-  std::vector<int> kinds;  // requested kinds of action; a fatigue type takes its limits instead
-  int catC = 1;            // seismic category
-  bool mehrfach = false;   // multiple use
-  int search = 0;          // variable depth: 0 fixed, -1 every size, n the search of size n
-  bool offCentre = false;  // holes nearer the plate's left and upper sides
-  int moertel = 0;         // stand-off installation (0 none), 20 mm clear
-};
-
-const std::vector<Design>& designs() {
-  using L = Layout;
-  const std::vector<int> all{1, 5, 7, 8, 9, 10};
-  static const std::vector<Design> d{
-      {"wedge-newer-single", 22000, 0, 0, L::single, all, 1},
-      {"wedge-newer-edge-group", 22000, 0, 0, L::edgeGroup, all, 2},
-      {"wedge-older-single", 22000, 2, 0, L::single, all, 1},
-      {"wedge-older-edge-group", 22000, 2, 0, L::edgeGroup, all, 2},
-      {"wedge-older-edge-group-off-centre", 22000, 2, 0, L::edgeGroup, {1}, 1, false, 0, true},
-      {"wedge-method-1-edge-group", 22000, 1, 0, L::edgeGroup, all, 1},
-      {"wedge-method-1-single-stand-off", 22000, 1, 0, L::single, {1, 5}, 1, false, 0, false, 3},
-      {"wedge-newer-single-stand-off", 22000, 0, 0, L::single, {1}, 1, false, 0, false, 3},
-      {"bonded-newer-single-search", 44000, 0, 0, L::single, all, 1, false, 3},
-      {"bonded-newer-edge-group-search", 44000, 0, 0, L::edgeGroup, all, 2, false, 4},
-      {"bonded-older-edge-group-search", 44000, 2, 0, L::edgeGroup, all, 1, false, 4},
-      {"heavy-newer-edge-group-every-depth", 17100, 0, 0, L::edgeGroup, all, 1, false, -1},
-      {"screw-newer-single", 91100, 0, 0, L::single, all, 1},
-      {"screw-older-edge-group", 91100, 2, 0, L::edgeGroup, all, 2},
-      {"nuclear-newer-single", 65000, 0, 0, L::single, {1, 4}},
-      {"nuclear-newer-edge-group", 65000, 0, 0, L::edgeGroup, {1, 4}},
-      {"multiple-use-newer-edge-group", 15000, 0, 0, L::edgeGroup, {1}, 1, true},
-      {"multiple-use-older-single", 15000, 2, 0, L::single, {1}, 1, true},
-      {"fatigue-newer-single", 51000, 0, 0, L::single, {}},
-      {"fatigue-newer-edge-group", 51000, 0, 0, L::edgeGroup, {}},
-      {"masonry-unit-1-single", 69100, 3, 1, L::single, {1}},
-      {"masonry-unit-1-pair", 69100, 3, 1, L::masonryPair, {1}},
-      {"masonry-unit-5-pair", 69500, 3, 5, L::masonryPair, {1}},
-      {"masonry-unit-13-single", 69100, 3, 13, L::single, {1}},
-  };
-  return d;
-}
-
 TEST_F(Golden, EveryResultOfTheRecordedDesignsIsAsRecorded) {
-  using L = Layout;
   const bool write = writing();
   Record stored;
   if (!write) {
@@ -417,85 +349,9 @@ TEST_F(Golden, EveryResultOfTheRecordedDesignsIsAsRecorded) {
   std::unordered_map<std::string, golden::Dims> dims;
   golden::Dumper d(computed.lines, dims);
   for (const Design& g : designs()) {
-    const bool masonry = g.unit > 0;
-    newDesign(g.meth, g.unit);
-    DesignState& s = *S;
-    if (!masonry) {
-      s.fckCyl = 25, s.fckCube = 30, s.Gerissen = true, s.hBauteil = 250;
-    }
-    uDaten::getAnkerdaten(g.code);
-    ASSERT_EQ(s.Anker, g.code) << g.name;
-    if (g.search != 0) {
-      s.festhef = false;
-      s.user_dia = g.search > 0 ? g.search : 1;
-    }
-    s.checkMehrfach = g.mehrfach;
-    if (g.moertel > 0) {
-      s.moertel = g.moertel;
-      s.e = s.e1 = 20;
-    }
-    s.userCatC = g.catC;
-
-    // Arrangement: one anchor on a 150 plate; four at 180 on a 300 plate beside an edge
-    // 120 mm to the left (off centre: 40 mm from the left and upper plate sides); in masonry a pair along the bed joint
-    // at 250 between the two edges the unit starts with.
-    s.dub_pic = g.layout == L::single ? 0 : g.layout == L::edgeGroup ? 19 : 1;
-    uSteuerung::setRasterPos();
-    uSteuerung::setGruppe();
-    s.loch_sym = !g.offCentre;
-    s.lx1 = s.ly1 = 40;  // read only without symmetric holes
-    s.x = s.y = g.layout == L::edgeGroup ? 300 : g.layout == L::masonryPair ? 350 : 150;
-    s.t = g.layout == L::edgeGroup ? 20 : 15;
-    s.sx1 = g.layout == L::single ? 0 : g.layout == L::edgeGroup ? 180 : 250;
-    s.sy1 = g.layout == L::edgeGroup ? 180 : 0;
-    if (g.layout == L::edgeGroup) {
-      s.cx1 = 120;
-      s.RandLinks = true;
-      s.RandTyp = 1;
-    }
-    if (masonry) {
-      s.RandLinks = s.RandRechts = true;
-      s.RandTyp = 2;
-    }
-    uSteuerung::setAchsabstaende();
-    uSteuerung::setDuebelKoordinaten();
-
-    // Actions (N, Vx, Vy, Mx, My, Mz), the shear towards the edge.
-    std::vector<double> f = masonry                    ? std::vector<double>{0.8, 0.3, 0.2, 0, 0, 0}
-                            : g.layout == L::edgeGroup ? std::vector<double>{16, -6, 2.5, 0.6, 1.2, 0.3}
-                            : g.mehrfach               ? std::vector<double>{1.5, 0.5, 0, 0, 0, 0}
-                                                       : std::vector<double>{10, -4, 2, 0, 0, 0};
-    if (masonry && g.layout == L::masonryPair) f = {1.2, 0.4, 0, 0, 0, 0};
-    // Seismic and fire actions smaller than the static ones, so that some sizes pass them.
-    for (int a : g.kinds) {
-      const double k = a == artSeismic ? 0.6 : a >= artR30 ? 0.25 : 1.0;
-      std::vector<double> fa = f;
-      for (double& v : fa) v *= k;
-      loads(a, fa);
-    }
-    if (s.dyna) {
-      // Static limits of the fatigue search (eight cases) and the cyclic range; the group
-      // also has a cyclic shear away from its edge (edge failure minus sense and pry-out).
-      s.Fsdmin = {0, 0, 0, 0, 0, 0};
-      s.Fsdmax = {8, 2, 0, 0, 0.3, 0};
-      s.FEdmin = {1, 0, 0, 0, 0, 0};
-      s.FEdmax = {4, g.layout == L::edgeGroup ? 1.0 : 0.0, 0, 0, 0, 0};
-      for (int c = 1; c <= 6; ++c) s.dFd[c] = s.FEdmax[c] - s.FEdmin[c];
-      s.nZyklen = 4;
-    }
-
-    // The drivers as the result button chooses them.
-    uSteuerung::setDuebelKoordinaten();
-    uQEV::calc_Einwirkungen();
-    if (s.dyna)
-      uCalculation::calc_max_LF();
-    else if (!s.propVarHef || s.festhef)
-      uCalculation::Calculation(1, false);
-    else if (s.propOptHef)
-      uCalculation::Calculation_varhefAlle(1, false);
-    else
-      uCalculation::Calculation_TR029(1, false);
-    ASSERT_FALSE(s.fehler_kraefte) << g.name;
+    runDesign(g);
+    if (HasFatalFailure()) return;
+    const DesignState& s = *S;
 
     d.record(std::string("D ") + g.name + " " + std::to_string(g.code));
     GOLDEN_PRODUCT_FIELDS(GOLDEN_DUMP)

@@ -366,6 +366,100 @@ TEST_F(Concrete, EachRuleOnBothSidesOfItsBoundary) {
   }
 }
 
+// Rules 15 and 16 for each spacing and each edge on its own, at its minimum and 0.1 mm on
+// either side, in cold and under fire (R60): whichever spacing of the group or edge that
+// exists is short, the size is flagged. Minima 60 mm (spacing) and 50 mm (edge), under fire
+// 100 mm each; the group's other spacings are 300 mm, the other edges absent.
+TEST_F(Concrete, MinimaOfEverySpacingAndEveryEdgeOnBothSidesOfTheirLimit) {
+  struct Distance {
+    const char* name;
+    int gruppe;                  // a group that has this spacing; 1 for an edge
+    double DesignState::*value;  // the spacing or edge distance under test
+    bool DesignState::*edge;     // the edge flag, nullptr for a spacing
+  };
+  const Distance distances[] = {
+      {"sx1", 20, &DesignState::sx1, nullptr},
+      {"sx2", 30, &DesignState::sx2, nullptr},
+      {"sy1", 2, &DesignState::sy1, nullptr},
+      {"sy2", 3, &DesignState::sy2, nullptr},
+      {"cx1", 1, &DesignState::cx1, &DesignState::RandLinks},
+      {"cx2", 1, &DesignState::cx2, &DesignState::RandRechts},
+      {"cy1", 1, &DesignState::cy1, &DesignState::RandOben},
+      {"cy2", 1, &DesignState::cy2, &DesignState::RandUnten},
+  };
+  for (const bool fire : {false, true}) {
+    for (const Distance& d : distances) {
+      const bool spacing = d.edge == nullptr;
+      const double limit = fire ? 100 : spacing ? 60 : 50;
+      for (const double offset : {-0.1, 0.0, 0.1}) {
+        SetUp();
+        DesignState& s = st();
+        s.Gruppe = d.gruppe;
+        s.s_min_u[D] = 60;
+        s.c_min_u[D] = 50;
+        if (fire) {
+          s.fws = 2;
+          s.s_min_fi[D] = s.c_min_fi[D] = 100;
+          // Cold minima far below, so that only the fire rule can speak.
+          s.s_min_u[D] = s.c_min_u[D] = 10;
+        }
+        if (spacing) {
+          for (double DesignState::*other :
+               {&DesignState::sx1, &DesignState::sx2, &DesignState::sy1, &DesignState::sy2})
+            s.*other = 0;
+          if (d.gruppe == 30) s.sx1 = 300;
+          if (d.gruppe == 3) s.sy1 = 300;
+        } else {
+          s.*d.edge = true;
+        }
+        s.*d.value = limit + offset;
+        const std::string what =
+            std::string(d.name) + (fire ? " under fire" : "") + " at " + std::to_string(limit + offset);
+        EXPECT_EQ(funcTest(D), 1) << what;
+        const bool shortOf = offset < 0;
+        const std::string line = spacing ? std::string("Achsabstand zu klein! s_min") + (fire ? "_fi" : "") +
+                                               " >= " + std::to_string(static_cast<int>(limit)) + "mm"
+                                         : std::string("Randabstand zu klein! c_min") + (fire ? "_fi" : "") +
+                                               " >= " + std::to_string(static_cast<int>(limit)) + "mm";
+        EXPECT_EQ(list0(D), shortOf ? StringList{line} : StringList{}) << what;
+        EXPECT_EQ(spacing ? s.AchsCheck[D] : s.RandCheck[D], !shortOf) << what;
+        EXPECT_TRUE(spacing ? s.RandCheck[D] : s.AchsCheck[D]) << what;
+      }
+    }
+  }
+}
+
+// Each hole against its own plate edge: factors 1.2, 1.5, 2.0 and 2.5 on the 14 mm clearance
+// hole give minima of 16.8 (lx1), 21 (lx2), 28 (ly1) and 35 mm (ly2); the side under test lies
+// 0.001 mm short of its minimum, at it, or 0.001 mm beyond, the other sides at 50 mm.
+TEST_F(Concrete, EachHoleToPlateEdgeDistanceAgainstItsOwnMinimum) {
+  struct Side {
+    const char* name;
+    double DesignState::*distance;
+    double minimum;
+    const char* line;  // the reason when it is short
+  };
+  const std::string rim = "Durchgangsloch zu nah am Rand der Stahlplatte!";
+  const Side sides[] = {
+      {"lx1", &DesignState::lx1, 16.8, " min lx1 = 16,8mm; min lx2 = 21,0mm"},
+      {"lx2", &DesignState::lx2, 21.0, " min lx1 = 16,8mm; min lx2 = 21,0mm"},
+      {"ly1", &DesignState::ly1, 28.0, " min ly1 = 28,0mm; min ly2 = 35,0mm"},
+      {"ly2", &DesignState::ly2, 35.0, " min ly1 = 28,0mm; min ly2 = 35,0mm"},
+  };
+  for (const Side& side : sides)
+    for (const double offset : {-0.001, 0.0, 0.001}) {
+      SetUp();
+      DesignState& s = st();
+      recdub& r = s.dbdub[0];
+      r.llx_min1 = 1.2, r.llx_min2 = 1.5, r.lly_min1 = 2.0, r.lly_min2 = 2.5;
+      s.*side.distance = side.minimum + offset;
+      const bool shortOf = offset < 0;
+      EXPECT_EQ(funcTest(D), 1) << side.name << " " << offset;
+      EXPECT_EQ(s.StahlplattenCheck[D], !shortOf) << side.name << " " << offset;
+      EXPECT_EQ(list0(D), shortOf ? StringList{rim + side.line} : StringList{}) << side.name << " " << offset;
+    }
+}
+
 TEST_F(Concrete, SizeOutsideTheApprovalGetsNoFurtherChecks) {
   auto& s = st();
   s.boolApproval[D] = false;

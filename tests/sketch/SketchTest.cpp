@@ -100,6 +100,98 @@ TEST_F(ConcreteSketch, DimensionTextsAreNumbersOnTheDesignWindowAndLettersInTheD
   EXPECT_EQ(texts(d.layers.meta_mkvert), std::vector<std::string>{"h"});
 }
 
+// Every dimension chain of an asymmetric design: four edges of different distances, holes off
+// the plate centre with four different overhangs and two different spacings, in both turns of
+// the group of six. Each chain holds the value of each distance once, in the order along the
+// chain, and each text stands further along than the one before (left to right above and
+// below, top to bottom on the right and on the left): no chain shows the value of the
+// opposite side.
+TEST_F(ConcreteSketch, EveryDimensionChainShowsItsOwnDistancesInTheirPlaces) {
+  SetDecimalSeparator('.');
+  auto sixOf = [](int recdir) {
+    for (int k = 0; k <= 48; ++k) {
+      const recdub& r = state().dbdub[k];
+      if (r.recduebanz == 6 && r.recdir == recdir && !r.reclangloch && r.plattenform == 1368) return k;
+    }
+    return -1;
+  };
+  struct Case {
+    const char* name;
+    int recdir;  // 1: three columns in two rows; 2: two columns in three rows
+    double sx1, sx2, sy1, sy2;
+    std::vector<std::string> oben, rechts, unten, links;
+  };
+  // Edges cx1 60, cx2 85, cy1 110, cy2 150; overhangs lx1 35, lx2 55, ly1 45, ly2 65.
+  const Case cases[] = {
+      {"three columns",
+       1,
+       90,
+       110,
+       130,
+       0,
+       {"60", "90", "110", "85"},
+       {"110", "130", "150"},
+       {"35", "90", "110", "55", "290"},
+       {"45", "130", "65", "240"}},
+      {"three rows",
+       2,
+       140,
+       0,
+       70,
+       95,
+       {"60", "140", "85"},
+       {"110", "70", "95", "150"},
+       {"35", "140", "55", "230"},
+       {"45", "70", "95", "65", "275"}},
+  };
+  for (const Case& c : cases) {
+    const int k = sixOf(c.recdir);
+    ASSERT_GE(k, 0) << c.name;
+    arrangement(k);
+    DesignState& s = state();
+    s.loch_sym = false;
+    s.sx1 = c.sx1, s.sx2 = c.sx2, s.sy1 = c.sy1, s.sy2 = c.sy2;
+    s.lx1 = 35, s.lx2 = 55, s.ly1 = 45, s.ly2 = 65;
+    s.x = s.lx1 + s.sx1 + s.sx2 + s.lx2;
+    s.y = s.ly1 + s.sy1 + s.sy2 + s.ly2;
+    s.RandLinks = s.RandRechts = s.RandOben = s.RandUnten = true;
+    s.RandTyp = 4;
+    s.cx1 = 60, s.cx2 = 85, s.cy1 = 110, s.cy2 = 150;
+    const Sketch w = draw();
+    EXPECT_EQ(texts(w.layers.meta_mkoben), c.oben) << c.name;
+    EXPECT_EQ(texts(w.layers.meta_mkrechts), c.rechts) << c.name;
+    EXPECT_EQ(texts(w.layers.meta_mkunten), c.unten) << c.name;
+    EXPECT_EQ(texts(w.layers.meta_mklinks), c.links) << c.name;
+    // Along the chain: x grows above and in the first row below, y grows on the right and in
+    // the first row on the left (the last text below and on the left is the plate size).
+    auto places = [](const DisplayList& d) {
+      std::vector<TPoint> p;
+      for (const Op& o : d.ops)
+        if (o.kind == Op::text) p.push_back(o.pts[0]);
+      return p;
+    };
+    auto alongX = [&](const DisplayList& d, std::size_t n, const char* chain) {
+      const auto p = places(d);
+      for (std::size_t i = 1; i < n && i < p.size(); ++i) EXPECT_GT(p[i].X, p[i - 1].X) << c.name << ", " << chain;
+    };
+    auto alongY = [&](const DisplayList& d, std::size_t n, const char* chain) {
+      const auto p = places(d);
+      for (std::size_t i = 1; i < n && i < p.size(); ++i) EXPECT_GT(p[i].Y, p[i - 1].Y) << c.name << ", " << chain;
+    };
+    alongX(w.layers.meta_mkoben, c.oben.size(), "above");
+    alongY(w.layers.meta_mkrechts, c.rechts.size(), "right");
+    alongX(w.layers.meta_mkunten, c.unten.size() - 1, "below");
+    alongY(w.layers.meta_mklinks, c.links.size() - 1, "left");
+    // In the dialogs the same chains carry the names in the same places.
+    const Sketch d = draw("pbAbmessung");
+    const std::vector<std::string> letters = c.recdir == 1 ? std::vector<std::string>{"cx1", "sx1", "sx2", "cx2"}
+                                                           : std::vector<std::string>{"cx1", "sx1", "cx2"};
+    EXPECT_EQ(texts(d.layers.meta_mkoben), letters) << c.name;
+    EXPECT_EQ(texts(d.layers.meta_mklinks).front(), "ly1") << c.name;
+    EXPECT_EQ(texts(d.layers.meta_mkunten).front(), "lx1") << c.name;
+  }
+}
+
 TEST_F(ConcreteSketch, TheVerticalChainShowsPlateAndLayerWithAStandOff) {
   DesignState& s = state();
   s.moertel = 2, s.e = 10, s.t = 15;

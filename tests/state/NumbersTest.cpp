@@ -98,6 +98,28 @@ TEST(FormatFloat, PatternsWithTheLocaleSeparator) {
   EXPECT_EQ(FormatFloat("#,##0.0", 1234.56), "1.234,6");
 }
 
+TEST(DecimalText, PointsBetweenDigitsTakeTheLocaleSeparator) {
+  SepGuard g;
+  struct Case {
+    char sep;
+    const char* fixed;
+    const char* want;
+  } cases[] = {
+      {',', "3.00", "3,00"},
+      {',', "\xE2\x89\xA4 1.0", "\xE2\x89\xA4 1,0"},
+      {',', " M2.5 - M9", " M2,5 - M9"},
+      {',', "0.75\xC2\xB7", "0,75\xC2\xB7"},
+      {',', "1.2 c", "1,2 c"},
+      {',', "n. 1.", "n. 1."},  // no digit on both sides
+      {'.', "3.00", "3.00"},
+      {',', "", ""},
+  };
+  for (const auto& c : cases) {
+    SetDecimalSeparator(c.sep);
+    EXPECT_EQ(DecimalText(c.fixed), c.want) << c.fixed;
+  }
+}
+
 TEST(FloatToStr, GeneralFormatWith15And5Digits) {
   SepGuard g;
   SetDecimalSeparator('.');

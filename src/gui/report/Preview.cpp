@@ -14,6 +14,7 @@
 
 #include "files/FileCommands.h"
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
+#include "gui/report/DocumentExport.h"
 #include "gui/report/Printer.h"
 #include "gui/report/Replay.h"
 #include "gui/shell/EventGuard.h"
@@ -443,17 +444,23 @@ void TfrmPreview::zoomWholePage() {
       std::min((vp.width() - shadowDepth) / (page.width * k), (vp.height() - shadowDepth) / (page.height * k)) * 100);
 }
 
-void TfrmPreview::outputPdf(bool embedFonts) {
-  std::string path = services().files->askSave(L(8).toStdString(), "*.pdf", uDatei::pdfProposal());
+void TfrmPreview::saveAs(const std::string& title, const char* extension, const std::string& suggested,
+                         const std::function<bool(const QString&, QString*)>& write) {
+  std::string path = services().files->askSave(title, std::string("*.") + extension, suggested);
   if (path.empty()) return;
-  if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += ".pdf";
+  if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += std::string(".") + extension;
+  QString error;
+  if (!write(QString::fromStdString(path), &error))
+    services().messages->show(BoxKind::Error, uSprache::getText(1707) + " " + path + "\n" + error.toStdString(),
+                              uSprache::getText(280));
+}
+
+void TfrmPreview::outputPdf(bool embedFonts) {
   std::vector<uDruck_neu::Page> pages = reportStream_;
   if (menu_aktseite->isChecked() && current_ >= 1 && current_ <= pageCount())
     pages = {reportStream_[static_cast<std::size_t>(current_ - 1)]};
-  QString error;
-  if (!gui::writePdf(QString::fromStdString(path), pages, embedFonts, &error))
-    services().messages->show(BoxKind::Error, uSprache::getText(1707) + " " + path + "\n" + error.toStdString(),
-                              uSprache::getText(280));
+  saveAs(L(8).toStdString(), "pdf", uDatei::pdfProposal(),
+         [&](const QString& path, QString* error) { return gui::writePdf(path, pages, embedFonts, error); });
 }
 
 void TfrmPreview::OKBtnClick() {
@@ -461,10 +468,15 @@ void TfrmPreview::OKBtnClick() {
   struct Restore {
     ~Restore() { services().progress->busy(false); }
   } restore;
-  if (ckb_word->isChecked() || ckb_excel->isChecked()) {
-    // The word-processor and spreadsheet writers are not part of this build.
-    gui::notAvailable(ckb_excel->isChecked() ? "Excel - Dokument" : "Word - Dokument");
-    if (ckb_excel->isChecked()) return;
+  // The further formats write the whole report as it is shown; the spreadsheet takes the
+  // place of the PDF or the printer.
+  if (ckb_word->isChecked())
+    saveAs(ckb_word->text().toStdString(), "odt", "",
+           [this](const QString& path, QString* error) { return gui::writeOdt(path, reportStream_, error); });
+  if (ckb_excel->isChecked()) {
+    saveAs(ckb_excel->text().toStdString(), "xlsx", "",
+           [this](const QString& path, QString* error) { return gui::writeXlsx(path, reportStream_, error); });
+    return;
   }
   if (rb_pdf->isChecked() || rb_pdf_schrift->isChecked()) {
     outputPdf(rb_pdf_schrift->isChecked());

@@ -1,7 +1,8 @@
 #pragma once
 // The print preview TfrmPreview: the report of the size druckDNr as page pictures, with page
 // navigation, zoom, the print options that change the report's content, the project header
-// button and the output to a PDF file (with or without embedded fonts) or to the printer.
+// button and the output to a PDF file (with or without embedded fonts) or to the printer; in
+// the internal mode also to an OpenDocument text and a spreadsheet workbook.
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "report/PageList.h"
@@ -95,6 +98,10 @@ class TfrmPreview : public QDialog {
   bool keyDown(int key, Qt::KeyboardModifiers mods);
   bool keyPress(const QString& text, int key);
   void outputPdf(bool embedFonts);
+  // The save dialog for one output format (with a proposed name or none), then its writer; an
+  // error box when it fails.
+  void saveAs(const std::string& title, const char* extension, const std::string& suggested,
+              const std::function<bool(const QString&, QString*)>& write);
   // The pages shown to the printer, with the main window's progress bar; Esc between two pages
   // stops the job.
   void printReport();

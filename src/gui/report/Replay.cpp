@@ -108,6 +108,31 @@ QImage pageImage(const uDruck_neu::Page& page, double dpi) {
   return img;
 }
 
+QImage opImage(const uDruck_neu::PageOp& op, double dpi, QRectF* area) {
+  QRectF r;
+  uDruck_neu::PageOp shifted = op;
+  if (const auto* pic = std::get_if<uDruck_neu::PictureOp>(&op)) {
+    if (picture(pic->file).isNull()) return {};
+    r = QRectF(QPointF(pic->x1, pic->y1), QPointF(pic->x2, pic->y2)).normalized();
+    auto& q = std::get<uDruck_neu::PictureOp>(shifted);
+    q.x1 -= r.x(), q.x2 -= r.x(), q.y1 -= r.y(), q.y2 -= r.y();
+  } else if (const auto* sk = std::get_if<uDruck_neu::SketchOp>(&op)) {
+    r = QRectF(QPointF(sk->x1, sk->y1), QPointF(sk->x2, sk->y2)).normalized();
+    r |= QRectF(QPointF(sk->ax1, sk->ay1), QPointF(sk->ax2, sk->ay2)).normalized();
+    auto& q = std::get<uDruck_neu::SketchOp>(shifted);
+    q.x1 -= r.x(), q.x2 -= r.x(), q.ax1 -= r.x(), q.ax2 -= r.x();
+    q.y1 -= r.y(), q.y2 -= r.y(), q.ay1 -= r.y(), q.ay2 -= r.y();
+  } else {
+    return {};
+  }
+  if (area) *area = r;
+  uDruck_neu::Page alone;
+  alone.width = r.width();
+  alone.height = r.height();
+  alone.ops.push_back(shifted);
+  return pageImage(alone, dpi);
+}
+
 namespace {
 
 // A picture for the file without embedded fonts: a JPEG file as it stands, any other picture

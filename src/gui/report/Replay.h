@@ -20,6 +20,11 @@ void paintPage(QPainter& p, const uDruck_neu::Page& page);
 // The page as a picture at the given resolution (white sheet).
 QImage pageImage(const uDruck_neu::Page& page, double dpi);
 
+// A picture of the page, or the place of the sketch with its load arrows, by itself: its
+// rectangle on the sheet in mm (area) and its picture at the given resolution (white ground).
+// Null for any other operation or a picture file that cannot be read.
+QImage opImage(const uDruck_neu::PageOp& op, double dpi, QRectF* area);
+
 // Writes the pages as a PDF file: through a temporary file renamed over the old one, so a
 // failed write keeps the previous file. Embedded fonts (the TrueType faces, subset) or the
 // standard PDF faces without embedding. False with the reason in error.

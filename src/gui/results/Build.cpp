@@ -5,6 +5,7 @@
 #include "gui/results/ResultsWindow.h"
 #include "gui/results/ScrollBars.h"
 #include "gui/shell/Help.h"
+#include "state/Numbers.h"
 
 namespace qev {
 
@@ -142,12 +143,12 @@ void TfrmErgebnis_neu::build() {
     label(pn, n.heading, 28, 4, 96, 20);
     valueBox(pn, n.zug, 10, 28);
     lessThan(pn, 56, 28);
-    label(pn, "", 68, 28, 24, 18)->setText("1,0");
+    label(pn, "", 68, 28, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
     mark(pn, n.zugMark, 98, 27);
     auto* sub = make<QFrame>(pn, n.sub, 0, 50, 128, 46);
     valueBox(sub, n.quer, 10, 0);
     lessThan(sub, 56, 0);
-    label(sub, "", 68, 0, 24, 18)->setText("1,0");
+    label(sub, "", 68, 0, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
     mark(sub, n.querMark, 98, -1);
     valueBox(sub, n.inter, 10, 22);
     auto* sign = lessThan(sub, 56, 22);
@@ -162,12 +163,12 @@ void TfrmErgebnis_neu::build() {
   label(pn4, "lblStahlversagenDyn", 8, 26, 120, 14);
   valueBox(pn4, "sctStatusStahl", 10, 42);
   lessThan(pn4, 56, 42);
-  label(pn4, "", 68, 42, 24, 18)->setText("1,0");
+  label(pn4, "", 68, 42, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
   mark(pn4, "img_StatusStahl", 98, 41);
   label(pn4, "lblBetonversagenDyn", 8, 64, 120, 14);
   valueBox(pn4, "sctStatusBeton", 10, 80);
   lessThan(pn4, 56, 80);
-  label(pn4, "", 68, 80, 24, 18)->setText("1,0");
+  label(pn4, "", 68, 80, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
   mark(pn4, "img_StatusBeton", 98, 79);
   gb_schnittkraefte = make<QGroupBox>(tb0_loads, "gb_schnittkraefte", 0, 168, 632, 244);
   auto* pnImage2 = make<QFrame>(gb_schnittkraefte, "pnImage2", 6, 18, 98, 98);
