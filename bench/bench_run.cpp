@@ -19,8 +19,8 @@
 // calc_max_LF of 22000 5.96 -> 4.12 ms (7.46 -> 5.24 ms), of 51000 6.17 -> 4.18 ms (6.23 -> 4.18
 // ms); the run's own reset 7.2 -> 7.3 µs. The budgets of 30 µs and 2 ms are not met without
 // changing results: of a Calculation's time the tension distribution's Newton iteration (once
-// per size: the anchors' areas differ) and the run's reset take a sixth and an eighth, the
-// concrete edge check a fifth; of a fatigue case's instructions (21 000 per size) the concrete
+// per size: the anchors' areas differ), the concrete edge check and the run's reset take about
+// a seventh each; of a fatigue case's instructions (21 000 per size) the concrete
 // edge check a third (its rows' actions change with the shear combination), the tension checks
 // a seventh, the shear distributions of the first tension combination a tenth.
 #include <benchmark/benchmark.h>
