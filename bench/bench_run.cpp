@@ -8,14 +8,21 @@
 //   three sizes of the fatigue type 51000. Budget: 2 ms.
 // - The result resets: the full pair, and the reset a run does after another run (only the
 //   slots and kinds that run wrote).
-// Measured (Release, best of five rounds interleaved with the build before this work, CPU time,
-// on the machine shared with other builds): Calculation 168 -> 98 µs; varhefAlle 97100
+// Measured (Release, CPU time, on the machine shared with other builds), first round (best of
+// five rounds interleaved with the build before): Calculation 168 -> 98 µs; varhefAlle 97100
 // 1.30 -> 0.99 ms, 71900 5.57 -> 4.49 ms, 80200 3.80 -> 2.91 ms; calc_max_LF of 22000 10.9 ->
 // 6.95 ms (with the cyclic part 13.2 -> 8.8 ms), of 51000 13.9 -> 7.2 ms (13.8 -> 7.4 ms); the
-// full resets 63 µs, the run's own reset 8.5 µs. The budgets of 30 µs and 2 ms are not met: of
-// a Calculation's instructions the concrete edge check and the tension distribution's iteration
-// (every size and kind) take a fifth each; of the fatigue search's the concrete edge check a
-// third, the tension and the pry-out checks a sixth each.
+// full resets 63 µs, the run's own reset 8.5 µs. Second round (the parts of the checks kept in
+// a run, the tension distribution of a size shared by kinds with the same actions; best of five
+// rounds for Calculation, varhefAlle and FatigueSearch51000, of three for calc_max_LF): Calculation
+// 80 -> 56 µs; varhefAlle 97100 0.81 -> 0.63 ms, 71900 3.69 -> 2.39 ms, 80200 2.49 -> 1.62 ms;
+// calc_max_LF of 22000 5.96 -> 4.12 ms (7.46 -> 5.24 ms), of 51000 6.17 -> 4.18 ms (6.23 -> 4.18
+// ms); the run's own reset 7.2 -> 7.3 µs. The budgets of 30 µs and 2 ms are not met without
+// changing results: of a Calculation's time the tension distribution's Newton iteration (once
+// per size: the anchors' areas differ), the concrete edge check and the run's reset take about
+// a seventh each; of a fatigue case's instructions (21 000 per size) the concrete
+// edge check a third (its rows' actions change with the shear combination), the tension checks
+// a seventh, the shear distributions of the first tension combination a tenth.
 #include <benchmark/benchmark.h>
 
 #include "BenchDesign.h"

@@ -5,11 +5,17 @@
 // best round. Counters: the slowest type (its code and time) and the median over the types,
 // in milliseconds; the time column is one round over all types.
 // Budget: slowest type 2 ms, median 1 ms.
-// Measured (Release, best of five rounds interleaved with the build before this work, on the
-// machine shared with other builds): slowest 10.99 -> 8.36 ms (71800, 71900, 82800, 82900: some
-// 2000 depths each, 4.2 µs a depth), median 6.68 -> 5.26 ms. Not met: of a depth's work the
-// concrete edge check takes a quarter, the pry-out check a fifth, the tension checks a quarter,
-// loading the product data, the size's admissibility and the distributions' reuse the rest.
+// Measured (Release, best of five rounds interleaved with the build before, on the machine shared
+// with other builds): first round 10.99 -> 8.36 ms slowest, 6.68 -> 5.26 ms median; second round
+// (the parts of the checks kept within the search, the distributions across kinds) slowest 7.54
+// -> 4.86 ms (71800, 71900, 82800, 82900: 2011 depths each, 2.4 µs a depth), median 4.69 -> 3.04
+// ms. Not met, and not without changing results: a depth still takes some 29 000 instructions,
+// most of them in what changes with the depth. The concrete edge check (28 %) forms its rows'
+// actions again (a kept copy, checked against its inputs, costs about as much as forming them)
+// and raises l_f, which grows with the depth up to its cap, to two powers per row; the pry-out
+// cone's shares (21 %) and the cone and splitting areas (21 %) change with 3 h_ef at every
+// depth; the size's admissibility, the product data, the distributions' reuse, the reset and
+// the verdict take the rest. pow alone, on arguments that change with the depth, a tenth.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -16,6 +16,10 @@ void AuswertungStatusQuerzug(int DNr, int Art);
 // no edge at all it is the characteristic edge distance c'cr,Np (so psi_s,Np = 1).
 void setCminVi(int DNr, int Art);
 
+// Whether a shear force counts: rounded to 8 decimals, halves away from zero, it is above 0
+// (the same as std::round(v * 1e8) / 1e8 > 0, without the rounding).
+inline bool aboveZero8(double v) { return v * 1e8 >= 0.5; }
+
 // Number of anchors whose resultant shear is above zero; set by the driver. The working
 // values below live in the design state's working group; these names reach them.
 extern int& querzug_dub;

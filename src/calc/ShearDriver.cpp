@@ -13,8 +13,6 @@ using namespace qev;
 int& querzug_dub = state().querzug_dub;
 
 namespace {
-double round8(double v) { return std::round(v * 1e8) / 1e8; }
-
 // Raster column (1..3) and row (1..3) of a cell 1..9.
 int spalte(int cell) { return (cell - 1) % 3 + 1; }
 int zeile(int cell) { return (cell - 1) / 3 + 1; }
@@ -33,7 +31,7 @@ void setCminVi(int DNr, int Art) {
   const bool irgendeinRand = S.cx1 > 0 || S.cx2 > 0 || S.cy1 > 0 || S.cy2 > 0;
   const double ohneRand = fccrNpOhneRand(DNr, Art);
   for (int i = 1; i <= dub.recduebanz; ++i) {
-    if (!(round8(S.var_DuebelQ_res[DNr][Art][i]) > 0)) continue;
+    if (!aboveZero8(S.var_DuebelQ_res[DNr][Art][i])) continue;
     if (!irgendeinRand) {
       S.var_cmin_vi[DNr][Art][i] = ohneRand;
       continue;
@@ -77,7 +75,7 @@ void calcQuerzug(int DNr, int Art) {
   querzug_dub = 0;
   for (int i = 1; i <= dub.recduebanz; ++i) {
     const double q = S.var_DuebelQ_res[DNr][Art][i];
-    if (round8(q) > 0) ++querzug_dub;
+    if (aboveZero8(q)) ++querzug_dub;
     if (S.boolTestlauf)
       S.varTestlaufListe.push_back(" var_DuebelQ_Res[DNr,Art," + IntToStr(i) + "] = " + FloatToStr(q));
   }

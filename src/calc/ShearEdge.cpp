@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/CheckReuse.h"
 #include "calc/Shear.h"
 #include "calc/ShearTrace.h"
 #include "state/Numbers.h"
@@ -167,15 +168,15 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     S.var_k1cV[DNr][Art] = k1;
     // EN 1992-4, eq. (7.41) to (7.43); ETAG 001 Annex C, eq. (5.8a) to (5.8c).
     const double lf = effectiveLength(DNr), d = S.dnom[DNr];
-    const double alpha = 0.1 * std::pow(lf / C1, 0.5), beta = 0.1 * std::pow(d / C1, 0.2);
+    const double alpha = 0.1 * reusedPow(lf / C1, 0.5), beta = 0.1 * reusedPow(d / C1, 0.2);
     const double fck = S.varCalcMeth < 2 ? S.fckCyl : S.fckCube;
-    double V0 = k1 * std::pow(d, alpha) * std::pow(lf, beta) * std::sqrt(fck) * std::pow(C1, 1.5) / 1000.0;
+    double V0 = k1 * reusedPow(d, alpha) * reusedPow(lf, beta) * std::sqrt(fck) * reusedPow(C1, 1.5) / 1000.0;
     const double fckfi = S.varCalcMeth > 1 ? 25.0 : 20.0;
     if (Art == 4) V0 *= 0.75;
     if (Art >= 7 && Art <= 9)
-      V0 = (0.25 * k1) * std::pow(d, alpha) * std::pow(lf, beta) * std::sqrt(fckfi) * std::pow(C1, 1.5) / 1000.0;
+      V0 = (0.25 * k1) * reusedPow(d, alpha) * reusedPow(lf, beta) * std::sqrt(fckfi) * reusedPow(C1, 1.5) / 1000.0;
     if (Art == 10)
-      V0 = (0.2 * k1) * std::pow(d, alpha) * std::pow(lf, beta) * std::sqrt(fckfi) * std::pow(C1, 1.5) / 1000.0;
+      V0 = (0.2 * k1) * reusedPow(d, alpha) * reusedPow(lf, beta) * std::sqrt(fckfi) * reusedPow(C1, 1.5) / 1000.0;
     S.var_V0Rkc[DNr][Art][Ri][eb] = V0;
     const double hs = std::min(1.5 * C1, h);
     double AcV;
@@ -187,7 +188,7 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     S.var_AcV[DNr][Art][Ri][eb] = AcV;
     S.var_A0cV[DNr][Art][Ri][eb] = A0cV;
     const double psi_s = S.RandTyp < 2 ? 1.0 : std::min(1.0, 0.7 + 0.3 * C2 / (1.5 * C1));
-    const double psi_h = std::max(1.0, std::pow(1.5 * C1 / h, 0.5));
+    const double psi_h = std::max(1.0, reusedPow(1.5 * C1 / h, 0.5));
     S.var_Psi_sV[DNr][Art][Ri][eb] = psi_s;
     S.var_Psi_hV[DNr][Art][Ri][eb] = psi_h;
     const double psi_re = getPsi_reV(DNr, Art);
@@ -201,8 +202,11 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     const double ev[3] = {0, evrel1[eb], evrel2[eb]};
     const double al[3] = {0, alphaVrel1[eb], alphaVrel2[eb]};
     double u[3] = {0, 0, 0};
+    // The angles of a row do not change with the depth: psi_alpha,V is kept for them.
+    const double pA[3] = {0, reused<&psiAlpha>(al[1], f), reused<&psiAlpha>(al[2], f)};
+    const double pE[3] = {0, psiEc(ev[1]), psiEc(ev[2])};
     for (int k = 1; k <= 2; ++k) {
-      double V = V0 * AcV / A0cV * psi_s * psi_h * psiAlpha(al[k], f) * psiEc(ev[k]) * psi_re;
+      double V = V0 * AcV / A0cV * psi_s * psi_h * pA[k] * pE[k] * psi_re;
       if (Art == 3) V *= S.nfatV[DNr][S.nZyklen];
       u[k] = R[k] / (V / gam);
     }
@@ -210,7 +214,7 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     S.var_alphaV_rel[DNr][Art][Ri][eb] = al[g];
     S.var_ev_rel[DNr][Art][Ri][eb] = ev[g];
     S.var_V_rel_sd[DNr][Art][Ri][eb] = R[g];
-    const double pa = psiAlpha(al[g], f), pe = psiEc(ev[g]);
+    const double pa = pA[g], pe = pE[g];
     S.var_Psi_AlphaV[DNr][Art][Ri][eb] = pa;
     S.var_Psi_ecV[DNr][Art][Ri][eb] = pe;
     S.var_psiTorsion[DNr][Art][Ri] = S.varCalcMeth > 1 ? 1.0 : getPsiTorsion(DNr, Art, Ri);

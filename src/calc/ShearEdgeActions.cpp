@@ -2,7 +2,9 @@
 // placed on the 3 x 3 raster, gathered onto the row under verification, and the row's
 // resultant, the eccentricity of its components towards the edge and its angle to the edge
 // normal are formed.
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/Shear.h"
 #include "calc/ShearTrace.h"
@@ -78,15 +80,208 @@ constexpr int kZeilen[5][4][3] = {
 int normalIndex(int Rand) { return (Rand == 1 || Rand == 3) ? 1 : 2; }
 double normalSign(int Rand) { return (Rand == 1 || Rand == 2) ? 1.0 : -1.0; }
 
-int zeileVon(int Rand, int cell) {
-  for (int e = 1; e <= 3; ++e)
-    for (int i = 0; i < 3; ++i)
-      if (kZeilen[Rand][e][i] == cell) return e;
-  return 0;
+// Row 1..3 of each cell 1..9 seen from each edge (0 for none): kZeilen turned round.
+constexpr std::array<std::array<int, 10>, 5> kZeileVon = [] {
+  std::array<std::array<int, 10>, 5> z{};
+  for (int Rand = 1; Rand <= 4; ++Rand)
+    for (int e = 1; e <= 3; ++e)
+      for (int i = 0; i < 3; ++i) z[static_cast<std::size_t>(Rand)][static_cast<std::size_t>(kZeilen[Rand][e][i])] = e;
+  return z;
+}();
+
+// Rand 1..4, cell 1..9.
+int zeileVon(int Rand, int cell) { return kZeileVon[static_cast<std::size_t>(Rand)][static_cast<std::size_t>(cell)]; }
+
+// The four working arrays of a row: the normal and parallel components of load sets 1 and 2.
+enum Set { setX1, setY1, setX2, setY2 };
+Set setOf(int idx, int lastSet) { return static_cast<Set>((lastSet == 2 ? 2 : 0) + (idx == 1 ? 0 : 1)); }
+
+// Everything one call writes for its row Ebene: the row's column of the four working arrays
+// (the cells it does not write keep the values they had), the numbers of the row's anchors
+// (added to the row's list), and with an active cell in the row its reference point, the lever
+// arms about it and the row's moment, resultant, e_V and angle in both load sets.
+struct RowActions {
+  Arr<Arr<double, 1, 9>, 0, 3> q;  // [set][cell]: the row's column of the working arrays
+  std::string beteil;
+  bool flag = false;
+  Arr<double, 1, 9> hebelX, hebelY;
+  double spX = 0, spY = 0;
+  std::array<double, 3> M{}, R{}, ev{}, al{};  // [load set 1..2]
+  std::array<bool, 3> alSet{};
+};
+
+// The lever arms of the anchors' cells about a reference point (setHebelarme).
+void hebel(double SpEbX, double SpEbY, Arr<double, 1, 9>& hx, Arr<double, 1, 9>& hy) {
+  const DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  hx.clear();
+  hy.clear();
+  for (int k = 1; k <= dub.recduebanz; ++k) {
+    const int p = dub.recdubpos[k];
+    if (p < 1 || p > 9) continue;
+    const int col = (p - 1) % 3, row = (p - 1) / 3;
+    double x = -S.x / 2 - SpEbX + S.lx1;
+    if (col >= 1) x += S.sx1;
+    if (col >= 2) x += S.sx2;
+    double y = S.y / 2 - SpEbY - S.ly1;
+    if (row >= 1) y -= S.sy1;
+    if (row >= 2) y -= S.sy2;
+    hx[p] = x;
+    hy[p] = y;
+  }
 }
 
-double& comp(Arr<Arr<double, 1, 3>, 1, 9>& X, Arr<Arr<double, 1, 3>, 1, 9>& Y, int idx, int cell, int e) {
-  return idx == 1 ? X[cell][e] : Y[cell][e];
+// Forms what the call for row Ebene writes; r.q holds the row's column before the call.
+void formRow(int DNR, int Art, int Rand, int Ebene, bool sammeln, RowActions& r) {
+  DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  const Arr<Arr<double, 1, 2>, 1, 6>&Kraftq = S.var_DuebelQi[DNR][Art], &KraftqV = S.var_DuebelQVi[DNR][Art];
+  const Fixed4 factorUmklappen = S.varCalcMeth > 1 ? 0.4 : 0.5;
+  auto q = [&r](Set set, int cell) -> double& { return r.q[set][cell]; };
+  auto zelleAktiv = [&](int cell) { return dub.recLochArt[cell][0] == 1.0 || dub.recLochArt[cell][1] == 1.0; };
+  for (int i = 0; i < 3; ++i) r.flag = r.flag || zelleAktiv(kZeilen[Rand][Ebene][i]);
+  for (int k = 1; k <= dub.recduebanz; ++k) {
+    const int p = dub.recdubpos[k];
+    if (p < 1 || p > 9 || zeileVon(Rand, p) != Ebene) continue;
+    if (!r.beteil.empty()) r.beteil += ',';
+    r.beteil += static_cast<char>('0' + k);  // k is 1..6
+  }
+  if (!r.flag) return;
+  const int ni = normalIndex(Rand), pi = 3 - ni;
+  const double sg = normalSign(Rand);
+  // Placing.
+  for (int k = 1; k <= dub.recduebanz; ++k) {
+    const int p = dub.recdubpos[k];
+    if (p < 1 || p > 9) continue;
+    const int z = zeileVon(Rand, p);
+    double n = 0, par = 0;
+    if (z == Ebene) {
+      n = Kraftq[k][ni];
+      par = Kraftq[k][pi];
+    } else if (z > Ebene) {
+      n = KraftqV[k][ni];
+    }
+    q(setOf(ni, 1), p) = n;
+    q(setOf(pi, 1), p) = par;
+    q(setOf(ni, 2), p) = n;
+    q(setOf(pi, 2), p) = par;
+  }
+  // Gathering along each raster line onto the row's cell.
+  for (int i = 0; i < 3; ++i) {
+    const int front = kZeilen[Rand][Ebene][i];
+    double sum = q(setOf(ni, 1), front);
+    for (int e = Ebene + 1; e <= 3; ++e) {
+      const int hinten = kZeilen[Rand][e][i];
+      if (sammeln) sum += q(setOf(ni, 1), hinten);
+      q(setOf(ni, 1), hinten) = 0;
+      q(setOf(ni, 2), hinten) = 0;
+    }
+    if (dub.recLochArt[front][ni - 1] == 0) sum = 0;
+    if (sg * sum < 0) sum = 0;
+    q(setOf(ni, 1), front) = sum;
+    q(setOf(ni, 2), front) = sum;
+  }
+  bool flagPositiv = false, flagNegativ = false;
+  for (int i = 0; i < 3; ++i) {
+    const double par = q(setOf(pi, 1), kZeilen[Rand][Ebene][i]);
+    flagPositiv = flagPositiv || par > 0;
+    flagNegativ = flagNegativ || par < 0;
+  }
+  if (flagPositiv && flagNegativ) {
+    for (int i = 0; i < 3; ++i) {
+      const int c = kZeilen[Rand][Ebene][i];
+      const double par = q(setOf(pi, 1), c);
+      if (par == 0) continue;
+      const int set = par > 0 ? 1 : 2;
+      const Fixed4 n = q(setOf(ni, set), c);
+      const Fixed4 add = factorUmklappen.toDouble() * std::fabs(par);
+      const std::int64_t raw = sg > 0 ? n.raw() + add.raw() : n.raw() - add.raw();
+      q(setOf(ni, set), c) = Fixed4::fromRaw(raw).toDouble();
+      q(setOf(pi, set), c) = 0;
+    }
+  }
+  // Reference point of the row: mean position of its active cells about the plate centre.
+  hebel(0, 0, r.hebelX, r.hebelY);
+  double sx = 0, sy = 0;
+  int m = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int c = kZeilen[Rand][Ebene][i];
+    if (zelleAktiv(c)) {
+      sx += r.hebelX[c];
+      sy += r.hebelY[c];
+      ++m;
+    }
+  }
+  r.spX = sx / m;  // m > 0: the row has an active cell
+  r.spY = sy / m;
+  hebel(r.spX, r.spY, r.hebelX, r.hebelY);
+  for (int set = 1; set <= 2; ++set) {
+    const Set X = setOf(1, set), Y = setOf(2, set);
+    double mom = 0, sumX = 0, sumY = 0;
+    for (int c = 1; c <= 9; ++c) {
+      mom += q(Y, c) * r.hebelX[c] - q(X, c) * r.hebelY[c];
+      sumX += q(X, c);
+      sumY += q(Y, c);
+    }
+    const auto k = static_cast<std::size_t>(set);
+    r.M[k] = mom;
+    r.R[k] = std::sqrt(sumX * sumX + sumY * sumY);
+    const double nrm = ni == 2 ? sumY : sumX, prl = ni == 2 ? sumX : sumY;
+    if (nrm == 0) {
+      if (prl != 0) r.al[k] = kPi / 2, r.alSet[k] = true;
+    } else {
+      r.al[k] = std::fabs(std::atan(prl / nrm)), r.alSet[k] = true;
+    }
+    // e_V along the edge (EN 1992-4 (7.48), Figure 7.14; ETAG 001 Annex C 5.2.3.4): where the
+    // line of action of the components towards the edge crosses the row. Dividing by the
+    // resultant would let the parallel part shrink e_V and raise psi_ec,V. The parallel
+    // components add no moment: the row's cells lie on one line parallel to the edge.
+    r.ev[k] = nrm == 0 ? 0 : std::fabs(mom / nrm);
+  }
+}
+
+Arr<Arr<double, 1, 3>, 1, 9>& workingSet(Set set) {
+  switch (set) {
+    case setX1:
+      return transQX1;
+    case setY1:
+      return transQY1;
+    case setX2:
+      return transQX2;
+    default:
+      return transQY2;
+  }
+}
+
+// The row's column of the working arrays (the first row clears them first).
+void column(int Ebene, Arr<Arr<double, 1, 9>, 0, 3>& q) {
+  for (int set = setX1; set <= setY2; ++set) {
+    const Arr<Arr<double, 1, 3>, 1, 9>& a = workingSet(static_cast<Set>(set));
+    for (int c = 1; c <= 9; ++c) q[set][c] = a[c][Ebene];
+  }
+}
+
+void writeRow(int Ebene, const RowActions& r) {
+  DesignState& S = state();
+  for (int set = setX1; set <= setY2; ++set) {
+    Arr<Arr<double, 1, 3>, 1, 9>& a = workingSet(static_cast<Set>(set));
+    if (Ebene == 1) a.clear();
+    for (int c = 1; c <= 9; ++c) a[c][Ebene] = r.q[set][c];
+  }
+  if (!r.beteil.empty()) {
+    if (!beteilDuebel[Ebene].empty()) beteilDuebel[Ebene] += ",";
+    beteilDuebel[Ebene] += r.beteil;
+  }
+  if (!r.flag) return;
+  S.hebelPosEbeneX = r.hebelX;
+  S.hebelPosEbeneY = r.hebelY;
+  S.SpEbeneX[Ebene] = r.spX;
+  S.SpEbeneY[Ebene] = r.spY;
+  Moment1[Ebene] = r.M[1], Moment2[Ebene] = r.M[2];
+  Resultierende1[Ebene] = r.R[1], Resultierende2[Ebene] = r.R[2];
+  evrel1[Ebene] = r.ev[1], evrel2[Ebene] = r.ev[2];
+  if (r.alSet[1]) alphaVrel1[Ebene] = r.al[1];
+  if (r.alSet[2]) alphaVrel2[Ebene] = r.al[2];
 }
 
 void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
@@ -94,126 +289,12 @@ void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
   const recdub& dub = S.dbdub[S.dub_pic];
   if (Rand < 1 || Rand > 4) throwRange(Rand, 1, 4, "edge");
   if (Ebene < 1 || Ebene > 3) throwRange(Ebene, 1, 3, "row");
-  Arr<Arr<double, 1, 2>, 1, 6> Kraftq, KraftqV;
-  const Fixed4 factorUmklappen = S.varCalcMeth > 1 ? 0.4 : 0.5;
-  for (int k = 1; k <= dub.recduebanz; ++k) {
-    Kraftq[k] = S.var_DuebelQi[DNR][Art][k];
-    KraftqV[k] = S.var_DuebelQVi[DNR][Art][k];
-  }
-  if (Ebene == 1) {
-    transQX1.clear();
-    transQY1.clear();
-    transQX2.clear();
-    transQY2.clear();
-  }
-  auto zelleAktiv = [&](int cell) { return dub.recLochArt[cell][0] == 1.0 || dub.recLochArt[cell][1] == 1.0; };
-  bool flag = false;
-  for (int i = 0; i < 3; ++i) flag = flag || zelleAktiv(kZeilen[Rand][Ebene][i]);
-  for (int k = 1; k <= dub.recduebanz; ++k) {
-    const int p = dub.recdubpos[k];
-    if (p < 1 || p > 9 || zeileVon(Rand, p) != Ebene) continue;
-    if (!beteilDuebel[Ebene].empty()) beteilDuebel[Ebene] += ",";
-    beteilDuebel[Ebene] += IntToStr(k);
-  }
-  if (flag) {
-    const int ni = normalIndex(Rand), pi = 3 - ni;
-    const double sg = normalSign(Rand);
-    // Placing.
-    for (int k = 1; k <= dub.recduebanz; ++k) {
-      const int p = dub.recdubpos[k];
-      if (p < 1 || p > 9) continue;
-      const int z = zeileVon(Rand, p);
-      double n = 0, par = 0;
-      if (z == Ebene) {
-        n = Kraftq[k][ni];
-        par = Kraftq[k][pi];
-      } else if (z > Ebene) {
-        n = KraftqV[k][ni];
-      }
-      comp(transQX1, transQY1, ni, p, Ebene) = n;
-      comp(transQX1, transQY1, pi, p, Ebene) = par;
-      comp(transQX2, transQY2, ni, p, Ebene) = n;
-      comp(transQX2, transQY2, pi, p, Ebene) = par;
-    }
-    // Gathering along each raster line onto the row's cell.
-    for (int i = 0; i < 3; ++i) {
-      const int front = kZeilen[Rand][Ebene][i];
-      double sum = comp(transQX1, transQY1, ni, front, Ebene);
-      for (int e = Ebene + 1; e <= 3; ++e) {
-        const int hinten = kZeilen[Rand][e][i];
-        if (!(neu && S.boolRingspalt)) sum += comp(transQX1, transQY1, ni, hinten, Ebene);
-        comp(transQX1, transQY1, ni, hinten, Ebene) = 0;
-        comp(transQX2, transQY2, ni, hinten, Ebene) = 0;
-      }
-      if (dub.recLochArt[front][ni - 1] == 0) sum = 0;
-      if (sg * sum < 0) sum = 0;
-      comp(transQX1, transQY1, ni, front, Ebene) = sum;
-      comp(transQX2, transQY2, ni, front, Ebene) = sum;
-    }
-    bool flagPositiv = false, flagNegativ = false;
-    for (int i = 0; i < 3; ++i) {
-      const double par = comp(transQX1, transQY1, pi, kZeilen[Rand][Ebene][i], Ebene);
-      flagPositiv = flagPositiv || par > 0;
-      flagNegativ = flagNegativ || par < 0;
-    }
-    if (flagPositiv && flagNegativ) {
-      for (int i = 0; i < 3; ++i) {
-        const int c = kZeilen[Rand][Ebene][i];
-        const double par = comp(transQX1, transQY1, pi, c, Ebene);
-        if (par == 0) continue;
-        auto& X = par > 0 ? transQX1 : transQX2;
-        auto& Y = par > 0 ? transQY1 : transQY2;
-        const Fixed4 n = comp(X, Y, ni, c, Ebene);
-        const Fixed4 add = factorUmklappen.toDouble() * std::fabs(par);
-        const std::int64_t raw = sg > 0 ? n.raw() + add.raw() : n.raw() - add.raw();
-        comp(X, Y, ni, c, Ebene) = Fixed4::fromRaw(raw).toDouble();
-        comp(X, Y, pi, c, Ebene) = 0;
-      }
-    }
-    // Reference point of the row: mean position of its active cells about the plate centre.
-    setHebelarme(0, 0);
-    double sx = 0, sy = 0;
-    int m = 0;
-    for (int i = 0; i < 3; ++i) {
-      const int c = kZeilen[Rand][Ebene][i];
-      if (zelleAktiv(c)) {
-        sx += S.hebelPosEbeneX[c];
-        sy += S.hebelPosEbeneY[c];
-        ++m;
-      }
-    }
-    Arr<double, 1, 3>& SpEbeneX = S.SpEbeneX;
-    Arr<double, 1, 3>& SpEbeneY = S.SpEbeneY;
-    if (m > 0) {
-      SpEbeneX[Ebene] = sx / m;
-      SpEbeneY[Ebene] = sy / m;
-    }
-    setHebelarme(SpEbeneX[Ebene], SpEbeneY[Ebene]);
-    auto ergebnis = [&](Arr<Arr<double, 1, 3>, 1, 9>& QX, Arr<Arr<double, 1, 3>, 1, 9>& QY, Arr<double, 1, 3>& M,
-                        Arr<double, 1, 3>& R, Arr<double, 1, 3>& ev, Arr<double, 1, 3>& al) {
-      double mom = 0, sumX = 0, sumY = 0;
-      for (int c = 1; c <= 9; ++c) {
-        mom += QY[c][Ebene] * S.hebelPosEbeneX[c] - QX[c][Ebene] * S.hebelPosEbeneY[c];
-        sumX += QX[c][Ebene];
-        sumY += QY[c][Ebene];
-      }
-      M[Ebene] = mom;
-      R[Ebene] = std::sqrt(sumX * sumX + sumY * sumY);
-      const double nrm = ni == 2 ? sumY : sumX, prl = ni == 2 ? sumX : sumY;
-      if (nrm == 0) {
-        if (prl != 0) al[Ebene] = kPi / 2;
-      } else {
-        al[Ebene] = std::fabs(std::atan(prl / nrm));
-      }
-      // e_V along the edge (EN 1992-4 (7.48), Figure 7.14; ETAG 001 Annex C 5.2.3.4): where the
-      // line of action of the components towards the edge crosses the row. Dividing by the
-      // resultant would let the parallel part shrink e_V and raise psi_ec,V. The parallel
-      // components add no moment: the row's cells lie on one line parallel to the edge.
-      ev[Ebene] = nrm == 0 ? 0 : std::fabs(mom / nrm);
-    };
-    ergebnis(transQX1, transQY1, Moment1, Resultierende1, evrel1, alphaVrel1);
-    ergebnis(transQX2, transQY2, Moment2, Resultierende2, evrel2, alphaVrel2);
-  }
+  if (dub.recduebanz > maxDuebel) throwRange(dub.recduebanz, 0, maxDuebel, "anchor count");
+  const bool sammeln = !(neu && S.boolRingspalt);
+  RowActions row;  // the first row starts from cleared arrays
+  if (Ebene > 1) column(Ebene, row.q);
+  formRow(DNR, Art, Rand, Ebene, sammeln, row);
+  writeRow(Ebene, row);
   if (S.saveBetonkantenbruch && Ebene == 3) {
     const std::string suffix = "_" + TKraftArt[Art] + "_" + S.Dueb_kurz + "_" + IntToStr(DNR) + "_M" +
                                IntToStr(S.Mgew[DNR]) + "_Richt" + IntToStr(Rand) + ".txt";
@@ -244,8 +325,9 @@ void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
       }
       std::string a = "Kraftverteilung:", b = "Kraftverteilung nur Querlast";
       for (int k = 1; k <= dub.recduebanz; ++k) {
-        a += (k > 1 ? "," : "") + FloatToStr(Kraftq[k][1]) + "," + FloatToStr(Kraftq[k][2]);
-        b += (k > 1 ? "," : "") + FloatToStr(KraftqV[k][1]) + "," + FloatToStr(KraftqV[k][2]);
+        const Arr<double, 1, 2>&qi = S.var_DuebelQi[DNR][Art][k], &qv = S.var_DuebelQVi[DNR][Art][k];
+        a += (k > 1 ? "," : "") + FloatToStr(qi[1]) + "," + FloatToStr(qi[2]);
+        b += (k > 1 ? "," : "") + FloatToStr(qv[1]) + "," + FloatToStr(qv[2]);
       }
       traceLine(a);
       traceLine(b);
@@ -265,22 +347,7 @@ void EinwirkungBetonkanteNeu(int DNR, int Art, int Rand, int Ebene) { einwirkung
 
 void setHebelarme(double SpEbX, double SpEbY) {
   DesignState& S = state();
-  const recdub& dub = S.dbdub[S.dub_pic];
-  S.hebelPosEbeneX.clear();
-  S.hebelPosEbeneY.clear();
-  for (int k = 1; k <= dub.recduebanz; ++k) {
-    const int p = dub.recdubpos[k];
-    if (p < 1 || p > 9) continue;
-    const int col = (p - 1) % 3, row = (p - 1) / 3;
-    double hx = -S.x / 2 - SpEbX + S.lx1;
-    if (col >= 1) hx += S.sx1;
-    if (col >= 2) hx += S.sx2;
-    double hy = S.y / 2 - SpEbY - S.ly1;
-    if (row >= 1) hy -= S.sy1;
-    if (row >= 2) hy -= S.sy2;
-    S.hebelPosEbeneX[p] = hx;
-    S.hebelPosEbeneY[p] = hy;
-  }
+  hebel(SpEbX, SpEbY, S.hebelPosEbeneX, S.hebelPosEbeneY);
 }
 
 }  // namespace uCalcQuerzug

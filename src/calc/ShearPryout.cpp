@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/CheckReuse.h"
 #include "calc/Shear.h"
 #include "calc/ShearTrace.h"
 #include "calc/Tension.h"
@@ -14,7 +15,7 @@ using namespace qev;
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 double round8(double v) { return std::round(v * 1e8) / 1e8; }
-bool belastet(int DNr, int Art, int i) { return round8(state().var_DuebelQ_res[DNr][Art][i]) > 0; }
+bool belastet(int DNr, int Art, int i) { return aboveZero8(state().var_DuebelQ_res[DNr][Art][i]); }
 
 // V / (k * N_Rk / gamma); 0 without resistance. A missing partial factor cannot pass.
 double ausnutzung(double V, double kN, double gamma) {
@@ -220,8 +221,8 @@ double pryoutBetonausbruch(int DNr, int Art, int n) {
   }
   S.var_k1cp[DNr][Art] = k1;
   if (brand) {
-    const double v = !eu ? std::sqrt(25.0) * 7.2 * std::pow(hefs, 1.5) / 1000.0
-                         : std::sqrt(20.0) * 7.7 * std::pow(hefs, 1.5) / 1000.0;
+    const double v = !eu ? std::sqrt(25.0) * 7.2 * reusedPow(hefs, 1.5) / 1000.0
+                         : std::sqrt(20.0) * 7.7 * reusedPow(hefs, 1.5) / 1000.0;
     for (int k = 1; k <= 4; ++k) S.VN0Rkcfi[DNr][k] = v;
   }
   double N0;
@@ -231,7 +232,7 @@ double pryoutBetonausbruch(int DNr, int Art, int n) {
       N0 = S.NRkp_u[DNr] * S.PsiC[DNr] * f;
     } else {
       S.var_PsiCcq[DNr][Art] = 0;
-      N0 = k1 * std::sqrt(fck) * std::pow(hefs, 1.5) / 1000.0;
+      N0 = k1 * std::sqrt(fck) * reusedPow(hefs, 1.5) / 1000.0;
     }
   } else if (Art <= 9) {
     const double v = S.VN0Rkcfi[DNr][Art - 6];
@@ -376,7 +377,9 @@ void StatusPryout(int DNr, int Art) {
   DesignState& S = state();
   const recdub& dub = S.dbdub[S.dub_pic];
   // A direction whose components have both signs (torsion) makes the anchors act one by one.
-  bool posX = false, negX = false, posY = false, negY = false;
+  // An anchor loaded in one direction only brings a zero into the other; beside non-zero
+  // components of that direction the direction is then not strictly of one sign either.
+  bool posX = false, negX = false, posY = false, negY = false, nullX = false, nullY = false;
   for (int i = 1; i <= dub.recduebanz; ++i) {
     const double qx = round8(S.var_DuebelQi[DNr][Art][i][1]), qy = round8(S.var_DuebelQi[DNr][Art][i][2]);
     if (qx == 0 && qy == 0) continue;
@@ -384,17 +387,10 @@ void StatusPryout(int DNr, int Art) {
     negX |= qx < 0;
     posY |= qy > 0;
     negY |= qy < 0;
-  }
-  const bool gemischt = (posX && negX) || (posY && negY);
-  // An anchor loaded in one direction only brings a zero into the other; beside non-zero
-  // components of that direction the direction is then not strictly of one sign either.
-  bool nullX = false, nullY = false;
-  for (int i = 1; i <= dub.recduebanz; ++i) {
-    const double qx = round8(S.var_DuebelQi[DNr][Art][i][1]), qy = round8(S.var_DuebelQi[DNr][Art][i][2]);
-    if (qx == 0 && qy == 0) continue;
     nullX |= qx == 0;
     nullY |= qy == 0;
   }
+  const bool gemischt = (posX && negX) || (posY && negY);
   const bool teilweise = !gemischt && ((nullX && (posX || negX)) || (nullY && (posY || negY)));
   if (teilweise && querzug_dub > 1) {
     // Some anchors take no shear in one direction (slotted holes), the others one sign: the

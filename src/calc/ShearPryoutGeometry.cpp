@@ -1,39 +1,46 @@
 // Geometry of the pry-out check: loaded raster positions, mean spacing, least and largest
 // edge distances of the loaded lines, and the projected area that one loaded anchor adds.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
+#include "calc/CheckReuse.h"
 #include "calc/FixedList.h"
 #include "calc/Shear.h"
+#include "calc/TensionCommon.h"
 #include "state/AnchorageGeometry.h"
 
 namespace uCalcQuerzug {
 using namespace qev;
 
 namespace {
-double round8(double v) { return std::round(v * 1e8) / 1e8; }
+bool anchorLoaded(int DNr, int Art, int k) { return Art == 3 || aboveZero8(state().var_DuebelQ_res[DNr][Art][k]); }
 
-bool anchorLoaded(int DNr, int Art, int k) { return Art == 3 || round8(state().var_DuebelQ_res[DNr][Art][k]) > 0; }
-
-// Distance from an edge to its nearest loaded line; negative when the edge does not count.
-// strict: an edge or distance exactly at ccr does not count.
-double randWert(int DNr, int Art, int edge, double ccr, bool strict) {
-  const uGeometrie::EdgeLines e = uGeometrie::edgeLines(state(), edge);
-  auto inside = [&](double v) { return strict ? v < ccr : v <= ccr; };
-  if (!(e.c > 0) || !inside(e.c)) return -1;
-  auto cellLoaded = [&](int cell) { return fCheckPos(DNr, Art, cell); };
-  const double d = uGeometrie::nearestLoadedLine(e.c, uGeometrie::lineLoaded(e.columns, e.ownLine, cellLoaded),
-                                                 uGeometrie::lineLoaded(e.columns, 2, cellLoaded), e.sNear, e.sFar);
-  return inside(d) ? d : -1;
+// The raster cells whose anchors take shear (bit p for cell p), as fCheckPos answers for each.
+unsigned shearCells(int DNr, int Art) {
+  const DesignState& S = state();
+  const Arr<int, 1, 9>& anchorAt = S.dbdub[S.dub_pic].recrasterpos;
+  const Arr<double, 1, maxDuebel>& q = S.var_DuebelQ_res[DNr][Art];
+  unsigned m = 0;
+  for (int p = 1; p <= 9; ++p) {
+    const int a = anchorAt[p];
+    if (a >= 1 && (Art == 3 || aboveZero8(q[a]))) m |= 1u << p;
+  }
+  return m;
 }
 
 struct RandWerte {
   double v[4];
 };
 
+// The distance from each edge to its nearest loaded line; negative where the edge does not
+// count. strict: an edge or distance exactly at ccr does not count.
 RandWerte alleRaender(int DNr, int Art, double ccr, bool strict) {
+  const std::array<uCalcZug::intern::EdgeDistance, 4> e = uCalcZug::intern::edgeDistances(shearCells(DNr, Art));
+  auto inside = [&](double v) { return strict ? v < ccr : v <= ccr; };
   RandWerte r;
-  for (int k = 0; k <= 3; ++k) r.v[k] = randWert(DNr, Art, k, ccr, strict);
+  for (std::size_t k = 0; k <= 3; ++k) r.v[k] = e[k].c > 0 && inside(e[k].c) && inside(e[k].d) ? e[k].d : -1;
   return r;
 }
 
@@ -54,7 +61,7 @@ bool fCheckPos(int DNr, int art, int recpos) {
   const DesignState& S = state();
   const int a = S.dbdub[S.dub_pic].recrasterpos[recpos];
   if (a < 1) return false;
-  return art == 3 || round8(S.var_DuebelQ_res[DNr][art][a]) > 0;
+  return art == 3 || aboveZero8(S.var_DuebelQ_res[DNr][art][a]);
 }
 
 float fsmittel() {
@@ -114,8 +121,8 @@ FixedList<Rect, 9> squares(int DNR, int Art, float scr) {
     if (p < 1 || p > 9 || !anchorLoaded(DNR, Art, k)) continue;
     Rect q;
     q.k = k;
-    q.col = uGeometrie::rasterColumn(p) - 1;
-    q.row = uGeometrie::rasterRow(p) - 1;
+    q.col = (p - 1) % 3;  // p is a cell 1..9
+    q.row = (p - 1) / 3;
     q.x = xs[q.col];
     q.y = ys[q.row];
     q.l = S.cx1 > 0 ? std::min(h, q.x + S.cx1) : h;
@@ -161,20 +168,42 @@ float share(const FixedList<Rect, 9>& rects, int dubnr) {
     for (double v : {q.y - q.u, q.y + q.d})
       if (v > gy[0] && v < gy[1]) gy.push_back(v);
   }
-  std::sort(gx.begin(), gx.end());
-  std::sort(gy.begin(), gy.end());
+  sortSmall(gx);
+  sortSmall(gy);
+  // A strip between equal coordinates has no width and is passed over below anyway.
+  uniqueSorted(gx);
+  uniqueSorted(gy);
+  // The squares over the middle of each strip, as bits: a cell of the grid is covered by the
+  // squares its strip in x and its strip in y share.
+  std::array<unsigned, 19> inX{}, inY{};
+  for (std::size_t i = 0; i + 1 < gx.size(); ++i) {
+    const double cx = (gx[i] + gx[i + 1]) / 2;
+    for (std::size_t k = 0; k < rects.size(); ++k)
+      if (cx > rects[k].x - rects[k].l && cx < rects[k].x + rects[k].r) inX[i] |= 1u << k;
+  }
+  for (std::size_t j = 0; j + 1 < gy.size(); ++j) {
+    const double cy = (gy[j] + gy[j + 1]) / 2;
+    for (std::size_t k = 0; k < rects.size(); ++k)
+      if (cy > rects[k].y - rects[k].u && cy < rects[k].y + rects[k].d) inY[j] |= 1u << k;
+  }
   double area = 0;
   for (std::size_t i = 0; i + 1 < gx.size(); ++i)
     for (std::size_t j = 0; j + 1 < gy.size(); ++j) {
       const double w = gx[i + 1] - gx[i], hh = gy[j + 1] - gy[j];
       if (w <= 0 || hh <= 0) continue;
-      const double cx = (gx[i] + gx[i + 1]) / 2, cy = (gy[j] + gy[j + 1]) / 2;
-      int cover = 0;
-      for (const Rect& q : rects)
-        if (cx > q.x - q.l && cx < q.x + q.r && cy > q.y - q.u && cy < q.y + q.d) ++cover;
+      const int cover = std::popcount(inX[i] & inY[j]);
       if (cover > 0) area += w * hh / cover;
     }
   return static_cast<float>(area);
+}
+
+// The shares depend on the characteristic spacing, the loaded anchors and the geometry only:
+// the bond's spacing stops growing with the depth at its cap, and the two components often
+// have the same one.
+using ShareKey = ReuseKey<10 + 2 * maxDuebel>;
+ReuseRecent<ShareKey, Arr<float, 1, maxDuebel>, 4>& keptShares() {
+  static ReuseRecent<ShareKey, Arr<float, 1, maxDuebel>, 4> k;
+  return k;
 }
 }  // namespace
 
@@ -186,9 +215,26 @@ float fApN(int DNR, int Art, int dubnr, float ccr, float scr) {
 
 void fApNAlle(int DNR, int Art, float ccr, float scr, Arr<float, 1, maxDuebel>& anteil) {
   (void)ccr;
+  const DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  const int n = dub.recduebanz;
+  if (n > maxDuebel) throwRange(n, 0, maxDuebel, "anchor count");
+  Arr<bool, 1, maxDuebel> loaded;
+  for (int i = 1; i <= n; ++i) loaded[i] = anchorLoaded(DNR, Art, i);
+  const bool kept = checkReuseScope() != 0;
+  ShareKey key;
+  if (kept) {
+    const Arr<double, 1, 10> g{scr, S.sx1, S.sx2, S.sy1, S.sy2, S.cx1, S.cx2, S.cy1, S.cy2, static_cast<double>(n)};
+    key.appendAll(g);
+    for (int i = 1; i <= n; ++i) key.push_back(dub.recdubpos[i]), key.push_back(loaded[i] ? 1.0 : 0.0);
+    if (const Arr<float, 1, maxDuebel>* a = keptShares().find(key)) {
+      anteil = *a;
+      return;
+    }
+  }
   const FixedList<Rect, 9> rects = squares(DNR, Art, scr);
-  const int n = state().dbdub[state().dub_pic].recduebanz;
-  for (int i = 1; i <= maxDuebel; ++i) anteil[i] = i <= n && anchorLoaded(DNR, Art, i) ? share(rects, i) : 0.0f;
+  for (int i = 1; i <= maxDuebel; ++i) anteil[i] = i <= n && loaded[i] ? share(rects, i) : 0.0f;
+  if (kept) keptShares().keep(key, anteil);
 }
 
 }  // namespace uCalcQuerzug

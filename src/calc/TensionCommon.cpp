@@ -27,7 +27,14 @@ std::string FixText(double v, int precision, int digits) {
 
 namespace intern {
 
-bool belastet(double n) { return Round(n * 1e8) > 0; }
+bool belastet(double n) {
+  // Round ties to even: above 0 exactly from 0.5 on; the checks ask for every anchor at every
+  // depth, so the common values do not go through it.
+  const double t = n * 1e8;
+  if (t > 0.5 && t < 9.2e18) return true;
+  if (t <= 0.5 && t > -9.2e18) return false;
+  return Round(t) > 0;
+}
 
 void logLine(const std::string& line) { state().varTestlaufListe.push_back(line); }
 

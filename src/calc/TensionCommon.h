@@ -1,12 +1,15 @@
 #pragma once
 // Helpers shared by the tension checks' source files: the test-run log, the notes of a
 // check that cannot be formed, and the trace files.
+#include <array>
 #include <string>
 
 #include "state/DesignState.h"
 
 namespace uCalcZug::intern {
 
+// Whether an anchor force counts as loaded: Round(n * 1e8) > 0 (a value Round refuses raises
+// its error).
 bool belastet(double n);
 void logLine(const std::string& line);
 void logHead(const char* name, int DNr, int Art);
@@ -24,6 +27,13 @@ bool gammaOk(double g);
 // for each, and the area routines of Tension.h on such a set: a check looks at the anchors'
 // forces once and asks them all.
 unsigned loadedCells(int DNr, int Art);
+// Each edge in the order cx1, cx2, cy1, cy2: its distance c (0 = no edge) and the distance d
+// from it to the nearest raster line holding one of the cells (its own line, else the middle
+// line one spacing further, else the far line).
+struct EdgeDistance {
+  double c, d;
+};
+std::array<EdgeDistance, 4> edgeDistances(unsigned cells);
 double sonderfall(unsigned cells, double ccr, bool strict);
 double fcmin(unsigned cells, double ccr);
 double fAcN(unsigned cells, int DubNr, double ccr);

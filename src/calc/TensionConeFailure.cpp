@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/CheckReuse.h"
 #include "calc/Tension.h"
 #include "calc/TensionCommon.h"
 #include "state/DesignState.h"
@@ -129,7 +130,7 @@ void Betonausbruch(int DNr, int Art, int Typ) {
   const bool cracked = s.Gerissen || Art >= artSeismic;
   double k1 = newer ? (cracked ? 7.7 : 11.0) : (cracked ? 7.2 : 10.1);
   const double fck = newer ? s.fckCyl : s.fckCube;
-  const double hef15 = std::pow(std::max(rec.recHef, 0.0), 1.5);
+  const double hef15 = reusedPow(std::max(rec.recHef, 0.0), 1.5);
   // 5. basic resistance under fire, before the national-approval k1
   if (Art >= artR30) {
     if (newer && !s.GRENTA2)

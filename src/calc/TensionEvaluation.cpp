@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/CheckReuse.h"
 #include "calc/Tension.h"
 #include "calc/TensionCommon.h"
 #include "state/DesignState.h"
@@ -118,7 +119,7 @@ void calcInteraktion(int DNr, int Art) {
       const double sN = s.var_StatusNRksi[DNr][Art][i], sV = s.var_StatusVRksi[DNr][Art][i];
       const int a = (sN > 0 && sV > 0 && Art != artSeismic) ? 2 : 1;
       s.var_alpha_i[DNr][Art][i] = a;
-      const double v = std::pow(sN, a) + std::pow(sV, a);
+      const double v = reusedPow(sN, a) + reusedPow(sV, a);  // the steel's do not change with the depth
       s.var_StatusInteraktionStahli[DNr][Art][i] = v;
       if (i == 1 || v > maxStahl) maxStahl = v;
     }

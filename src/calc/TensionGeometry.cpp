@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/CheckReuse.h"
 #include "calc/FixedList.h"
 #include "calc/Tension.h"
 #include "calc/TensionCommon.h"
@@ -15,22 +16,6 @@ using namespace qev;
 using intern::belastet;
 
 namespace {
-
-struct Edge {
-  double c, d;
-};
-// The four edges in the order cx1, cx2, cy1, cy2 with their distances to the loaded lines.
-std::array<Edge, 4> edges(unsigned cells) {
-  const DesignState& s = state();
-  std::array<Edge, 4> r{};
-  for (int k = 0; k <= 3; ++k) {
-    const uGeometrie::EdgeLines e = uGeometrie::edgeLines(s, k);
-    const bool own = uGeometrie::lineLoaded(e.columns, e.ownLine, cells);
-    const bool middle = uGeometrie::lineLoaded(e.columns, 2, cells);
-    r[static_cast<std::size_t>(k)] = {e.c, uGeometrie::nearestLoadedLine(e.c, own, middle, e.sNear, e.sFar)};
-  }
-  return r;
-}
 
 // An anchor's square of the projected area, cut by the edges.
 struct Square {
@@ -53,15 +38,37 @@ FixedList<unsigned, 17> strips(const Coordinates& c, const Squares& q, double Sq
   return in;
 }
 
-// Sorts a handful of values in place.
-template <class List>
-void sortSmall(List& v) {
-  for (std::size_t i = 1; i < v.size(); ++i)
-    for (std::size_t j = i; j > 0 && v[j] < v[j - 1]; --j) std::swap(v[j], v[j - 1]);
-}
 }  // namespace
 
 namespace intern {
+
+namespace {
+std::array<EdgeDistance, 4> formEdgeDistances(unsigned cells) {
+  const DesignState& s = state();
+  std::array<EdgeDistance, 4> r{};
+  for (int k = 0; k <= 3; ++k) {
+    const uGeometrie::EdgeLines e = uGeometrie::edgeLines(s, k);
+    const bool own = uGeometrie::lineLoaded(e.columns, e.ownLine, cells);
+    const bool middle = uGeometrie::lineLoaded(e.columns, 2, cells);
+    r[static_cast<std::size_t>(k)] = {e.c, uGeometrie::nearestLoadedLine(e.c, own, middle, e.sNear, e.sFar)};
+  }
+  return r;
+}
+}  // namespace
+
+std::array<EdgeDistance, 4> edgeDistances(unsigned cells) {
+  if (checkReuseScope() == 0) return formEdgeDistances(cells);
+  // The checks ask for them several times per depth: kept for the last set of cells and
+  // geometry (the edge distances and spacings are all they read).
+  const DesignState& s = state();
+  using Key = ReuseKey<9>;
+  static ReuseRecent<Key, std::array<EdgeDistance, 4>, 2> kept;
+  const Key key{static_cast<double>(cells), s.cx1, s.cx2, s.cy1, s.cy2, s.sx1, s.sx2, s.sy1, s.sy2};
+  if (const auto* r = kept.find(key)) return *r;
+  const std::array<EdgeDistance, 4> r = formEdgeDistances(cells);
+  kept.keep(key, r);
+  return r;
+}
 
 unsigned loadedCells(int DNr, int Art) {
   const DesignState& s = state();
@@ -78,7 +85,7 @@ unsigned loadedCells(int DNr, int Art) {
 double sonderfall(unsigned cells, double ccr, bool strict) {
   double cmax = 0;
   int count = 0;
-  for (const Edge& e : edges(cells)) {
+  for (const EdgeDistance& e : edgeDistances(cells)) {
     const bool near = strict ? (e.c > 0 && e.c < ccr) : (e.c > 0 && e.c <= ccr);
     if (!near) continue;
     if (strict ? e.d < ccr : e.d <= ccr) {
@@ -91,7 +98,7 @@ double sonderfall(unsigned cells, double ccr, bool strict) {
 
 double fcmin(unsigned cells, double ccr) {
   const DesignState& s = state();
-  const std::array<Edge, 4> e = edges(cells);
+  const std::array<EdgeDistance, 4> e = edgeDistances(cells);
   const int last = s.selUntergrund == 0 ? 3 : 1;  // masonry: only the left and right edges
   double r = ccr;
   for (int k = 0; k <= last; ++k)
@@ -104,7 +111,31 @@ double fcmin(unsigned cells, double ccr) {
 // square of half side ccr, cut off at every member edge; overlapping squares of a group
 // count once. The union of the axis-parallel rectangles is measured on the grid of their
 // own edge coordinates. DubNr 1..9 restricts it to the anchor on that raster position.
+namespace {
+// The area depends on the loaded cells, the distance and the geometry only: the bond's
+// distance stops growing with the depth at its cap, and the checks often share a distance.
+using AreaKey = ReuseKey<11>;
+ReuseRecent<AreaKey, double, 4>& keptAreas() {
+  static ReuseRecent<AreaKey, double, 4> k;
+  return k;
+}
+double formAcN(unsigned cells, int DubNr, double ccr);
+}  // namespace
+
 double fAcN(unsigned cells, int DubNr, double ccr) {
+  if (checkReuseScope() == 0) return formAcN(cells, DubNr, ccr);
+  const DesignState& s = state();
+  const AreaKey key{
+      ccr,  static_cast<double>(cells), static_cast<double>(DubNr), s.cx1, s.cx2, s.cy1, s.cy2, s.sx1, s.sx2, s.sy1,
+      s.sy2};
+  if (const double* a = keptAreas().find(key)) return *a;
+  const double a = formAcN(cells, DubNr, ccr);
+  keptAreas().keep(key, a);
+  return a;
+}
+
+namespace {
+double formAcN(unsigned cells, int DubNr, double ccr) {
   const DesignState& s = state();
   const double left = -s.cx1, right = s.sx1 + s.sx2 + s.cx2, top = -s.cy1, bottom = s.sy1 + s.sy2 + s.cy2;
   const double colX[3] = {uGeometrie::columnOffset(s, 1), uGeometrie::columnOffset(s, 2),
@@ -123,12 +154,23 @@ double fAcN(unsigned cells, int DubNr, double ccr) {
     if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
   }
   if (rects.empty()) return 0.0;
+  // A strip between equal coordinates adds 0 times a finite length: nothing; so each value is
+  // taken once (not so at an infinite coordinate, where it would add NaN: there every one is).
+  bool finite = true;
+  for (const Square& r : rects)
+    finite = finite && std::isfinite(r.x0) && std::isfinite(r.x1) && std::isfinite(r.y0) && std::isfinite(r.y1);
   Coordinates xs, ys;
+  auto add = [finite](Coordinates& c, double v) {
+    if (finite)
+      for (double u : c)
+        if (u == v) return;
+    c.push_back(v);
+  };
   for (const Square& r : rects) {
-    xs.push_back(r.x0);
-    xs.push_back(r.x1);
-    ys.push_back(r.y0);
-    ys.push_back(r.y1);
+    add(xs, r.x0);
+    add(xs, r.x1);
+    add(ys, r.y0);
+    add(ys, r.y1);
   }
   sortSmall(xs);
   sortSmall(ys);
@@ -144,6 +186,7 @@ double fAcN(unsigned cells, int DubNr, double ccr) {
   }
   return area;
 }
+}  // namespace
 
 }  // namespace intern
 
@@ -267,13 +310,13 @@ float fPsi_hSp(int DNr) {
   if (s.CM_TR029) {
     if (s.min_d[DNr] <= 0) return 1.0f;
     const double x =
-        std::min(std::pow(h / s.min_d[DNr], twoThirds), std::pow(2 * s.hef[DNr] / s.min_d[DNr], twoThirds));
+        std::min(reusedPow(h / s.min_d[DNr], twoThirds), std::pow(2 * s.hef[DNr] / s.min_d[DNr], twoThirds));
     return static_cast<float>(std::max(1.0, x));
   }
   if (s.CM_ZUL || !s.hsp[DNr]) return 1.0f;
   const double ref = s.stand_min_d[DNr] ? s.hstd[DNr] : s.min_d[DNr];
   if (ref <= 0) return 1.0f;
-  return static_cast<float>(std::min(1.5, std::pow(h / ref, twoThirds)));
+  return static_cast<float>(std::min(1.5, reusedPow(h / ref, twoThirds)));
 }
 
 float fPsi_hSpEC2(int DNr, int Art, double ccr) {
@@ -282,7 +325,7 @@ float fPsi_hSpEC2(int DNr, int Art, double ccr) {
   const double href = s.stand_min_d[DNr] ? s.hstd[DNr] : s.min_d[DNr];
   if (href <= 0) return 1.0f;
   const double twoThirds = 2.0 / 3.0;
-  const double a = std::pow(s.hBauteil / href, twoThirds);
+  const double a = reusedPow(s.hBauteil / href, twoThirds);
   const double c = fcmin(DNr, Art, 1.2 * ccr);
   double b = std::pow((s.hef[DNr] + 1.5 * c) / href, twoThirds);
   b = std::max(1.0, b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/CheckReuse.h"
 #include "calc/Tension.h"
 #include "calc/TensionCommon.h"
 #include "state/DesignState.h"
@@ -106,7 +107,7 @@ double Spalten(int DNr, int Art, int Typ, double N_0rksp, double scr_sp, double 
 
   // 4. cone value
   rec.reck1sp = newer ? (s.Gerissen ? 7.7 : 11.0) : (s.Gerissen ? 7.2 : 10.1);
-  const double Nc = rec.reck1sp * std::sqrt(fck) * std::pow(hefSp, 1.5) / 1000;
+  const double Nc = rec.reck1sp * std::sqrt(fck) * reusedPow(hefSp, 1.5) / 1000;
 
   // 5. basic resistance: derived from pull-out (capped by the cone), the product's, or the cone's
   enum { derived, product, cone } rule;
@@ -117,7 +118,7 @@ double Spalten(int DNr, int Art, int Typ, double N_0rksp, double scr_sp, double 
   } else {
     rule = (N_0rksp == 0 || s.Gerissen) ? (s.boolSpaltenEAD[DNr] ? derived : cone) : product;
   }
-  const double f15 = std::pow(static_cast<double>(f), 1.5);
+  const double f15 = reusedPow(static_cast<double>(f), 1.5);
   if (rule == derived) {
     rec.recPsiCsp = 0;
     rec.recN0RkSp = Nc;

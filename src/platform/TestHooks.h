@@ -27,6 +27,9 @@ struct TestHooks {
   // The embedment searches call the distributions at every depth, as the step-by-step search
   // did, instead of reusing a call with the same inputs.
   bool freshDistributions = false;
+  // The checks form every part again instead of taking the results of a call with the same
+  // inputs (calc/CheckReuse.h).
+  bool freshChecks = false;
 
   // Characteristic resistances in masonry, kN; 0 is "no value" (see calc/MasonryResistance.h).
   std::function<double(int Anker, int selMW, int strength, int Nuka, int selTemp, int DNr, bool boolccr)> NRkb;

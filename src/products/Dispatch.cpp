@@ -22,6 +22,22 @@ ProductProc lookupProcedure(std::string_view name) {
   return findProcedure(name);
 }
 
+ProductProc procedureFor(int code) {
+  const auto& e = dispatchEntries();
+  const auto it = std::lower_bound(e.begin(), e.end(), code, [](const DispatchEntry& d, int c) { return d.code < c; });
+  if (it == e.end() || it->code != code) return nullptr;
+  // A test's own procedure goes by its name; otherwise the registry's, found once per code:
+  // p_Daten runs at every depth of the embedment searches.
+  if (!testHooks().procedures.empty()) return lookupProcedure(it->proc);
+  static const std::vector<ProductProc> registered = [&e] {
+    std::vector<ProductProc> r;
+    r.reserve(e.size());
+    for (const DispatchEntry& d : e) r.push_back(findProcedure(d.proc));
+    return r;
+  }();
+  return registered[static_cast<std::size_t>(it - e.begin())];
+}
+
 }  // namespace qev::products
 
 namespace uDaten {
@@ -60,8 +76,7 @@ void p_Daten(int DNr) {
 
   if (DNr > s.maxDuebelTyp) return;
 
-  if (const char* name = qev::products::procedureNameFor(s.Anker))
-    if (auto proc = qev::products::lookupProcedure(name)) proc(DNr);
+  if (auto proc = qev::products::procedureFor(s.Anker)) proc(DNr);
 
   if (s.hefmineq[DNr] == 0.0) s.hefmineq[DNr] = s.hefmin[DNr];
 }

@@ -20,6 +20,9 @@ const char* procedureNameFor(int code);
 // The procedure the dispatcher runs for a name: one of the test hooks' procedures first, then
 // the registry.
 ProductProc lookupProcedure(std::string_view name);
+// The procedure the dispatcher runs for a type code (lookupProcedure of its name); nullptr
+// when the code has none or nobody registered its name.
+ProductProc procedureFor(int code);
 
 }  // namespace qev::products
 

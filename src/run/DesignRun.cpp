@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "calc/CheckReuse.h"
 #include "calc/Shear.h"
 #include "calc/Tension.h"
 #include "catalogue/TypeLoading.h"
@@ -202,6 +203,7 @@ void calculationRun(int LF, bool vorschau, bool vollReset) {
   // The shear distribution does not depend on the size: the sizes after the first take the
   // first one's.
   const uDLL_Vesk::DistributionReuse reuse;
+  const CheckReuse checks;  // and the parts of the checks that do not depend on the size
   uSteuerung::deleteDateinamen();
   if (vollReset) {
     clearResults();
@@ -287,6 +289,7 @@ void Calculation_TR029(int LF, bool vorschau) {
   (void)LF;  // the search distributes as load case 0
   DesignState& S = state();
   const uDLL_Vesk::DistributionReuse reuse;  // the loads on the anchors do not change with the depth
+  const CheckReuse checks;                   // nor the parts of the checks that do not depend on it
   uSteuerung::setAchsabstaende();
   frontEnd().run(Step::setGeometrie);
   clearResults();
@@ -312,6 +315,7 @@ void Calculation_varhefAlle(int LF, bool vorschau) {
   (void)LF;
   DesignState& S = state();
   const uDLL_Vesk::DistributionReuse reuse;  // the loads on the anchors do not change with the depth
+  const CheckReuse checks;                   // nor the parts of the checks that do not depend on it
   uSteuerung::setAchsabstaende();
   frontEnd().run(Step::setGeometrie);
   clearResults();

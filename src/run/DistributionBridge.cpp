@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "adapters/EntryPoints.h"
+#include "calc/CheckReuse.h"
 #include "calc/Tension.h"
 #include "catalogue/LangText.h"
 #include "platform/Services.h"
@@ -56,18 +58,21 @@ bool wantTextFile() {
 }
 
 // ---- reuse of identical calls within an embedment search
-// The inputs of one call as a flat list of numbers, compared bit for bit (so -0 and 0, or
-// two NaN payloads, are different inputs).
-using Key = std::vector<double>;
-bool same(const Key& a, const Key& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
+// The inputs of one call, compared bit for bit: 15 numbers and 12 coordinates of a tension
+// call, 9 numbers, 12 coordinates and 12 hole flags of a shear call.
+using Key = ReuseKey<36>;
 
 struct TensionResult {
   std::array<double, kBuf> zug{};
   double zugMax = 0, zugSumme = 0, druckMax = 0, druckSumme = 0, dehnung = 0, A = 0, B = 0;
   std::array<double, 2> zugSP{}, druckMaxKoord{}, druckSP{};
   bool zugSPda = false, druckSPda = false;
+};
+// A tension call's results and their values as the state keeps them (to 0.001), formed once.
+struct TensionOutputs {
+  TensionResult raw;
+  std::array<double, kBuf> zug3{};  // of the call's anchors
+  double zugMax3 = 0, zugSumme3 = 0, druckSumme3 = 0;
 };
 struct ShearResult {
   std::array<double, kBuf> q1{}, q1x{}, q1y{}, q2{}, q2x{}, q2y{};
@@ -83,7 +88,7 @@ struct Memo {
 };
 struct Reuse {
   int depth = 0;  // open scopes
-  Memo<TensionResult> tension;
+  Memo<TensionOutputs> tension;
   Memo<ShearResult> shear;
 };
 Reuse& reuse() {
@@ -95,15 +100,22 @@ std::size_t slot(int Art, int DNr) {
   return static_cast<std::size_t>(Art >= 0 && Art <= 10 ? Art : 0) * 31 +
          static_cast<std::size_t>(DNr >= 0 && DNr <= 30 ? DNr : 0);
 }
+// The last call of this size and kind, else that of another kind of the same size (the kinds of
+// a design often have the same actions).
 template <class R>
 const R* recall(Memo<R>& m, int Art, int DNr, const Key& k) {
   const std::size_t i = slot(Art, DNr);
-  return m.filled[i] && same(m.key[i], k) ? &m.result[i] : nullptr;
+  if (m.filled[i] && m.key[i] == k) return &m.result[i];
+  for (int a = 0; a <= 10; ++a) {
+    const std::size_t j = slot(a, DNr);
+    if (j != i && m.filled[j] && m.key[j] == k) return &m.result[j];
+  }
+  return nullptr;
 }
 template <class R>
-void remember(Memo<R>& m, int Art, int DNr, Key k, const R& r) {
+void remember(Memo<R>& m, int Art, int DNr, const Key& k, const R& r) {
   const std::size_t i = slot(Art, DNr);
-  m.key[i] = std::move(k);
+  m.key[i] = k;
   m.result[i] = r;
   m.filled[i] = true;
 }
@@ -165,6 +177,16 @@ double round4(double v) {
   const long double q = static_cast<long double>(v) / 0.0001L;
   return static_cast<double>(std::trunc(v >= 0 ? q + 0.5L : q - 0.5L) * 0.0001L);
 }
+
+namespace {
+// The forces of anchors 1..n.
+void roundOutputs(TensionOutputs& o, int n) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) o.zug3[i] = round3(o.raw.zug[i]);
+  o.zugMax3 = round3(o.raw.zugMax);
+  o.zugSumme3 = round3(o.raw.zugSumme);
+  o.druckSumme3 = round3(o.raw.druckSumme);
+}
+}  // namespace
 
 double baseModulus() {
   const DesignState& S = state();
@@ -237,9 +259,9 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
     N = S.var_Fd[Art][1], Mx = S.var_Fd[Art][4], My = S.var_Fd[Art][5];
   }
 
-  TensionResult r;
-  auto& [zug, zugMax, zugSumme, druckMax, druckSumme, dehnung, A, B, zugSP, druckMaxKoord, druckSP, zugSPda,
-         druckSPda] = r;
+  // The results of the call, or those of an earlier one with the same inputs (not copied).
+  std::optional<TensionOutputs> fresh;
+  const TensionOutputs* r = nullptr;
   bool ok = true;
   if (!(N == 0 && Mx == 0 && My == 0)) {
     const auto koord = coordinates(n);
@@ -263,11 +285,14 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
              static_cast<double>(n),
              static_cast<double>(kind),
              drill};
-      key.insert(key.end(), koord.begin(), koord.begin() + 2 * n);
+      key.append(koord.begin(), koord.begin() + 2 * n);
     }
-    if (const TensionResult* known = reusing ? recall(reuse().tension, Art, DNr, key) : nullptr) {
-      r = *known;
+    if (const TensionOutputs* known = reusing ? recall(reuse().tension, Art, DNr, key) : nullptr) {
+      r = known;
     } else {
+      r = &fresh.emplace();
+      auto& [zug, zugMax, zugSumme, druckMax, druckSumme, dehnung, A, B, zugSP, druckMaxKoord, druckSP, zugSPda,
+             druckSPda] = fresh->raw;
       ok = false;
       try {
         qev_Zug(S.dbdub[S.dub_pic].plattenform, S.x, S.y, 0, koord.data(), S.Mgew[DNr], N, Mx, My, punkt.data(), Eb, Es,
@@ -276,13 +301,20 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
       } catch (...) {
         ok = false;  // one box below, whatever went wrong
       }
-      if (ok && reusing) remember(reuse().tension, Art, DNr, std::move(key), r);
+      roundOutputs(*fresh, n);
+      if (ok && reusing) remember(reuse().tension, Art, DNr, key, *fresh);
     }
   }
   if (!ok) {
     failureBox();
     return true;
   }
+  if (!r) {
+    r = &fresh.emplace();  // no actions: no forces
+    roundOutputs(*fresh, n);
+  }
+  const auto& [zug, zugMax, zugSumme, druckMax, druckSumme, dehnung, A, B, zugSP, druckMaxKoord, druckSP, zugSPda,
+               druckSPda] = r->raw;
 
   if (S.saveZuglasten && openTrace("Zuglasten", Art, DNr, LF, S.saveZuglasten)) {
     ITrace& t = *services().trace;
@@ -302,9 +334,9 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
     t.close();
   }
 
-  S.var_NhSd[DNr][Art] = round3(zugMax);
-  S.var_NgSd[DNr][Art] = round3(zugSumme);
-  S.var_Ced[DNr][Art] = round3(druckSumme);
+  S.var_NhSd[DNr][Art] = r->zugMax3;
+  S.var_NgSd[DNr][Art] = r->zugSumme3;
+  S.var_Ced[DNr][Art] = r->druckSumme3;
   S.var_zDist[DNr][Art] = (S.var_Ced[DNr][Art] > 0 && S.var_NgSd[DNr][Art] > 0)
                               ? std::sqrt((zugSP[0] - druckSP[0]) * (zugSP[0] - druckSP[0]) +
                                           (zugSP[1] - druckSP[1]) * (zugSP[1] - druckSP[1]))
@@ -314,7 +346,7 @@ bool funGetZugkraft(int DNr, int Art, int LF) {
   for (int i = 1; i <= n; ++i) {
     const double roh = zug[static_cast<std::size_t>(i - 1)];
     double& Ni = S.var_DuebelNi[DNr][Art][i];
-    Ni = round3(roh);
+    Ni = r->zug3[static_cast<std::size_t>(i - 1)];
     if (S.moertel == 4 && Ni < 0) {
       S.var_DuebelNiDruck[DNr][Art][i] = Ni;
       Ni = 0;
@@ -371,21 +403,23 @@ bool fungetQuerkraft(int DNr, int Art, int lf) {
   const auto koord = coordinates(n);
   const bool text = wantTextFile();
 
-  ShearResult r;
-  auto& [q1, q1x, q1y, q2, q2x, q2y] = r;
+  std::optional<ShearResult> fresh;
+  const ShearResult* r = nullptr;
   // Either call failing fails the size: the results of a failed call are never stored.
   bool ok = true;
   const bool reusing = reuseOn(text);
   Key key;
   if (reusing) {
     key = {Vx, Vy, Mz, S.dex, S.dey, S.dSx, S.dSy, ringspalt ? 1.0 : 0.0, static_cast<double>(n)};
-    key.insert(key.end(), koord.begin(), koord.begin() + 2 * n);
+    key.append(koord.begin(), koord.begin() + 2 * n);
     for (int i = 0; i < 2 * n; ++i) key.push_back(loch[static_cast<std::size_t>(i)] ? 1.0 : 0.0);
   }
   // Kept per kind of action only: nothing of the size enters the shear distribution.
   if (const ShearResult* known = reusing ? recall(reuse().shear, Art, 0, key) : nullptr) {
-    r = *known;
+    r = known;
   } else {
+    r = &fresh.emplace();
+    auto& [q1, q1x, q1y, q2, q2x, q2y] = *fresh;
     try {
       if (!(Vx == 0 && Vy == 0 && Mz == 0)) {
         const std::array<double, 2> punkt{S.dex, S.dey};
@@ -409,7 +443,7 @@ bool fungetQuerkraft(int DNr, int Art, int lf) {
     } catch (...) {
       ok = false;
     }
-    if (ok && reusing) remember(reuse().shear, Art, 0, std::move(key), r);
+    if (ok && reusing) remember(reuse().shear, Art, 0, key, *fresh);
   }
   // The torsion the trace reports: about the anchor centroid.
   if (n >= 2) Mz = Mz + ((S.dex - S.dSx) * Vy - (S.dey - S.dSy) * Vx) / 1000;
@@ -417,6 +451,7 @@ bool fungetQuerkraft(int DNr, int Art, int lf) {
     failureBox();
     return true;
   }
+  const auto& [q1, q1x, q1y, q2, q2x, q2y] = *r;
 
   auto at = [](const std::array<double, kBuf>& a, int i) { return a[static_cast<std::size_t>(i - 1)]; };
   double vh = n >= 1 ? at(q1, 1) : 0.0;

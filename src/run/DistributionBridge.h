@@ -23,8 +23,9 @@ bool fungetQuerkraftDyna(int Art);
 
 // Within an embedment search the distributions of a size do not depend on the depth, nor the
 // shear distribution on the size, and the load cases of the fatigue search repeat each
-// tension combination for every shear combination. While one of these lives, a call whose
-// inputs are bit for bit those of the last call of its size and kind in the scope takes that
+// tension combination for every shear combination; the kinds of action of a design often have
+// the same actions. While one of these lives, a call whose inputs are bit for bit those of the
+// last call of its size and kind in the scope, or of its size and another kind, takes that
 // call's results instead of calling the library again (never when the library is to write its
 // text file, never for a failed call). The design runs open one per run, the fatigue search
 // one over its load cases; testHooks().freshDistributions turns the reuse off.

@@ -4,6 +4,7 @@
 // with it.
 #include <algorithm>
 
+#include "calc/CheckReuse.h"
 #include "platform/Services.h"
 #include "run/DesignRun.h"
 #include "run/DistributionBridge.h"
@@ -62,6 +63,7 @@ void calc_max_LF() {
   // The tension of a combination of N, Mx and My is distributed once per size, not again for
   // each of its shear combinations.
   const uDLL_Vesk::DistributionReuse reuse;
+  const CheckReuse checks;  // the parts of the checks that the load case does not change
   int LF = 0;
   bool failed = false;
   Arr<int, 1, 3> prevTension{0, 0, 0};

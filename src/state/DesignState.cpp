@@ -27,7 +27,13 @@ std::unique_ptr<DesignState>& holder() {
 }
 }  // namespace
 
-DesignState& state() { return *holder(); }
+namespace detail {
+constinit DesignState* statePointer = nullptr;
+DesignState& makeState() {
+  statePointer = holder().get();
+  return *statePointer;
+}
+}  // namespace detail
 
 void resetForTests() {
   // In place: the working arrays of the checks are reached by references into the state.

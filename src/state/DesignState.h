@@ -742,8 +742,18 @@ struct DesignState : GrpEdition,
                      GrpWorking,
                      GrpRailing {};
 
+namespace detail {
+// Set when the state is first made (constant-initialised to null before any code runs), so
+// that the accessor below, called everywhere in the checks, is one load.
+extern DesignState* statePointer;
+DesignState& makeState();
+}  // namespace detail
+
 // The one design state of the program. Its address stays the same for the program's life.
-DesignState& state();
+inline DesignState& state() {
+  DesignState* s = detail::statePointer;
+  return s ? *s : detail::makeState();
+}
 // Returns the program to its start for the next test: the design state (numbers 0, flags
 // false, texts empty, in place), the services, the front end, the test hooks and the number
 // format.

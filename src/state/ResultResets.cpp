@@ -582,25 +582,19 @@ void deleteWiderstandsseiteEinzeln(int DNr, int Art) {
   z(s.var_VmSd);
   // 5. concrete edge: edges 1..4 and rows 1..3 only; edge 0, row 0 and element 0 stay
   z(s.var_Psi_reV);
-  for (int r = 1; r <= 3; ++r) {
-    for (int k = 1; k <= 4; ++k) {
-      s.var_VRkc[DNr][Art][k][r] = 0;
-      s.var_V0Rkc[DNr][Art][k][r] = 0;
-      s.var_AcV[DNr][Art][k][r] = 0;
-      s.var_A0cV[DNr][Art][k][r] = 0;
-      s.var_Psi_sV[DNr][Art][k][r] = 0;
-      s.var_Psi_hV[DNr][Art][k][r] = 0;
-      s.var_alphaV_rel[DNr][Art][k][r] = 0;
-      s.var_alphaV_dyn[DNr][Art][k][r][1] = 0;
-      s.var_alphaV_dyn[DNr][Art][k][r][2] = 0;
-      s.var_ev_rel[DNr][Art][k][r] = 0;
-      s.var_ev_dyn[DNr][Art][k][r][1] = 0;
-      s.var_ev_dyn[DNr][Art][k][r][2] = 0;
-      s.var_V_rel_sd[DNr][Art][k][r] = 0;
-      s.var_Psi_AlphaV[DNr][Art][k][r] = 0;
-      s.var_Psi_ecV[DNr][Art][k][r] = 0;
-      s.var_beteiligteDuebel[DNr][Art][k][r].clear();
-    }
+  auto rows = [DNr, Art](auto& a) {
+    auto& e = a[DNr][Art];
+    for (int k = 1; k <= 4; ++k)
+      for (int r = 1; r <= 3; ++r) e[k][r] = {};
+  };
+  for (auto* a : {&s.var_VRkc, &s.var_V0Rkc, &s.var_AcV, &s.var_A0cV, &s.var_Psi_sV, &s.var_Psi_hV, &s.var_alphaV_rel,
+                  &s.var_ev_rel, &s.var_V_rel_sd, &s.var_Psi_AlphaV, &s.var_Psi_ecV})
+    rows(*a);
+  rows(s.var_beteiligteDuebel);
+  for (auto* a : {&s.var_alphaV_dyn, &s.var_ev_dyn}) {
+    auto& e = (*a)[DNr][Art];
+    for (int k = 1; k <= 4; ++k)
+      for (int r = 1; r <= 3; ++r) e[k][r][1] = e[k][r][2] = 0;
   }
   z(s.var_gammaMcq);
   for (int k = 1; k <= 4; ++k) {

@@ -32,17 +32,6 @@ class RunReset : public RunTest {
     S->userCatC = 1;
     for (int a : kinds) loads(a, {a == artSeismic ? 6.0 : 12.0, -4, 2, 0.4, 0.6, 0.2});
   }
-  // Static limits of 729 fatigue load cases (each component reverses) and a cyclic part.
-  void fatigueLimits() {
-    const std::vector<double> lo{-2, -1, -1, -0.1, -0.1, -0.1}, hi{3, 1, 1, 0.1, 0.1, 0.1};
-    const std::vector<double> clo{1, -1, -0.5, 0, 0, 0}, chi{3, 2, 0.5, 0, 0, 0.05};
-    for (int c = 1; c <= 6; ++c) {
-      const auto i = static_cast<std::size_t>(c - 1);
-      S->Fsdmin[c] = lo[i], S->Fsdmax[c] = hi[i], S->FEdmin[c] = clo[i], S->FEdmax[c] = chi[i];
-      S->dFd[c] = chi[i] - clo[i];
-    }
-    S->nZyklen = 4;
-  }
 };
 
 struct RunCase {
