@@ -338,8 +338,16 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   w.steinHalbRest = unitOutline(u, w.restU, h, z0);
   const qev::recMW& unit = s.dbBrick[s.selMauerwerk >= 1 ? s.selMauerwerk : 1];
   w.farbtopf = {unit.recStFarbe[0], unit.recStFarbe[1], unit.recStFarbe[2]};
+  // Units finer than a pixel, or more of them than a picture can show, cannot be told apart
+  // (a file may hold a unit of 1 mm beside a plate of metres): such a wall is one block in the
+  // unit's colours, drawn at once instead of unit by unit.
+  const double units = (static_cast<double>(w.nVolleSteineGeradeLage) + w.nVolleSteineUngeradeLage + 3) * w.nLagerfugen;
+  w.plainWall = L / u.factor < 1 || h / u.factor < 1 || units > kMaxUnitsDrawn;
   if (ziel.measure) {
     // Nothing of the wall is kept inside the box.
+  } else if (w.plainWall) {
+    skizzepolygonMW(u, l, box(u, wall, static_cast<float>(z0), static_cast<float>(z0 + u.d_beton)), w.farbtopf, true,
+                    true);
   } else if (s.RandRechts) {
     skizzeMWvonRechts(u, l, w, w.steinhalb, w.steinVoll, w.steinHalbRest, w.steinVollRest, w.farbtopf);
   } else {

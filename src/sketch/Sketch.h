@@ -64,10 +64,14 @@ inline TPoint operator+(TPoint a, TPoint b) { return {a.X + b.X, a.Y + b.Y}; }
 // and unit centres, the outlines of the four kinds of unit and of the concrete parts around it.
 // Outline corners: 1 right/bottom, 2 left/bottom, 3 left/top, 4 right/top on the front face,
 // 5..8 the same on the back face, 9..12 at mid-depth.
+// More units than a wall picture draws one by one (a real wall shows some tens).
+inline constexpr double kMaxUnitsDrawn = 20000;
+
 struct Wall {
   int imgStLaenge = 0, imgStBreite = 0, imgSthoehe = 0;
   int thkStofu = 5, thklagfu = 12;
   int nVolleSteineGeradeLage = 0, nVolleSteineUngeradeLage = 0, nLagerfugen = 0;
+  bool plainWall = false;  // drawn as one block: its units would be too fine or too many to show
   bool boolNurRestStein = false;
   float links = 0, rechts = 0;  // the wall's left and right edge
   double restG = 0, restU = 0;  // widths of the cut units

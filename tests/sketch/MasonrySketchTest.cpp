@@ -115,6 +115,25 @@ TEST_F(MasonrySketch, UnitSizesFollowTheBondAndAreAtMost300High) {
   EXPECT_EQ(sk.unit.e_schicht, 3);
 }
 
+TEST_F(MasonrySketch, UnitsTooFineOrTooManyToShowMakeTheWallOneBlock) {
+  masonry(kSolid);
+  DesignState& s = state();
+  EXPECT_FALSE(draw().wall.plainWall);
+  EXPECT_GT(frontFaces(draw().layers.MyMetafile).size(), 20u);
+  // Units of 1 mm: the margin is 1.5 x (1 + 5) = 9 mm, so floor(18 / 1) = 18 courses. Beside a
+  // plate of 1e6 mm the wall is 1e6 + 400 mm wide: floor(1000400 / 6) = 166733 units a course,
+  // 3e6 units in all, each far under a pixel. Drawn unit by unit the picture took seconds.
+  s.userStLaenge = s.userStBreite = s.userStHoehe = 1;
+  s.x = 1e6;
+  const Sketch sk = draw();
+  EXPECT_EQ(sk.wall.nLagerfugen, 18);
+  EXPECT_TRUE(sk.wall.plainWall);
+  EXPECT_LT(sk.layers.MyMetafile.ops.size(), 400u);
+  // Ordinary units beside the same plate: too many units to show, one block as well.
+  s.userStLaenge = 240, s.userStBreite = 115, s.userStHoehe = 71;
+  EXPECT_TRUE(draw().wall.plainWall);
+}
+
 TEST_F(MasonrySketch, TheScaleFitsWallAndSlabs) {
   // Solid units, plate 200: wall -367.5..367.5 wide; floor slab foot -367.5 - 35.5 = -403,
   // top of the surcharge slab 307 + 71 = 378. In the view (330, 90, 30): X = 0.866 x,
