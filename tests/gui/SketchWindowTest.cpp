@@ -115,6 +115,12 @@ TEST_F(SketchWindow, MasonryDesignsInAHollowAndInASolidUnitShowTheirCourses) {
   s.selFugensichtb = 1;
   save(gui::renderToImage(uZeichnung::skizze(uZeichnung::designWindowTarget(760, 500), 1).picture),
        "masonry-rendered-round-760x500.png");
+  // Units 1 mm high, under a pixel at this scale: the wall is one block.
+  s.selFugensichtb = 0;
+  s.userStLaenge = 300, s.userStHoehe = 1;
+  const uZeichnung::Sketch plain = uZeichnung::skizze(uZeichnung::designWindowTarget(760, 500), 1);
+  EXPECT_TRUE(plain.wall.plainWall);
+  save(gui::renderToImage(plain.picture), "masonry-plain-wall-760x500.png");
 }
 
 TEST_F(SketchWindow, AMasonryWallShowsItsSixLoadsAxesAndFrontView) {
