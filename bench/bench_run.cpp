@@ -17,12 +17,17 @@
 // rounds for Calculation, varhefAlle and FatigueSearch51000, of three for calc_max_LF): Calculation
 // 80 -> 56 µs; varhefAlle 97100 0.81 -> 0.63 ms, 71900 3.69 -> 2.39 ms, 80200 2.49 -> 1.62 ms;
 // calc_max_LF of 22000 5.96 -> 4.12 ms (7.46 -> 5.24 ms), of 51000 6.17 -> 4.18 ms (6.23 -> 4.18
-// ms); the run's own reset 7.2 -> 7.3 µs. The budgets of 30 µs and 2 ms are not met without
-// changing results: of a Calculation's time the tension distribution's Newton iteration (once
-// per size: the anchors' areas differ), the concrete edge check and the run's reset take about
-// a seventh each; of a fatigue case's instructions (21 000 per size) the concrete
-// edge check a third (its rows' actions change with the shear combination), the tension checks
-// a seventh, the shear distributions of the first tension combination a tenth.
+// ms); the run's own reset 7.2 -> 7.3 µs. Third round (the rows' actions at an edge formed once
+// per edge for the distribution and arrangement met before, the kept powers in 1024 entries;
+// best of ten rounds interleaved): Calculation 55 -> 49 µs; varhefAlle 97100 0.59 -> 0.53 ms,
+// 71900 2.28 -> 2.07 ms, 80200 1.53 -> 1.37 ms; calc_max_LF of 22000 4.01 -> 3.63 ms (5.08 ->
+// 4.33 ms), of 51000 4.18 -> 3.63 ms (4.29 -> 3.66 ms). The budgets of 30 µs and 2 ms are not
+// met without changing results: of a Calculation's time the tension distribution's Newton
+// iteration (once per size: the anchors' areas differ) takes a sixth, the clearing of the run
+// before and the concrete edge check a tenth each; of a fatigue case's instructions (19 600 per
+// size) the concrete edge check a third (the resistances of its rows formed again in every
+// case, the rows' actions of each new shear combination), the tension checks a seventh, the
+// shear distribution a tenth, the pry-out a tenth.
 #include <benchmark/benchmark.h>
 
 #include "BenchDesign.h"

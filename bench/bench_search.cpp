@@ -9,13 +9,15 @@
 // with other builds): first round 10.99 -> 8.36 ms slowest, 6.68 -> 5.26 ms median; second round
 // (the parts of the checks kept within the search, the distributions across kinds) slowest 7.54
 // -> 4.86 ms (71800, 71900, 82800, 82900: 2011 depths each, 2.4 µs a depth), median 4.69 -> 3.04
-// ms. Not met, and not without changing results: a depth still takes some 29 000 instructions,
-// most of them in what changes with the depth. The concrete edge check (28 %) forms its rows'
-// actions again (a kept copy, checked against its inputs, costs about as much as forming them)
-// and raises l_f, which grows with the depth up to its cap, to two powers per row; the pry-out
-// cone's shares (21 %) and the cone and splitting areas (21 %) change with 3 h_ef at every
-// depth; the size's admissibility, the product data, the distributions' reuse, the reset and
-// the verdict take the rest. pow alone, on arguments that change with the depth, a tenth.
+// ms; third round (the rows' actions at an edge formed once per edge for the distribution and
+// arrangement met before, the kept powers in 1024 entries; best of ten rounds) slowest 4.64 ->
+// 4.10 ms, median 2.87 -> 2.57 ms. Not met, and not without changing results: a depth still
+// takes some 27 000 instructions (30 000 before), nearly all in what changes with the depth.
+// The pry-out (23 %) forms the shares of its squares again as the bond's spacing and 3 h_ef
+// grow; the tension checks (23 %) the cone and splitting areas; the concrete edge check (20 %)
+// raises l_f, which grows with the depth up to its cap, to two powers per row; the product data
+// and the size's admissibility, which both read the depth, take a tenth, the distributions'
+// reuse, the reset and the verdict the rest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -33,15 +33,18 @@ class CheckReuse {
 // F(x, y) of a function of its arguments alone, kept for arguments that repeat (the same x and
 // y bit for bit give the same result): the edge and cone formulas raise the same distances and
 // depths again and again. Direct-mapped on the arguments' bits; the checks run on one thread.
+// 1024 entries: in fewer, the arguments new at each depth or load case push out those that
+// repeat.
 template <double (*F)(double, double)>
 double reused(double x, double y) {
   struct Entry {
     std::uint64_t x = 0, y = 0;
     double r = F(0.0, 0.0);
   };
-  static std::array<Entry, 64> table;
+  constexpr int kBits = 10;
+  static std::array<Entry, std::size_t{1} << kBits> table;
   const auto bx = std::bit_cast<std::uint64_t>(x), by = std::bit_cast<std::uint64_t>(y);
-  Entry& e = table[((bx * 0x9E3779B97F4A7C15ull) ^ (by * 0xC2B2AE3D27D4EB4Full)) >> 58];
+  Entry& e = table[((bx * 0x9E3779B97F4A7C15ull) ^ (by * 0xC2B2AE3D27D4EB4Full)) >> (64 - kBits)];
   if (e.x != bx || e.y != by) e = {bx, by, F(x, y)};
   return e.r;
 }

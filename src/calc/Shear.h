@@ -50,6 +50,21 @@ double fcmaxSonderfallEC(int DNr, int Art, double ccr);
 void EinwirkungBetonkante(int DNR, int Art, int Rand, int Ebene);
 void EinwirkungBetonkanteNeu(int DNR, int Art, int Rand, int Ebene);
 void setHebelarme(double SpEbX, double SpEbY);
+// The rows' actions of one edge check as EinwirkungBetonkante (neu: EinwirkungBetonkanteNeu)
+// writes them. Asked for in the order 1, 2, 3 within a CheckReuse scope, the rows of inputs
+// met before are written from the kept ones: the searches and the sizes of a run repeat them.
+struct EdgeRowsKept;
+class EdgeRowActions {
+ public:
+  EdgeRowActions(int DNr, int Art, int Rand, bool neu) : dnr_(DNr), art_(Art), rand_(Rand), neu_(neu) {}
+  void write(int Ebene);
+
+ private:
+  int dnr_, art_, rand_;
+  bool neu_;
+  int written_ = 0;  // the last row written in order, -1 after one out of order
+  const EdgeRowsKept* kept_ = nullptr;
+};
 // Row 1..3 of raster cell 1..9 seen from edge Rand (row 1 nearest the edge); 0 for no cell.
 int rowOfCell(int Rand, int cell);
 

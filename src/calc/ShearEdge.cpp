@@ -136,6 +136,7 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
   S.var_gammaMcq[DNr][Art] = Art <= 6 ? S.gammaMcq[DNr].toDouble() : 1.0;
   const double gam = S.var_gammaMcq[DNr][Art];
   const double h = S.hBauteil;
+  EdgeRowActions rows(DNr, Art, Ri, S.propQuerlastverteilung || S.varCalcMeth == 1);
   for (int eb = 1; eb <= 3; ++eb) {
     const double cTest = S.Rand_c1[DNr][Ri][1];
     if ((S.varCalcMeth > 1 && fern <= cTest) || cTest == 0) {
@@ -193,10 +194,7 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     S.var_Psi_hV[DNr][Art][Ri][eb] = psi_h;
     const double psi_re = getPsi_reV(DNr, Art);
     S.var_Psi_reV[DNr][Art] = psi_re;
-    if (!S.propQuerlastverteilung && S.varCalcMeth != 1)
-      EinwirkungBetonkante(DNr, Art, Ri, eb);
-    else
-      EinwirkungBetonkanteNeu(DNr, Art, Ri, eb);
+    rows.write(eb);
     const double f = psiAlphaFactor();
     const double R[3] = {0, Resultierende1[eb], Resultierende2[eb]};
     const double ev[3] = {0, evrel1[eb], evrel2[eb]};

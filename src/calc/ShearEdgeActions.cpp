@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/CheckReuse.h"
 #include "calc/Shear.h"
 #include "calc/ShearTrace.h"
 #include "state/Numbers.h"
@@ -336,6 +337,74 @@ void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
   }
 }
 }  // namespace
+
+struct EdgeRowsKept {
+  std::array<RowActions, 4> row;  // [1..3], each formed from empty columns
+};
+
+namespace {
+void checkedCall(int Rand, int Ebene) {
+  if (Rand < 1 || Rand > 4) throwRange(Rand, 1, 4, "edge");
+  if (Ebene < 1 || Ebene > 3) throwRange(Ebene, 1, 3, "row");
+  const DesignState& S = state();
+  const int n = S.dbdub[S.dub_pic].recduebanz;
+  if (n > maxDuebel) throwRange(n, 0, maxDuebel, "anchor count");
+}
+
+// Every value formRow reads besides the row's column: the edge, the gathering, the method's
+// folding factor, the arrangement and the plate's lines, the anchors' shear components.
+using EdgeKey = ReuseKey<60>;
+EdgeKey edgeKey(int DNR, int Art, int Rand, bool sammeln) {
+  const DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  EdgeKey k{static_cast<double>(Rand),
+            sammeln ? 1.0 : 0.0,
+            static_cast<double>(S.varCalcMeth),
+            static_cast<double>(dub.recduebanz),
+            S.x,
+            S.y,
+            S.lx1,
+            S.ly1,
+            S.sx1,
+            S.sx2,
+            S.sy1,
+            S.sy2};
+  for (int p : dub.recdubpos) k.push_back(p);
+  k.appendAll(dub.recLochArt);
+  k.appendAll(S.var_DuebelQi[DNR][Art]);
+  k.appendAll(S.var_DuebelQVi[DNR][Art]);
+  return k;
+}
+ReuseRecent<EdgeKey, EdgeRowsKept, 4>& keptEdgeRows() {
+  static ReuseRecent<EdgeKey, EdgeRowsKept, 4> k;
+  return k;
+}
+}  // namespace
+
+void EdgeRowActions::write(int Ebene) {
+  checkedCall(rand_, Ebene);
+  const DesignState& S = state();
+  // Row 1 clears the working arrays and each row writes only its own column: rows asked for
+  // in the order 1, 2, 3 start from empty columns, and their actions follow from the key.
+  if (Ebene != written_ + 1 || S.saveBetonkantenbruch || checkReuseScope() == 0) kept_ = nullptr, written_ = -1;
+  if (Ebene == 1 && written_ == 0) {
+    const bool sammeln = !(neu_ && S.boolRingspalt);
+    const EdgeKey key = edgeKey(dnr_, art_, rand_, sammeln);
+    kept_ = keptEdgeRows().find(key);
+    if (!kept_) {
+      EdgeRowsKept formed;
+      for (int e = 1; e <= 3; ++e) formRow(dnr_, art_, rand_, e, sammeln, formed.row[static_cast<std::size_t>(e)]);
+      keptEdgeRows().keep(key, formed);
+      kept_ = keptEdgeRows().find(key);
+    }
+  }
+  if (kept_) {
+    writeRow(Ebene, kept_->row[static_cast<std::size_t>(Ebene)]);
+    written_ = Ebene;
+    return;
+  }
+  einwirkung(dnr_, art_, rand_, Ebene, neu_);
+}
 
 int rowOfCell(int Rand, int cell) {
   if (Rand < 1 || Rand > 4) throwRange(Rand, 1, 4, "edge");

@@ -8,15 +8,18 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "ShearFixture.h"
 #include "calc/CheckReuse.h"
+#include "calc/Shear.h"
 #include "calc/Tension.h"
 #include "calc/TensionCommon.h"
 #include "state/Numbers.h"
 #include "support/QevTest.h"
+#include "support/StateSnapshot.h"
 
 namespace qev::test {
 namespace {
@@ -197,6 +200,66 @@ TEST_F(KeptParts, AKeptPartFollowsEveryInput) {
   S.var_DuebelNi[D][1][2] = 0;
   force(1, 3, 0, 0);
   EXPECT_EQ(answers(150), fresh[i]) << "loaded anchors changed";
+}
+
+// The rows' actions at an edge are kept for the shear components of the anchors and of the
+// shear alone, the arrangement and its holes, the plate's lines, the annular gap and the
+// method: each change of the first design, checked right after it within a scope, leaves the
+// state of an edge check without one.
+TEST_F(KeptParts, TheRowsActionsAtAnEdgeFollowEveryInput) {
+  using Change = void (*)(DesignState&);
+  const std::pair<const char*, Change> changes[] = {
+      {"the same design", [](DesignState&) {}},
+      {"a shear component", [](DesignState& s) { s.var_DuebelQi[D][1][2][1] = -3; }},
+      {"a component of the shear alone", [](DesignState& s) { s.var_DuebelQVi[D][1][1][2] = -0.75; }},
+      {"a spacing", [](DesignState& s) { s.sx1 = 150; }},
+      {"the other spacing", [](DesignState& s) { s.sy1 = 160; }},
+      {"the plate's width", [](DesignState& s) { s.x = 340; }},
+      {"the plate's height", [](DesignState& s) { s.y = 280; }},
+      {"the holes' distance to the left side", [](DesignState& s) { s.lx1 = 30; }},
+      {"the holes' distance to the upper side", [](DesignState& s) { s.ly1 = 30; }},
+      {"a hole slotted", [](DesignState& s) { s.dbdub[0].recLochArt[7][0] = 0; }},
+      {"an anchor moved", [](DesignState& s) { s.dbdub[0].recdubpos[4] = 8; }},
+      {"the method", [](DesignState& s) { s.varCalcMeth = 1; }},
+      {"the older guideline", [](DesignState& s) { s.varCalcMeth = 2; }},
+  };
+  auto start = [this] {
+    anchors({1, 3, 7, 9});
+    edgeAnchor();
+    S.varCalcMeth = 0;
+    S.boolRingspalt = false;
+    S.x = S.y = 300, S.sx1 = S.sy1 = 200, S.lx1 = S.ly1 = 50;
+    S.cx1 = 100, S.cy2 = 140, S.RandTyp = 2;
+    // Towards both edges, the first row at the left edge with parallel components of both signs.
+    force(1, 1, -1.5, 1.0, -1.0, 0.5);
+    force(1, 2, -0.5, -2.0, -0.25, -1.5);
+    force(1, 3, -2.5, -1.5, -2.0, -1.0);
+    force(1, 4, -1.0, -3.0, -0.75, -2.5);
+  };
+  // The first design, then the changed one; the annular gap counts under method 1 only.
+  auto pair = [&](Change change, bool gap) {
+    std::vector<std::unique_ptr<DesignState>> after;
+    for (bool changed : {false, true}) {
+      start();
+      if (gap) S.varCalcMeth = 1;
+      if (changed) change(S);
+      uCalcQuerzug::StatusBetonkantenbruch(D, 1);
+      after.push_back(std::make_unique<DesignState>(S));
+    }
+    return after;
+  };
+  auto check = [&](const char* what, Change change, bool gap) {
+    const auto fresh = pair(change, gap);
+    const CheckReuse scope;
+    const auto kept = pair(change, gap);
+    for (std::size_t i = 0; i < 2; ++i) {
+      const auto d = firstDifference(*fresh[i], *kept[i]);
+      EXPECT_FALSE(d) << what << (i == 0 ? " (the first design)" : "") << ": " << d->text();
+    }
+  };
+  for (const auto& [what, change] : changes) check(what, change, false);
+  check(
+      "the annular gap filled", [](DesignState& s) { s.boolRingspalt = true; }, true);
 }
 
 // Two anchors 200 apart beside a left edge at 100 (the pair of the area table), ccr 150: the
