@@ -11,7 +11,7 @@
 // Measured (Release, CPU time, on the machine shared with other builds), first round (best of
 // five rounds interleaved with the build before): Calculation 168 -> 98 µs; varhefAlle 97100
 // 1.30 -> 0.99 ms, 71900 5.57 -> 4.49 ms, 80200 3.80 -> 2.91 ms; calc_max_LF of 22000 10.9 ->
-// 6.95 ms (with the cyclic part 13.2 -> 8.8 ms), of 51000 13.9 -> 7.2 ms (13.8 -> 7.4 ms); the
+// 6.95 ms (with cyclic loads as well, 13.2 -> 8.8 ms), of 51000 13.9 -> 7.2 ms (13.8 -> 7.4 ms); the
 // full resets 63 µs, the run's own reset 8.5 µs. Second round (the parts of the checks kept in
 // a run, the tension distribution of a size shared by kinds with the same actions; best of five
 // rounds for Calculation, varhefAlle and FatigueSearch51000, of three for calc_max_LF): Calculation
