@@ -396,11 +396,12 @@ void StatusPryout(int DNr, int Art) {
     // Some anchors take no shear in one direction (slotted holes), the others one sign: the
     // design code verifies such a group as a whole (EN 1992-4, 7.2.2.4; ETAG 001 Annex C,
     // 5.2.3.3), and one by one can ask less than that. The more unfavourable of the two
-    // governs, the group on a tie; the results shown are those of the governing one.
-    const double gruppe = komponenten(DNr, Art, querzug_dub);
+    // governs, the group on a tie; the results shown are those of the governing one. The group
+    // is formed last, as it governs mostly: its results then stand without a third call.
     const double einzeln = komponenten(DNr, Art, 1);
+    const double gruppe = komponenten(DNr, Art, querzug_dub);
     const bool einzelnSchlechter = std::isnan(einzeln) ? !std::isnan(gruppe) : einzeln > gruppe;
-    if (!einzelnSchlechter) komponenten(DNr, Art, querzug_dub);
+    if (einzelnSchlechter) komponenten(DNr, Art, 1);
   } else {
     komponenten(DNr, Art, gemischt || teilweise ? 1 : querzug_dub);
   }
