@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "calc/CheckReuse.h"
 #include "calc/Shear.h"
@@ -285,12 +286,18 @@ void writeRow(int Ebene, const RowActions& r) {
   if (r.alSet[2]) alphaVrel2[Ebene] = r.al[2];
 }
 
+void checkedCall(int Rand, int Ebene) {
+  if (Rand < 1 || Rand > 4) throwRange(Rand, 1, 4, "edge");
+  if (Ebene < 1 || Ebene > 3) throwRange(Ebene, 1, 3, "row");
+  const DesignState& S = state();
+  const int n = S.dbdub[S.dub_pic].recduebanz;
+  if (n > maxDuebel) throwRange(n, 0, maxDuebel, "anchor count");
+}
+
 void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
   DesignState& S = state();
   const recdub& dub = S.dbdub[S.dub_pic];
-  if (Rand < 1 || Rand > 4) throwRange(Rand, 1, 4, "edge");
-  if (Ebene < 1 || Ebene > 3) throwRange(Ebene, 1, 3, "row");
-  if (dub.recduebanz > maxDuebel) throwRange(dub.recduebanz, 0, maxDuebel, "anchor count");
+  checkedCall(Rand, Ebene);
   const bool sammeln = !(neu && S.boolRingspalt);
   RowActions row;  // the first row starts from cleared arrays
   if (Ebene > 1) column(Ebene, row.q);
@@ -343,17 +350,12 @@ struct EdgeRowsKept {
 };
 
 namespace {
-void checkedCall(int Rand, int Ebene) {
-  if (Rand < 1 || Rand > 4) throwRange(Rand, 1, 4, "edge");
-  if (Ebene < 1 || Ebene > 3) throwRange(Ebene, 1, 3, "row");
-  const DesignState& S = state();
-  const int n = S.dbdub[S.dub_pic].recduebanz;
-  if (n > maxDuebel) throwRange(n, 0, maxDuebel, "anchor count");
-}
-
 // Every value formRow reads besides the row's column: the edge, the gathering, the method's
 // folding factor, the arrangement and the plate's lines, the anchors' shear components.
-using EdgeKey = ReuseKey<60>;
+constexpr std::size_t kEdgeKeyLength = 12 + sizeof(recdub::recdubpos) / sizeof(int) +
+                                       sizeof(recdub::recLochArt) / sizeof(double) +
+                                       2 * sizeof(std::declval<DesignState&>().var_DuebelQi[0][0]) / sizeof(double);
+using EdgeKey = ReuseKey<kEdgeKeyLength>;
 EdgeKey edgeKey(int DNR, int Art, int Rand, bool sammeln) {
   const DesignState& S = state();
   const recdub& dub = S.dbdub[S.dub_pic];

@@ -102,36 +102,24 @@ void displayValues(int DNR, int Art, const Utils& u, bool strict) {
   } else if (multipleUseB()) {
     maxStatus = u.Mehrfach;
   } else if (s.CM_MW) {
-    if (u.Quer < 0) {
-      maxStatus = -1;
-    } else {
-      const double inter = unitDividesInteraction() ? u.Int / 1.2 : u.Int;
-      s.var_StatusInter[DNR][Art] = inter;
-      if (strict) s.var_MaxInteraktion[DNR][Art] = inter;
-      maxStatus = largest({u.Zug, u.Quer, inter});
-    }
+    const double inter = unitDividesInteraction() ? u.Int / 1.2 : u.Int;
+    s.var_StatusInter[DNR][Art] = inter;
+    if (strict) s.var_MaxInteraktion[DNR][Art] = inter;
+    maxStatus = largest({u.Zug, u.Quer, inter});
   } else if (s.varCalcMeth <= 1) {
-    if ((strict && u.QuerStahl < 0) || (!strict && u.IntStahl < 0)) {
-      maxStatus = -1;
-    } else {
-      double inter;
-      if (Art == artSeismic)
-        inter = strict ? u.Int : largest({u.Int, u.IntStahl});
-      else
-        inter = largest({smaller(u.Int / 1.2, u.Int2), u.IntStahl});
-      s.var_StatusInter[DNR][Art] = inter;
-      maxStatus = strict ? largest({u.NRks, u.VRks, u.VRks2, u.Zug, u.Quer, inter})
-                         : largest({u.NRks, u.VRks, u.Zug, u.QuerStahl, u.Quer, inter});
-    }
+    double inter;
+    if (Art == artSeismic)
+      inter = strict ? u.Int : largest({u.Int, u.IntStahl});
+    else
+      inter = largest({smaller(u.Int / 1.2, u.Int2), u.IntStahl});
+    s.var_StatusInter[DNR][Art] = inter;
+    maxStatus = strict ? largest({u.NRks, u.VRks, u.VRks2, u.Zug, u.Quer, inter})
+                       : largest({u.NRks, u.VRks, u.Zug, u.QuerStahl, u.Quer, inter});
   } else {
-    if (u.Quer < 0) {
-      maxStatus = -1;
-    } else {
-      const double inter = Art == artSeismic ? u.Int : smaller(u.Int / 1.2, u.Int2);
-      s.var_StatusInter[DNR][Art] = inter;
-      s.var_MaxInteraktion[DNR][Art] = inter;
-      maxStatus = largest({u.Zug, u.Quer, inter});
-    }
+    const double inter = Art == artSeismic ? u.Int : smaller(u.Int / 1.2, u.Int2);
+    s.var_StatusInter[DNR][Art] = inter;
+    s.var_MaxInteraktion[DNR][Art] = inter;
+    maxStatus = largest({u.Zug, u.Quer, inter});
   }
 
   // In per cent; a negative (or NaN) value also stands for the size as a whole, and stays

@@ -45,12 +45,6 @@ EdgeLines edgeLines(const DesignState& s, int edge) {
   }
 }
 
-bool lineLoaded(bool columns, int line, const std::function<bool(int)>& cellLoaded) {
-  if (columns) return cellLoaded(line) || cellLoaded(line + 3) || cellLoaded(line + 6);
-  const int a = 3 * line - 2;
-  return cellLoaded(a) || cellLoaded(a + 1) || cellLoaded(a + 2);
-}
-
 bool lineLoaded(bool columns, int line, unsigned loadedCells) {
   if (line < 1 || line > 3) throwRange(line, 1, 3, "raster line");
   // The three cells of a column lie three apart, those of a row side by side.

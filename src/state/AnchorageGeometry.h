@@ -4,7 +4,6 @@
 // the values that the sketch dimensions. Computed once from the state; the checks read the
 // shared primitives (cells, lines, distance to the nearest loaded line), the sketch reads
 // the whole model.
-#include <functional>
 
 #include "state/Arr.h"
 #include "state/DesignState.h"
@@ -36,9 +35,8 @@ struct EdgeLines {
 };
 EdgeLines edgeLines(const qev::DesignState& s, int edge);
 
-// A raster line (column or row 1..3) carries a loaded anchor when one of its cells does.
-bool lineLoaded(bool columns, int line, const std::function<bool(int cell)>& cellLoaded);
-// The same from a set of loaded cells, bit c for cell c (1..9).
+// A raster line (column or row 1..3) carries a loaded anchor when one of its cells does; the
+// loaded cells as bit c for cell c (1..9).
 bool lineLoaded(bool columns, int line, unsigned loadedCells);
 
 // Distance from an edge to its nearest loaded line: the edge's own line, else the middle

@@ -43,7 +43,7 @@ TEST_F(Geometry, EachEdgeSeesItsOwnLineFirst) {
   EXPECT_EQ(uGeometrie::nearestLoadedLine(60, false, true, 150, 100), 210);
   EXPECT_EQ(uGeometrie::nearestLoadedLine(60, false, false, 150, 100), 310);
   // Column 2 holds cells 2, 5 and 8; row 3 cells 7, 8, 9.
-  auto only5 = [](int cell) { return cell == 5; };
+  const unsigned only5 = 1u << 5;
   EXPECT_TRUE(uGeometrie::lineLoaded(true, 2, only5));
   EXPECT_FALSE(uGeometrie::lineLoaded(false, 3, only5));
   EXPECT_EQ(uGeometrie::columnOffset(s, 3), 250);
