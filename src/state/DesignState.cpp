@@ -11,6 +11,7 @@
 #include "platform/TestHooks.h"
 #include "state/Errors.h"
 #include "state/Numbers.h"
+#include "state/ResultResets.h"
 
 namespace qev {
 
@@ -40,6 +41,7 @@ void resetForTests() {
   DesignState* s = holder().get();
   s->~DesignState();
   new (s) DesignState();
+  uSteuerung::forgetResultMarks();
   installServices(Services{});
   installFrontEnd(nullptr);
   testHooks() = TestHooks{};

@@ -436,8 +436,7 @@ void clearWritten(A& a, const Spans& w) {
 }
 
 // Bit k of slot d: kind of action k of size slot d (bit 0, the slot itself) may hold results.
-// Outside them everything of both resets is 0: either never written or cleared since. A mark
-// left after the state was replaced costs a needless clear, nothing more.
+// Outside them everything of both resets is 0: either never written or cleared since.
 Arr<unsigned, 0, 30>& written() {
   static Arr<unsigned, 0, 30> w;
   return w;
@@ -472,6 +471,8 @@ void markResults(int DNr, unsigned kinds) {
   if (kinds >> 11) throwRange(static_cast<long long>(kinds), 0, (1 << 11) - 1, "kinds of action");
   written()[DNr] |= kinds | 1u;
 }
+
+void forgetResultMarks() { written() = {}; }
 
 void deleteErgebnisse() {
   DesignState& s = state();

@@ -22,5 +22,7 @@ void deleteWiderstandsseiteEinzeln(int DNr, int Art);
 // values of a marked slot). That is the same as long as nothing else writes results.
 void markResults(int DNr, unsigned kinds);
 void deleteErgebnisse();
+// Forgets every mark: the state was replaced by a fresh one, which holds no results.
+void forgetResultMarks();
 
 }  // namespace uSteuerung

@@ -183,7 +183,6 @@ TEST_F(ResultReset, ForcesOfOneSizeClearAllSixAnchorsWhateverTheArrangement) {
 // A design run marks the slots and kinds it writes; its reset clears those and leaves the
 // rest, which no run wrote (the junk of the fixture stands for values of no run).
 TEST_F(ResultReset, TheRunsResetClearsTheMarkedSlotsAndKindsOnly) {
-  deleteErgebnisse();  // marks left by an earlier test
   fillAll();
   markResults(3, 1u << 1 | 1u << 4);
   markResults(4, 1u << 1 | 1u << 4);
