@@ -26,9 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"farEdge", [] { state().cx1 = 10000; }, [] { state().cx1 = 1e9; },
                  outside("cx1 = 1000000000 mm", "0 bis 10000 mm"), outside("cx1 = 1000000000 mm", "0 bis 10000 mm")},
         // A 1e300 mm plate left the sketch's coordinate range in the PDF.
-        RuleCase{"hugePlate", [] { state().t = 10000; }, [] { state().y = 1e300; },
+        RuleCase{"hugePlate", [] { state().y = 10000; }, [] { state().y = 1e300; },
                  outside("y = 1E300 mm", "0 bis 10000 mm"), outside("y = 1E300 mm", "0 bis 10000 mm")},
-        // Beyond 1e5 mm the load distribution refused with its own box.
+        // Beyond 1e5 mm the load distribution refused with its own box. (A spacing of 10 000 mm
+        // would need a plate beyond the bound: the fixture's design is the boundary case.)
         RuleCase{"wideSpacing", [] {}, [] { state().sy2 = 150000; }, outside("sy2 = 150000 mm", "0 bis 10000 mm"),
                  outside("sy2 = 150000 mm", "0 bis 10000 mm")},
         // NaN passed every "<" of the product rules.
