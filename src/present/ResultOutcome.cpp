@@ -69,7 +69,7 @@ Shown statusValue(double u, double limit, const std::string& refusedText) {
   Shown s;
   s.outcome = outcomeOf(u);
   if (s.outcome == Outcome::Refused) {
-    s.text = refusedText;
+    s.text = qev::DecimalText(refusedText);
     s.color = clRed;
     return s;
   }

@@ -35,7 +35,7 @@ Shown sheetUtilisation(double u, bool demand = true);
 Shown tableUtilisation(double u);
 
 // A value box of the status overview: the ratio with two decimals, black within the limit
-// and red above; a refused check shows refusedText ("> 1,00") in red.
-Shown statusValue(double u, double limit = 1.0, const std::string& refusedText = "> 1,00");
+// and red above; a refused check shows refusedText ("> 1.00", with the locale's separator) in red.
+Shown statusValue(double u, double limit = 1.0, const std::string& refusedText = "> 1.00");
 
 }  // namespace uErgebnis

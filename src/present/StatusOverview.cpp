@@ -21,7 +21,7 @@ std::string L(int n) { return uSprache::getText(n); }
 // The interaction against 1.2: either rounded x ≤ 1.2 or rounded x / 1.2 ≤ 1.0, as each
 // panel tests it.
 Shown limit12(double x, bool divided) {
-  Shown s = statusValue(x, 1.2, qev::DecimalText("> 1.20"));
+  Shown s = statusValue(x, 1.2, "> 1.20");
   if (s.outcome == Outcome::Refused) return s;
   s.ok = divided ? qev::RoundTo(x / 1.2, -3) <= 1.0 : qev::RoundTo(x, -3) <= 1.2;
   s.color = s.ok ? qev::present::clBlack : qev::present::clRed;
@@ -114,8 +114,7 @@ void ResultsWindow::statusStatic(int DNr) {
   if (s.checkMehrfach) {
     ctl("lblZug").text = L(386);
     ctl("lblQuerzug").visible = false;
-    put(*this, "sctZugStatus1", "img_sctZugStatus1",
-        statusValue(s.var_SchlechtStatus[DNr][Art], 1.0, qev::DecimalText(">1.00")));
+    put(*this, "sctZugStatus1", "img_sctZugStatus1", statusValue(s.var_SchlechtStatus[DNr][Art], 1.0, ">1.00"));
     ctl("pn11").visible = ctl("pnMehrfach").visible = false;
     return;
   }
@@ -190,8 +189,7 @@ void ResultsWindow::statusFireKKW(int DNr) {
     return;
   }
   if (s.checkMehrfach) {
-    put(*this, "sctZugStatus2", "img_sctZugStatus2",
-        statusValue(s.var_SchlechtStatus[DNr][Art], 1.0, qev::DecimalText(">1.00")));
+    put(*this, "sctZugStatus2", "img_sctZugStatus2", statusValue(s.var_SchlechtStatus[DNr][Art], 1.0, ">1.00"));
     ctl("pn21").visible = false;
     return;
   }

@@ -322,6 +322,21 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr}),
     [](const auto& i) { return "Case" + std::to_string(i.index); });
 
+// A refused check reads "> 1.00" with the separator of every other value: a point under a
+// locale that writes one, in the boxes that take the default text and in those that name theirs.
+TEST_F(StatusPanels, ARefusedValueTakesTheLocalesSeparator) {
+  S->varCalcMeth = older;
+  shear(-1, 0.4)(*S, DNr, statik);
+  interaction(-1, -1)(*S, DNr, statik);
+  for (const char sep : {'.', ','}) {
+    SetDecimalSeparator(sep);
+    w.ZeigeStatus(0);
+    const std::string refused = sep == '.' ? "> 1.00" : "> 1,00";
+    EXPECT_EQ(w.ctl("sctQuerStatus1").text, refused) << sep;
+    EXPECT_EQ(w.ctl("sctInterStatus1").text, refused) << sep;
+  }
+}
+
 TEST_F(StatusPanels, EachRowNamesItsKindOfAction) {
   w.ZeigeStatus(0);
   EXPECT_EQ(w.ctl("lbl5").text, L(734));
