@@ -200,9 +200,11 @@ void SpracheSichern() {
 void KopfSichern() {
   const DesignState& s = state();
   if (!ensureFolder(s.strAppData)) return;
-  // In the code page it is read in (getProjektDaten), as the project file holds the same lines.
+  // The header lines in the code page they are read in (getProjektDaten), as the project file
+  // holds the same lines; the folder as the file system names it, which that code page may not
+  // spell.
   std::vector<std::string> lines{toCp1252(s.IngB1), toCp1252(s.IngB2)};
-  if (s.qev_intern) lines.push_back(toCp1252(s.pfadTestlaufOrdner));
+  if (s.qev_intern) lines.push_back(s.pfadTestlaufOrdner);
   writeFileAtomically((fs::path(s.strAppData) / "kopfdaten.dat").string(), crlfLines(lines));
 }
 

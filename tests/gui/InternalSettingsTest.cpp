@@ -4,6 +4,7 @@
 
 #include "gui/GuiFixture.h"
 #include "gui/dialogs/frmSondereinstellungen/InternalSettings.h"
+#include "present/Settings.h"
 
 namespace qev::test {
 namespace {
@@ -111,6 +112,17 @@ TEST_F(InternalSettings, TheTestFolderComesFromTheThirdLineOfTheHeaderFile) {
     d.CancelBtn->click();
   });
   EXPECT_EQ(s.pfadTestlaufOrdner, "/tests/");
+  // Written by the program: a folder whose name the header lines' code page cannot spell
+  // comes back as the file system names it.
+  s.qev_intern = true;
+  s.pfadTestlaufOrdner = "/prüfungen/Łódź/";
+  uSprache::KopfSichern();
+  s.pfadTestlaufOrdner.clear();
+  open([&](TfrmSondereinstellungen& d) {
+    EXPECT_EQ(d.lb_TestlaufOrdner->text().toStdString(), "/prüfungen/Łódź/");
+    d.CancelBtn->click();
+  });
+  EXPECT_EQ(s.pfadTestlaufOrdner, "/prüfungen/Łódź/");
 }
 
 // The export box ticked: OK applies the settings, then asks for the workbook and writes it.

@@ -15,7 +15,6 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
-#include "text/Utf8.h"
 
 namespace qev {
 
@@ -169,7 +168,7 @@ void TfrmSondereinstellungen::p_WerteImport() {
   std::string line;
   if (in && std::getline(in, line) && std::getline(in, line) && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    s.pfadTestlaufOrdner = fromCp1252(line);
+    s.pfadTestlaufOrdner = line;
   }
   lb_TestlaufOrdner->setText(q(s.pfadTestlaufOrdner));
   (s.gamma2_Beton == 1.0 ? RadioButton1 : RadioButton2)->setChecked(true);
