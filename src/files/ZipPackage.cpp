@@ -1,8 +1,16 @@
 #include "files/ZipPackage.h"
 
+#include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "files/AtomicWrite.h"
 
 namespace uZip {
 
@@ -31,11 +39,6 @@ bool Package::open(const std::string& path, std::string& error) {
   zip_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
   if (!zip_) error = zipError(code);
   return zip_ != nullptr;
-}
-
-bool Package::has(const std::string& name) const {
-  if (removed_.count(name)) return false;
-  return replaced_.count(name) || (zip_ && zip_name_locate(zip_, name.c_str(), 0) >= 0);
 }
 
 bool Package::read(const std::string& name, std::string& out) const {
@@ -76,10 +79,19 @@ void Package::remove(const std::string& name) {
 
 bool Package::saveAs(const std::string& target, std::string& error) const {
   const std::string to = target.empty() ? path_ : target;
-  const std::string tmp = to + ".qev-tmp";
+  // The changes are made in a copy of our own beside the target, which then replaces it as a
+  // saved project does (through a link, with the target's permissions).
+  std::string tmp = uDatei::linkTarget(to).string() + ".qev-XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
   std::error_code ec;
   fs::copy_file(path_, tmp, fs::copy_options::overwrite_existing, ec);
   if (ec) {
+    fs::remove(tmp, ec);
     error = ec.message();
     return false;
   }
@@ -109,8 +121,12 @@ bool Package::saveAs(const std::string& target, std::string& error) const {
     }
   }
   if (zip_close(z) != 0) return fail(z, zip_strerror(z));
-  fs::rename(tmp, to, ec);
-  if (ec) return fail(nullptr, ec.message());
+  std::ifstream in(tmp, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  if (!in.good() && !in.eof()) return fail(nullptr, std::strerror(EIO));
+  std::string why;
+  if (!uDatei::replaceFile(to, bytes, why)) return fail(nullptr, why);
+  fs::remove(tmp, ec);
   return true;
 }
 

@@ -2,8 +2,9 @@
 // A zip package (a spreadsheet workbook, an OpenDocument file) read part by part and written
 // again with some parts replaced, added or removed; every other part is copied as it is, in
 // its place and with its compression. The package is written to a copy beside the target,
-// which is renamed over the target only when the whole package was written, so a failure
-// leaves the target as it was.
+// which replaces the target only when the whole package was written (as a saved project does:
+// through a symbolic link, with the target's permissions), so a failure leaves the target as
+// it was.
 #include <map>
 #include <set>
 #include <string>
@@ -21,7 +22,6 @@ class Package {
 
   // Reads the package's directory; false with the reason when the file is no zip package.
   bool open(const std::string& path, std::string& error);
-  bool has(const std::string& name) const;
   // The part as it is now (a replacement included); false when there is no such part, it
   // cannot be read or it is larger than maxPart.
   bool read(const std::string& name, std::string& out) const;

@@ -14,6 +14,7 @@
 #include "catalogue/TypeLoading.h"
 #include "gui/GuiFixture.h"
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
+#include "gui/report/DocumentExport.h"
 #include "gui/report/Preview.h"
 #include "gui/report/Printer.h"
 #include "gui/report/Replay.h"
@@ -58,6 +59,36 @@ class ReportWindows : public ReportTest {
   std::string file(const char* name) const { return tmp.path().toStdString() + "/" + name; }
   QTemporaryDir tmp;
 };
+
+// The word-processor and spreadsheet files replace a file as a saved project does: written
+// through a symbolic link, the file it names takes the output and the link stays; the file
+// keeps its permissions (the temporary files are the user's alone, 0600).
+TEST_F(ReportWindows, FurtherFormatsWrittenThroughALinkKeepTheLinkAndThePermissions) {
+  namespace fs = std::filesystem;
+  const auto pages = uDruck_neu::renderReport(D);
+  struct Format {
+    const char* name;
+    bool (*write)(const QString&, const std::vector<uDruck_neu::Page>&, QString*);
+  };
+  for (const Format f : {Format{"report.odt", gui::writeOdt}, Format{"report.xlsx", gui::writeXlsx}}) {
+    const std::string real = file(f.name), link = real + ".link";
+    std::ofstream(real) << "old";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(real, link);
+    QString error;
+    ASSERT_TRUE(f.write(QString::fromStdString(link), pages, &error)) << f.name << error.toStdString();
+    EXPECT_TRUE(fs::is_symlink(link)) << f.name;
+    std::ifstream in(real, std::ios::binary);
+    std::string head(2, '\0');
+    in.read(head.data(), 2);
+    EXPECT_EQ(head, "PK") << f.name;  // the new package, in the file the link names
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+        << f.name;
+    for (const auto& e : fs::directory_iterator(tmp.path().toStdString()))
+      EXPECT_EQ(e.path().filename().string().find("qev-"), std::string::npos) << e.path();  // nothing left behind
+  }
+}
 
 TEST_F(ReportWindows, PreviewPagesThroughTheReport) {
   S->borka = S->qev_intern = false;

@@ -13,12 +13,12 @@
 #include <QTextDocumentWriter>
 #include <QUrl>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <variant>
 
+#include "files/AtomicWrite.h"
 #include "files/ZipPackage.h"
 #include "gui/report/Replay.h"
 #include "report/PageText.h"
@@ -273,11 +273,21 @@ bool writeXlsx(const QString& path, const std::vector<Page>& pages, QString* err
   }
   const lxw_error closed = workbook_close(wb);
   if (e == LXW_NO_ERROR) e = closed;
-  std::error_code ec;
-  if (e == LXW_NO_ERROR) std::filesystem::rename(tmpName, QFile::encodeName(path).toStdString(), ec);
-  if (e != LXW_NO_ERROR || ec) {
-    std::filesystem::remove(tmpName, ec);
-    if (error) *error = e != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(e)) : QString::fromStdString(ec.message());
+  if (e != LXW_NO_ERROR) {
+    if (error) *error = QString::fromUtf8(lxw_strerror(e));
+    return false;
+  }
+  // The workbook replaces the target as a saved project does: through a link, with the
+  // target's permissions (the temporary file is the user's alone).
+  QFile written(tmp.fileName());
+  if (!written.open(QIODevice::ReadOnly)) {
+    if (error) *error = written.errorString();
+    return false;
+  }
+  const QByteArray bytes = written.readAll();
+  std::string why;
+  if (!uDatei::replaceFile(QFile::encodeName(path).toStdString(), bytes.toStdString(), why)) {
+    if (error) *error = QString::fromStdString(why);
     return false;
   }
   return true;

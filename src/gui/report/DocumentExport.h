@@ -8,8 +8,9 @@
 //   the cell of its place on a 5 mm grid of columns (runs that share a cell one after the
 //   other), as rich text with the report's weight, size, colour and scripts; the numbers as
 //   the report prints them; the pictures and the sketch where they stand.
-// Both are written to a temporary file renamed over the old one, so a failed write keeps the
-// previous file; false with the reason in error.
+// Both replace the old file whole or not at all, as a saved project does (through a link,
+// with the old file's permissions), so a failed write keeps the previous file; false with the
+// reason in error.
 #include <QString>
 #include <vector>
 

@@ -1,0 +1,98 @@
+#include "files/AtomicWrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/TestHooks.h"
+
+namespace uDatei {
+using namespace qev;
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string systemReason(int err) { return std::strerror(err); }
+}  // namespace
+
+// The file a path names, through any symbolic links: saving through a link writes the file it
+// points to and keeps the link. A link that names no file yet names the file to create.
+fs::path linkTarget(const fs::path& path) {
+  fs::path p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  throw SaveFailure{systemReason(ELOOP)};
+}
+
+// Writes all bytes to a new file beside path, flushes it to the disk and renames it over path.
+void writeAtomically(const std::string& path, const std::string& bytes) {
+  const fs::path target = linkTarget(path);
+  // A new file of our own: never one that is already there, nor through a link of that name.
+  fs::path tmp;
+  int fd = -1;
+  for (int n = 0; fd < 0; ++n) {
+    tmp = target.parent_path() /
+          (target.filename().string() + ".~" + std::to_string(::getpid()) + (n ? "-" + std::to_string(n) : ""));
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno != EEXIST || n >= 100)) throw SaveFailure{systemReason(errno)};
+  }
+  // The saved file keeps the permissions of the one it replaces.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+  auto fail = [&](int err) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw SaveFailure{systemReason(err)};
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto& hook = testHooks().writeProjectBytes;
+    const long n = hook ? hook(fd, bytes.data() + done, bytes.size() - done)
+                        : ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    if (n == 0) fail(EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  const auto& flush = testHooks().flushProjectFile;
+  if ((flush ? flush(fd) : ::fsync(fd)) != 0) fail(errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    throw SaveFailure{systemReason(err)};
+  }
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    throw SaveFailure{systemReason(err)};
+  }
+  // The new name on the disk too; the file is saved already, so a folder that cannot be
+  // flushed is no failure.
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  if (const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+bool replaceFile(const std::string& path, const std::string& bytes, std::string& reason) {
+  try {
+    writeAtomically(path, bytes);
+    return true;
+  } catch (const SaveFailure& f) {
+    reason = f.reason;
+    return false;
+  }
+}
+
+}  // namespace uDatei

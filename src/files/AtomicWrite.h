@@ -1,0 +1,25 @@
+#pragma once
+// Files written whole or not at all: the bytes go to a new file beside the target, flushed to
+// the disk and renamed over it, with the replaced file's permissions. Through a symbolic link
+// the file the link names is written and the link stays.
+#include <filesystem>
+#include <string>
+
+namespace uDatei {
+
+// A write that failed, with the system's reason.
+struct SaveFailure {
+  std::string reason;
+};
+
+// The file a path names, through any symbolic links; a link that names no file yet names the
+// file to create.
+std::filesystem::path linkTarget(const std::filesystem::path& path);
+
+// Throws SaveFailure.
+void writeAtomically(const std::string& path, const std::string& bytes);
+
+// The same, false with the reason instead of throwing.
+bool replaceFile(const std::string& path, const std::string& bytes, std::string& reason);
+
+}  // namespace uDatei
