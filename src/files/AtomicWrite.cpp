@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/TestHooks.h"
 
@@ -93,6 +96,36 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string&
     reason = f.reason;
     return false;
   }
+}
+
+bool tempFileBeside(const std::string& path, std::string& tmp, std::string& reason) {
+  try {
+    tmp = linkTarget(path).string() + ".qev-XXXXXX";
+  } catch (const SaveFailure& f) {
+    reason = f.reason;
+    return false;
+  }
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) {
+    reason = systemReason(errno);
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+bool replaceFromFile(const std::string& path, const std::string& tmp, std::string& reason) {
+  std::ifstream in(tmp, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const bool read = in.is_open() && !in.bad();
+  in.close();
+  std::error_code ec;
+  fs::remove(tmp, ec);
+  if (!read) {
+    reason = systemReason(EIO);
+    return false;
+  }
+  return replaceFile(path, bytes, reason);
 }
 
 }  // namespace uDatei

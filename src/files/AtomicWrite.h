@@ -22,4 +22,10 @@ void writeAtomically(const std::string& path, const std::string& bytes);
 // The same, false with the reason instead of throwing.
 bool replaceFile(const std::string& path, const std::string& bytes, std::string& reason);
 
+// For writers that need a file name (a library writing a workbook): a new, empty file of our
+// own beside the file path names, and that file's content put in path's place and the file
+// removed. Both false with the reason.
+bool tempFileBeside(const std::string& path, std::string& tmp, std::string& reason);
+bool replaceFromFile(const std::string& path, const std::string& tmp, std::string& reason);
+
 }  // namespace uDatei

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/TypeLoading.h"
+#include "files/AtomicWrite.h"
 #include "files/ProjectData.h"
 #include "files/ProjectReader.h"
 #include "files/WorkbookSheet.h"
@@ -313,10 +314,11 @@ ExportResult exportTypeData(const std::string& path) {
     box.show(BoxKind::Error, getText(2252, {path}), getText(2250));
     return ExportResult::Failed;
   }
-  // A new workbook, written beside the target and renamed to it.
-  const std::string tmp = path + ".tmp";
-  if (!writeBook(tmp, rows) || (fs::rename(tmp, path, ec), ec)) {
-    fs::remove(tmp, ec);
+  // A new workbook, written to a file of our own beside the target that then takes its place.
+  std::string tmp, why;
+  const bool made = uDatei::tempFileBeside(path, tmp, why);
+  if (!made || !writeBook(tmp, rows) || !uDatei::replaceFromFile(path, tmp, why)) {
+    if (made) fs::remove(tmp, ec);
     box.show(BoxKind::Error, getText(2252, {path}), getText(2250));
     return ExportResult::Failed;
   }

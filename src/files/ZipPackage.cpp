@@ -1,14 +1,8 @@
 #include "files/ZipPackage.h"
 
-#include <unistd.h>
 #include <zip.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "files/AtomicWrite.h"
 
@@ -81,13 +75,8 @@ bool Package::saveAs(const std::string& target, std::string& error) const {
   const std::string to = target.empty() ? path_ : target;
   // The changes are made in a copy of our own beside the target, which then replaces it as a
   // saved project does (through a link, with the target's permissions).
-  std::string tmp = uDatei::linkTarget(to).string() + ".qev-XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  ::close(fd);
+  std::string tmp;
+  if (!uDatei::tempFileBeside(to, tmp, error)) return false;
   std::error_code ec;
   fs::copy_file(path_, tmp, fs::copy_options::overwrite_existing, ec);
   if (ec) {
@@ -121,13 +110,7 @@ bool Package::saveAs(const std::string& target, std::string& error) const {
     }
   }
   if (zip_close(z) != 0) return fail(z, zip_strerror(z));
-  std::ifstream in(tmp, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  if (!in.good() && !in.eof()) return fail(nullptr, std::strerror(EIO));
-  std::string why;
-  if (!uDatei::replaceFile(to, bytes, why)) return fail(nullptr, why);
-  fs::remove(tmp, ec);
-  return true;
+  return uDatei::replaceFromFile(to, tmp, error);
 }
 
 }  // namespace uZip

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "files/TypeExport.h"
 #include "files/ZipPackage.h"
 #include "platform/Services.h"
+#include "platform/TestHooks.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "support/CommandOutput.h"
@@ -196,12 +198,18 @@ TEST_F(TypeExport, FailedWriteLeavesTheUsersWorkbookAsItWas) {
   chooseGalt();
   const std::string book = userWorkbook(path("kept.xlsx"));
   const std::string before = slurp(book);
-  std::filesystem::create_directory(book + ".qev-tmp");  // the copy cannot be made
+  // The disk is full when the edited workbook is written.
+  testHooks().writeProjectBytes = [](int, const char*, unsigned long) -> long {
+    errno = ENOSPC;
+    return -1;
+  };
   fakes.messages.answers = {BoxAnswer::Ok};
   EXPECT_EQ(uTestlauf::exportTypeData(book), uTestlauf::ExportResult::Failed);
   ASSERT_EQ(fakes.messages.boxes.size(), 2u);
   EXPECT_EQ(fakes.messages.boxes[1].text, uSprache::getText(2252, {book}));
   EXPECT_EQ(slurp(book), before);
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(book).parent_path()))
+    EXPECT_EQ(e.path().filename().string().find("qev-"), std::string::npos) << e.path();  // no copy left behind
 }
 
 // The save dialog: cancelling writes nothing; a chosen path is written.
