@@ -18,9 +18,6 @@
 namespace qev::test {
 namespace {
 
-// The pages of a written PDF file; 0 when there is none.
-int pdfPages(const std::string& pdf) { return std::max(0, pdfInfoPages(commandOutput("pdfinfo '" + pdf + "' 2>&1"))); }
-
 class PreviewWindow : public GuiFixture {
  protected:
   void SetUp() override {
@@ -147,7 +144,7 @@ TEST_F(PreviewWindow, EscDuringAPrintStopsBeforeTheLastPage) {
   EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
   EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(168));
   EXPECT_EQ(fakes.messages.boxes[0].caption, uSprache::getText(280));
-  EXPECT_LT(pdfPages(pdf), pages);
+  EXPECT_LT(pdfFilePages(pdf), pages);
   // The printer takes the next job whole.
   printer.setOutputFileName(QString::fromStdString(pdf));
   throughThePreview([](TfrmPreview& p) {
@@ -155,7 +152,7 @@ TEST_F(PreviewWindow, EscDuringAPrintStopsBeforeTheLastPage) {
     p.OKBtn->click();
   });
   printer.setOutputFileName({});
-  EXPECT_EQ(pdfPages(pdf), pages);
+  EXPECT_EQ(pdfFilePages(pdf), pages);
   EXPECT_EQ(fakes.messages.boxes.size(), 1u);
 }
 
@@ -177,7 +174,7 @@ TEST_F(PreviewWindow, APrintRunsPageByPageWithTheProgressBar) {
   for (int i = 1; i < pages; ++i) between.push_back(i);
   EXPECT_EQ(fakes.progress.steps, between);
   EXPECT_EQ(fakes.progress.finishes, 1);
-  EXPECT_EQ(pdfPages(pdf), pages);
+  EXPECT_EQ(pdfFilePages(pdf), pages);
 }
 
 }  // namespace

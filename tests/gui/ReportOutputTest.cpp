@@ -34,8 +34,6 @@ std::string quoted(const std::string& path) { return "'" + path + "'"; }
 std::string pdfInfo(const std::string& pdf) { return run("pdfinfo " + quoted(pdf) + " 2>&1"); }
 std::string pdfText(const std::string& pdf) { return run("pdftotext -layout " + quoted(pdf) + " - 2>&1"); }
 
-int pdfPages(const std::string& pdf) { return pdfInfoPages(pdfInfo(pdf)); }
-
 void key(QWidget* w, int k, const QString& text = {}) {
   QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
   QApplication::sendEvent(w, &e);
@@ -220,7 +218,7 @@ TEST_F(ReportWindows, PdfOfThePreviewInBothFontModes) {
     if (const char* dir = std::getenv("QEV_SHOT_DIR"))
       std::filesystem::copy_file(written, std::string(dir) + "/" + (embed ? "report-embedded.pdf" : "report.pdf"),
                                  std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(pdfPages(written), 4);
+    EXPECT_EQ(pdfFilePages(written), 4);
     // A4 is 595.28 x 841.89 pt; the Qt writer rounds its sheet to whole points.
     const std::string size = folded(pdfInfo(written));
     EXPECT_TRUE(size.find("Page size: 595") != std::string::npos && size.find(" pts (A4)") != std::string::npos &&
@@ -290,7 +288,7 @@ TEST_F(ReportWindows, BondedSingleAnchorPdfShowsTheCombinedCheck) {
   const std::string pdf = file("bonded.pdf");
   QString error;
   ASSERT_TRUE(gui::writePdf(QString::fromStdString(pdf), uDruck_neu::renderReport(3), false, &error));
-  EXPECT_EQ(pdfPages(pdf), 3);
+  EXPECT_EQ(pdfFilePages(pdf), 3);
   const std::string text = run("pdftotext -f 2 -l 2 -layout " + quoted(pdf) + " -");
   struct Check {
     const char* title;
@@ -389,7 +387,7 @@ TEST_F(ReportWindows, CurrentPageOnlyAndCancelledSaveDialog) {
   w.btnLast_->click();
   fakes.files.saveAnswers.push_back(file("page.pdf"));
   w.OKBtn->click();
-  EXPECT_EQ(pdfPages(file("page.pdf")), 1);
+  EXPECT_EQ(pdfFilePages(file("page.pdf")), 1);
   EXPECT_NE(pdfText(file("page.pdf")).find("Seite 4 / 4"), std::string::npos);
 }
 
@@ -411,7 +409,7 @@ TEST_F(ReportWindows, PrintingToAFilePrinterNeedsNoInstalledPrinter) {
   EXPECT_FALSE(w.rb_Drucker->text().isEmpty());
   w.OKBtn->click();
   printer.setOutputFileName({});
-  EXPECT_EQ(pdfPages(file("printed.pdf")), 4);
+  EXPECT_EQ(pdfFilePages(file("printed.pdf")), 4);
   EXPECT_NE(pdfText(file("printed.pdf")).find("Seite 4 / 4"), std::string::npos);
 }
 

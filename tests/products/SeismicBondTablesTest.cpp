@@ -1,8 +1,8 @@
 // The seismic bond strengths of the injection systems, every cell of their tables checked
 // against the product data: for each family, each hole condition (dry, wet, water-filled),
-// each temperature range and each seismic category, the value of every size. The golden
-// record holds the dry hole in range I under C1 and the wet hole in range II under C2 only;
-// a water-filled hole, range III and C2 in range I are held here.
+// each temperature range and each seismic category, the value of every size, typed from the
+// product data. The golden record holds such cells too, but as the program printed them: these
+// tables say what they must be.
 #include <gtest/gtest.h>
 
 #include <string>

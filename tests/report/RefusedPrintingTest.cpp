@@ -29,13 +29,6 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 std::string L(int n) { return uSprache::getText(n); }
 
-// A text that reads as a negative per cent ("-100,0%").
-bool negativePerCent(const std::string& t) {
-  const auto m = t.find('-');
-  return m != std::string::npos && t.find('%', m) != std::string::npos && m + 1 < t.size() && t[m + 1] >= '0' &&
-         t[m + 1] <= '9';
-}
-
 std::vector<TextOp> allTexts(const std::vector<uDruck_neu::Page>& pages) {
   std::vector<TextOp> out;
   for (const auto& p : pages)

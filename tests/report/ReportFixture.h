@@ -68,4 +68,12 @@ class ReportTest : public RunTest {
   }
 };
 
+// A text that reads as a negative per cent ("-100,0%"): a minus, a digit after it, and a per
+// cent sign further on. A refused check must never print so.
+inline bool negativePerCent(const std::string& t) {
+  const auto m = t.find('-');
+  return m != std::string::npos && t.find('%', m) != std::string::npos && m + 1 < t.size() && t[m + 1] >= '0' &&
+         t[m + 1] <= '9';
+}
+
 }  // namespace qev::test

@@ -23,14 +23,9 @@ namespace {
 // Answers every question as a user who lets the design go on.
 class YesMessages : public IMessages {
  public:
-  BoxAnswer show(BoxKind kind, const std::string& text, const std::string&) override {
-    last = text;
-    ++boxes;
-    if (kind == BoxKind::Question) return BoxAnswer::Yes;
-    return BoxAnswer::Ok;
+  BoxAnswer show(BoxKind kind, const std::string&, const std::string&) override {
+    return kind == BoxKind::Question ? BoxAnswer::Yes : BoxAnswer::Ok;
   }
-  std::string last;
-  int boxes = 0;
 };
 
 // A small generator of our own, so the designs are the same with every standard library.
@@ -188,11 +183,7 @@ class Robustness : public DesignReportTest {
   // Every text of the report pages and of the results window's sheets.
   std::vector<std::string> problems;
   void scan(const std::string& where, const std::string& text) {
-    // A minus sign, a digit, and a per cent sign after it.
-    const auto m = text.find('-');
-    if (m != std::string::npos && m + 1 < text.size() && text[m + 1] >= '0' && text[m + 1] <= '9' &&
-        text.find('%', m) != std::string::npos)
-      problems.push_back(where + ": " + text);
+    if (negativePerCent(text)) problems.push_back(where + ": " + text);
   }
 
   // True when the design was calculated and its results shown.

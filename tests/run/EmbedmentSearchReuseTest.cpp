@@ -31,7 +31,7 @@ class SearchReuse : public RunTest {
     S->x = S->y = 300;
     S->t = 15;
     S->sx1 = S->sy1 = 200;
-    S->cx1 = 150;
+    S->cx1 = 150, S->RandLinks = true;
     S->RandTyp = 1;
     uSteuerung::setAchsabstaende();
     uSteuerung::setDuebelKoordinaten();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CommandOutput.h"
+
 namespace qev::test {
 
 struct PdfWord {
@@ -49,6 +51,9 @@ inline int pdfInfoPages(const std::string& info) {
   if (!std::isdigit(static_cast<unsigned char>(*p))) return -1;
   return static_cast<int>(std::strtol(p, nullptr, 10));
 }
+
+// The pages of a PDF file as pdfinfo counts them, -1 when there is no such file or no PDF.
+inline int pdfFilePages(const std::string& pdf) { return pdfInfoPages(commandOutput("pdfinfo '" + pdf + "' 2>&1")); }
 
 // The text with every run of white space (spaces, tabs, line breaks) folded to one space, so
 // that a table's row can be looked for whatever the layout's column widths.
