@@ -367,25 +367,8 @@ Sketch zeichnung(const Target& ziel, int Art) {
 Bounds keptInside(const Sketch& sk) {
   const Layers& l = sk.layers;
   Bounds b;
-  auto add = [&](int x, int y) {
-    if (b.empty()) {
-      b = {x, y, x, y};
-      return;
-    }
-    b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y), b.x2 = std::max(b.x2, x), b.y2 = std::max(b.y2, y);
-  };
-  auto addOp = [&](const Op& op) {
-    if (op.kind == Op::text) {
-      // Turned labels reach where they are turned to.
-      Bounds t;
-      addTextBox(t, op);
-      if (!t.empty()) add(t.x1, t.y1), add(t.x2, t.y2);
-    } else if (op.kind == Op::arc) {
-      for (std::size_t i = 0; i < 2 && i < op.pts.size(); ++i) add(op.pts[i].X, op.pts[i].Y);
-    } else {
-      for (const TPoint& p : op.pts) add(p.X, p.Y);
-    }
-  };
+  // Turned labels reach where they are turned to.
+  auto addOp = [&](const Op& op) { uZeichnung::addOp(b, op); };
   for (const std::string& name : sk.order) {
     if (name == "MyMetafile") {
       // The member and the wall may run out of the box; their texts may not.

@@ -102,17 +102,19 @@ void addTextBox(Bounds& b, const Op& o) {
           o.pts[0].Y + static_cast<int>(std::lround(-x * s + y * c)));
 }
 
+void addOp(Bounds& b, const Op& o) {
+  if (o.kind == Op::text) {
+    addTextBox(b, o);
+  } else {
+    // An arc lies in its box; its radial points only give directions.
+    const std::size_t n = o.kind == Op::arc ? std::min<std::size_t>(2, o.pts.size()) : o.pts.size();
+    for (std::size_t i = 0; i < n; ++i) b.add(o.pts[i].X, o.pts[i].Y);
+  }
+}
+
 Bounds extent(const DisplayList& d) {
   Bounds b;
-  for (const Op& o : d.ops) {
-    if (o.kind == Op::text) {
-      addTextBox(b, o);
-    } else {
-      // An arc lies in its box; its radial points only give directions.
-      const std::size_t n = o.kind == Op::arc ? std::min<std::size_t>(2, o.pts.size()) : o.pts.size();
-      for (std::size_t i = 0; i < n; ++i) b.add(o.pts[i].X, o.pts[i].Y);
-    }
-  }
+  for (const Op& o : d.ops) addOp(b, o);
   return b;
 }
 

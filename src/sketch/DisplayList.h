@@ -74,6 +74,8 @@ int textWidth(const Font& f, const std::string& s);
 int textHeight(const Font& f);
 // Adds a text's box, turned as it is written, to b.
 void addTextBox(Bounds& b, const Op& o);
+// The points of one operation (a text by its turned box, an arc by its box) added to b.
+void addOp(Bounds& b, const Op& o);
 // What the operations cover: their points, each arc's box and each text's box.
 Bounds extent(const DisplayList& d);
 
