@@ -32,14 +32,6 @@ void commitInputs(const DesignInputs& d, DesignState& s) {
   static_cast<GrpRailing&>(s) = d;
 }
 
-bool sameInputs(const DesignInputs& a, const DesignInputs& b) {
-  return static_cast<const GrpEdition&>(a) == b && static_cast<const GrpAnchorType&>(a) == b &&
-         static_cast<const GrpPlate&>(a) == b && static_cast<const GrpEdges&>(a) == b &&
-         static_cast<const GrpBase&>(a) == b && static_cast<const GrpActions&>(a) == b &&
-         static_cast<const GrpStandoff&>(a) == b && static_cast<const GrpProject&>(a) == b &&
-         static_cast<const GrpRailing&>(a) == b;
-}
-
 DesignInputs freshInputs() {
   // The reset itself computes the values, so they cannot drift from it; it runs on the state
   // with the windows muted, and the state is put back afterwards.

@@ -15,14 +15,15 @@ struct DesignInputs : qev::GrpEdition,
                       qev::GrpActions,
                       qev::GrpStandoff,
                       qev::GrpProject,
-                      qev::GrpRailing {};
+                      qev::GrpRailing {
+  // Every group of a equals the same group of b.
+  friend bool operator==(const DesignInputs&, const DesignInputs&) = default;
+};
 
 // A copy of those groups of the design state.
 DesignInputs captureInputs(const qev::DesignState& s);
 // Those groups of s become d.
 void commitInputs(const DesignInputs& d, qev::DesignState& s);
-// Every group of a equals the same group of b.
-bool sameInputs(const DesignInputs& a, const DesignInputs& b);
 // The groups as deleteAlleWerte leaves them, computed without touching the design state or
 // the windows.
 DesignInputs freshInputs();

@@ -29,7 +29,7 @@ void guarded(const std::function<void()>& handler) {
     text = 2060;
   }
   // Half a command is no design: what it changed goes back, shown as before.
-  if (!uDatei::sameInputs(before, uDatei::captureInputs(state()))) {
+  if (before != uDatei::captureInputs(state())) {
     try {
       uDatei::restoreDesign(before);
     } catch (...) {
