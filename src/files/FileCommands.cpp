@@ -222,11 +222,11 @@ std::string loadList(const Arr<double, 1, 6>& row) {
 // before the fire class was written), fire rows of another class. Each becomes a warning.
 std::vector<std::string> loadsNotKept(const DesignState& s) {
   std::vector<std::string> out;
-  if (const std::string kkw = loadList(s.var_Fd[4]); !kkw.empty() && s.Anker != 65000)
+  if (const std::string kkw = loadList(s.var_Fd[4]); !kkw.empty() && !loadRowWritten(s.Anker, s.fws, 4))
     out.push_back(getText(2057, {kkw}));
   std::string fire;
   for (int a = 6; a <= 10; ++a)
-    if (a == 6 || s.fws == 0 || a != s.fws + 6)
+    if (!loadRowWritten(s.Anker, s.fws, a))
       if (const std::string l = loadList(s.var_Fd[a]); !l.empty()) fire += (fire.empty() ? "" : "; ") + l;
   if (!fire.empty()) out.push_back(getText(2058, {fire}));
   return out;

@@ -105,7 +105,7 @@ std::string formatProject(const DesignInputs& d) {
   for (int k = 1; k <= 6; ++k) o.real(50 + k, d.var_Fd[2][k]);
   for (int k = 1; k <= 6; ++k) o.pair(56 + k, d.Fsdmin[k], d.Fsdmax[k]);
   for (int k = 1; k <= 6; ++k) o.pair(62 + k, d.FEdmin[k], d.FEdmax[k]);
-  if (d.Anker == 65000)
+  if (loadRowWritten(d.Anker, d.fws, 4))
     for (int k = 1; k <= 6; ++k) o.real(80 + k, d.var_Fd[4][k]);
   for (int k = 1; k <= 6; ++k) o.real(129 + k, d.var_Fd[5][k]);
   o.integer(136, d.userCatC);
@@ -141,8 +141,9 @@ std::string formatProject(const DesignInputs& d) {
   o.real(164, d.gelArtFaktor);
   o.integer(111, d.moertel);
   o.text(112, d.qev_Version);
-  if (d.fws > 0)
-    for (int k = 1; k <= 6; ++k) o.real(112 + k, d.var_Fd[d.fws + 6][k]);
+  for (int a = 7; a <= 10; ++a)
+    if (loadRowWritten(d.Anker, d.fws, a))
+      for (int k = 1; k <= 6; ++k) o.real(112 + k, d.var_Fd[a][k]);
   o.real(120, d.lx1);
   o.real(121, d.ly1);
   o.real(122, d.ueberlag_kombi);
@@ -180,6 +181,20 @@ std::string formatProject(const DesignInputs& d) {
   o.real(179, d.betondeckung);
   o.integer(180, d.spaltbew);
   return std::move(o.str());
+}
+
+bool loadRowWritten(int Anker, int fws, int art) {
+  switch (art) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+      return true;
+    case 4:
+      return Anker == 65000;
+    default:
+      return art >= 7 && art <= 10 && art == fws + 6;
+  }
 }
 
 }  // namespace uDatei

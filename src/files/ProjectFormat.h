@@ -36,4 +36,9 @@ std::string fromCp1252(std::string_view cp1252);
 // The whole file of a design, CR LF after every line. Throws UnwritableValue.
 std::string formatProject(const DesignInputs& d);
 
+// Whether the file holds the loads of kind art: the static, fatigue and seismic rows always,
+// the nuclear-plant row for the nuclear-plant type alone, of the fire rows that of the chosen
+// class; another row's loads are not saved.
+bool loadRowWritten(int Anker, int fws, int art);
+
 }  // namespace uDatei
