@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "text/Utf8.h"
 
@@ -10,25 +11,47 @@ using namespace qev;
 
 namespace {
 
+// The records as lines of the file; or, with a list, only their numbers in the file's order.
 class Out {
  public:
+  explicit Out(std::vector<int>* numbers = nullptr) : numbers_(numbers) {}
+  void real(int nr, double v) {
+    if (!listed(nr)) put(nr, formatReal(v, nr));
+  }
+  void pair(int nr, double a, double b) {
+    if (!listed(nr)) put(nr, formatReal(a, nr) + ' ' + formatReal(b, nr));
+  }
+  void fixed(int nr, Fixed4 v) { real(nr, v.toDouble()); }
+  void integer(int nr, long long v) {
+    if (!listed(nr)) put(nr, std::to_string(v));
+  }
+  void boolean(int nr, bool v) {
+    if (!listed(nr)) put(nr, v ? "-1" : "0");
+  }
+  void text(int nr, const std::string& v) {
+    if (!listed(nr)) put(nr, toCp1252(v));
+  }
   void line(int nr, const std::string& value) {
+    if (!listed(nr)) put(nr, value);
+  }
+  std::string& str() { return text_; }
+
+ private:
+  bool listed(int nr) {
+    if (numbers_) numbers_->push_back(nr);
+    return numbers_ != nullptr;
+  }
+  void put(int nr, const std::string& value) {
     text_ += std::to_string(nr);
     text_ += ' ';
     text_ += value;
     text_ += "\r\n";
   }
-  void real(int nr, double v) { line(nr, formatReal(v, nr)); }
-  void pair(int nr, double a, double b) { line(nr, formatReal(a, nr) + ' ' + formatReal(b, nr)); }
-  void fixed(int nr, Fixed4 v) { real(nr, v.toDouble()); }
-  void integer(int nr, long long v) { line(nr, std::to_string(v)); }
-  void boolean(int nr, bool v) { line(nr, v ? "-1" : "0"); }
-  void text(int nr, const std::string& v) { line(nr, toCp1252(v)); }
-  std::string& str() { return text_; }
-
- private:
+  std::vector<int>* numbers_;
   std::string text_;
 };
+
+void records(const DesignInputs& d, Out& o);
 
 }  // namespace
 
@@ -64,6 +87,19 @@ std::string formatProject(const DesignInputs& d) {
   Out o;
   o.str().reserve(6000);
   o.str() += "Version\r\n450" + std::to_string(versionDate) + "\r\n";
+  records(d, o);
+  return std::move(o.str());
+}
+
+std::vector<int> writtenRecords(const DesignInputs& d) {
+  std::vector<int> numbers;
+  Out o(&numbers);
+  records(d, o);
+  return numbers;
+}
+
+namespace {
+void records(const DesignInputs& d, Out& o) {
   o.text(3, d.BearbNr);
   o.text(4, d.BauVorH);
   o.text(5, d.BemBauVor);
@@ -180,8 +216,8 @@ std::string formatProject(const DesignInputs& d) {
   o.real(178, d.MoertelDruckfestigkeit);
   o.real(179, d.betondeckung);
   o.integer(180, d.spaltbew);
-  return std::move(o.str());
 }
+}  // namespace
 
 bool loadRowWritten(int Anker, int fws, int art) {
   switch (art) {

@@ -3,6 +3,7 @@
 // records of a design in the writer's order.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/ProjectData.h"
 
@@ -35,6 +36,8 @@ std::string fromCp1252(std::string_view cp1252);
 
 // The whole file of a design, CR LF after every line. Throws UnwritableValue.
 std::string formatProject(const DesignInputs& d);
+// The numbers of the records formatProject writes for d, in its order (nothing formatted).
+std::vector<int> writtenRecords(const DesignInputs& d);
 
 // Whether the file holds the loads of kind art: the static, fatigue and seismic rows always,
 // the nuclear-plant row for the nuclear-plant type alone, of the fire rows that of the chosen

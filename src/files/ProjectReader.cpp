@@ -398,17 +398,6 @@ std::vector<int> positionalLayout(int D, int Anker) {
   }
 }
 
-// The records the writer of this build writes for d, in its order.
-std::vector<int> writtenRecords(const DesignInputs& d) {
-  std::vector<int> out;
-  const std::string f = formatProject(d);
-  for (std::size_t at = f.find("\r\n") + 2; (at = f.find("\r\n", at)) != std::string::npos;) {
-    at += 2;
-    if (at < f.size()) out.push_back(std::atoi(f.c_str() + at));
-  }
-  return out;
-}
-
 // The number of lines after the header.
 std::size_t linesAfterHeader(std::string_view b) {
   std::size_t lines = 0;

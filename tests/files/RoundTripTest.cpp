@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FilesFixture.h"
 
@@ -67,6 +68,13 @@ TEST_F(RoundTrip, EveryRecordReadsBackIntoItsField) {
   uDatei::DesignInputs again = d;
   again.qev_Version = "Version 4.56";  // record 112 goes to version_alt, not to the program's own caption
   EXPECT_EQ(uDatei::formatProject(again), written);
+  // The writer's record list (what judges a cut file) names the lines it wrote, in their order.
+  std::vector<int> lines;
+  for (std::size_t at = written.find("\r\n", written.find("\r\n") + 2); at + 2 < written.size();
+       at = written.find("\r\n", at + 2))
+    lines.push_back(std::stoi(written.substr(at + 2)));
+  EXPECT_EQ(uDatei::writtenRecords(again), lines);
+  EXPECT_EQ(lines.front(), 3);
   EXPECT_EQ(d.BemBauVor, "  zwei Blanks vorn");  // one blank is the separator, the text's own two stay
   EXPECT_EQ(d.IngB1, "Büro Ä");
   EXPECT_EQ(d.e1, 12.5 + 15 / 2.0);
