@@ -13,23 +13,21 @@ namespace uZeichnung::loadArrows {
 
 inline int rnd(double v) { return static_cast<int>(qev::Round(v)); }
 
-// A component is drawn when it has a value, and always in the load dialog.
-inline bool drawn(const Unit& u, bool fatigue, int k) {
-  return (fatigue && u.hfdDyn[k] != 0) || (!fatigue && u.hFd[k] != 0) || u.ziel.Name == "pbEinwirkung";
-}
-// The concrete rule: a fatigue load alternates, so it carries both heads.
-inline bool positive(const Unit& u, bool fatigue, int k) {
-  return fatigue || u.ziel.Name == "pbEinwirkung" || u.hFd[k] > 0;
-}
-inline bool negative(const Unit& u, bool fatigue, int k) {
-  return fatigue || (u.ziel.Name != "pbEinwirkung" && u.hFd[k] < 0);
-}
-// The masonry rule: the head follows the static value, also for a fatigue load.
-inline bool positiveMW(const Unit& u, int k) { return u.ziel.Name == "pbEinwirkung" || u.hFd[k] > 0; }
-inline bool negativeMW(const Unit& u, int k) { return u.ziel.Name != "pbEinwirkung" && u.hFd[k] < 0; }
+// The load dialog's picture shows every component with its positive head.
 inline bool dialogBox(const Unit& u) { return u.ziel.Name == "pbEinwirkung"; }
 // The load dialog and the results show the arrows nearer to the member.
-inline bool nearTarget(const Unit& u) { return u.ziel.Name == "pbEinwirkung" || u.ziel.Name == "pbErgebnis"; }
+inline bool nearTarget(const Unit& u) { return dialogBox(u) || u.ziel.Name == "pbErgebnis"; }
+
+// A component is drawn when it has a value, and always in the load dialog.
+inline bool drawn(const Unit& u, bool fatigue, int k) {
+  return (fatigue && u.hfdDyn[k] != 0) || (!fatigue && u.hFd[k] != 0) || dialogBox(u);
+}
+// The concrete rule: a fatigue load alternates, so it carries both heads.
+inline bool positive(const Unit& u, bool fatigue, int k) { return fatigue || dialogBox(u) || u.hFd[k] > 0; }
+inline bool negative(const Unit& u, bool fatigue, int k) { return fatigue || (!dialogBox(u) && u.hFd[k] < 0); }
+// The masonry rule: the head follows the static value, also for a fatigue load.
+inline bool positiveMW(const Unit& u, int k) { return positive(u, false, k); }
+inline bool negativeMW(const Unit& u, int k) { return negative(u, false, k); }
 inline TPoint at(const Unit& u, TPoint p) { return {p.X + u.npx, p.Y + u.npy}; }
 // A distance of the arrows from the member, as far as the box allows.
 inline int apart(const Unit& u, int d) { return rnd(d * u.ziel.arrows); }

@@ -13,8 +13,7 @@ using namespace loadArrows;
 void einwirkung_Xfat(Unit& u, Layers& l, bool fatigue) {
   const qev::DesignState& s = state();
   Frame f(u, l.meta_einwirkung, fatigue);
-  const bool dialog = u.ziel.Name == "pbEinwirkung" || u.ziel.Name == "pbErgebnis";
-  int distPfeil = 20, distMK = dialog ? 20 : 60;
+  int distPfeil = 20, distMK = nearTarget(u) ? 20 : 60;
   if (s.dey != 0) distPfeil += 20;
   distPfeil = apart(u, distPfeil), distMK = apart(u, distMK);
   const float xs = std::max(0.5f * u.xb - u.zlx2 + u.rx2, 0.5f * u.xb);
@@ -22,33 +21,28 @@ void einwirkung_Xfat(Unit& u, Layers& l, bool fatigue) {
   if (drawn(u, fatigue, 4)) {
     const TPoint p1 = A + u.T(distPfeil + 43, 0, 0);
     u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (u.ziel.Name != "pbEinwirkung") f.dashed(u, p1 + u.T(-20, 0, 0), p1 + u.T(20, 0, 0));
+    if (!dialogBox(u)) f.dashed(u, p1 + u.T(-20, 0, 0), p1 + u.T(20, 0, 0));
     f.c.pen.width = 2;
     const int w = u.r(10), h = u.r(16);
     const int L = u.arcx - w, T = u.arcy - h, R = u.arcx + w, B = u.arcy + h;
     const int xPos = u.arcx, yPos = u.arcy + h;
     const int e = rnd(w * std::sqrt(1 - std::pow((h - 2.0) / h, 2)));
     const int xNeg = u.arcx - e, yNeg = u.arcy - (h - 2);
+    // A drawn component always has a head: a value of either sign, the dialog, or a fatigue load.
     const bool pos = positive(u, fatigue, 4), neg = negative(u, fatigue, 4);
-    const bool any = fatigue || u.ziel.Name == "pbEinwirkung" || u.hFd[4] != 0;
-    if (any) {
-      if (pos)
-        f.c.Arc(L, T, R, B, u.arcx, B, L, u.arcy - 5);
-      else
-        f.c.Arc(L, T, R, B, L, B, L, T);
-      const int sgn = -1;
-      f.c.pen.width = 1;
-      f.c.brush = {f.colour, BrushStyle::solid};
-      if (pos)
-        f.c.Polygon({{xPos - sgn * u.r(3), yPos - u.r(5)},
-                     {xPos + sgn * u.r(9), yPos - u.r(7)},
-                     {xPos + sgn * u.r(3), yPos + u.r(4)}});
-      if (neg)
-        f.c.Polygon({{xNeg - sgn * u.r(4), yNeg + u.r(3)},
-                     {xNeg + sgn * u.r(5), yNeg + u.r(10)},
-                     {xNeg + sgn * u.r(5), yNeg - u.r(2)}});
-      f.c.brush = {0xFFFFFF, BrushStyle::solid};
-    }
+    if (pos)
+      f.c.Arc(L, T, R, B, u.arcx, B, L, u.arcy - 5);
+    else
+      f.c.Arc(L, T, R, B, L, B, L, T);
+    const int sgn = -1;
+    if (pos)
+      f.screenHead({{xPos - sgn * u.r(3), yPos - u.r(5)},
+                    {xPos + sgn * u.r(9), yPos - u.r(7)},
+                    {xPos + sgn * u.r(3), yPos + u.r(4)}});
+    if (neg)
+      f.screenHead({{xNeg - sgn * u.r(4), yNeg + u.r(3)},
+                    {xNeg + sgn * u.r(5), yNeg + u.r(10)},
+                    {xNeg + sgn * u.r(5), yNeg - u.r(2)}});
     f.text(u, A + u.T(distPfeil + 30, 0, -40), fatigue ? u.bemTextDyn[4] : u.bemtext[4]);
   }
   if (drawn(u, fatigue, 2)) {
@@ -75,8 +69,7 @@ void einwirkung_Xfat(Unit& u, Layers& l, bool fatigue) {
 void einwirkung_Yfat(Unit& u, Layers& l, bool fatigue) {
   const qev::DesignState& s = state();
   Frame f(u, l.meta_einwirkung, fatigue);
-  const bool dialog = u.ziel.Name == "pbEinwirkung" || u.ziel.Name == "pbErgebnis";
-  int distMK = dialog ? 40 : 60, distPfeil = 20;
+  int distMK = nearTarget(u) ? 40 : 60, distPfeil = 20;
   if (u.Gel_art == 2) distMK = 25;
   if (u.Gel_art == 1) distMK = -distMK, distPfeil = -distPfeil;
   if (u.Gel_art == 0) distMK = 20, distPfeil = 0;
@@ -88,7 +81,7 @@ void einwirkung_Yfat(Unit& u, Layers& l, bool fatigue) {
   if (drawn(u, fatigue, 5)) {
     const TPoint p1 = A + u.T(0, distPfeil + 43, 0);
     u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (u.ziel.Name != "pbEinwirkung") f.dashed(u, p1 + u.T(0, -20, 0), p1 + u.T(0, 20, 0));
+    if (!dialogBox(u)) f.dashed(u, p1 + u.T(0, -20, 0), p1 + u.T(0, 20, 0));
     f.c.pen.width = 2;
     const int w = u.r(10), h = u.r(16);
     const int L = u.arcx - w, T = u.arcy - h, R = u.arcx + w, B = u.arcy + h;
@@ -96,17 +89,13 @@ void einwirkung_Yfat(Unit& u, Layers& l, bool fatigue) {
     const int a = h - 2;
     const int xP = u.arcx + rnd(w * std::sqrt(1 - std::pow(double(a) / h, 2))), yP = u.arcy - a;
     const int xN = u.arcx, yN = u.arcy + h;
-    const bool dialogBox = u.ziel.Name == "pbEinwirkung";
-    const bool pos = fatigue || dialogBox || u.hFd[5] > 0, neg = fatigue || (!dialogBox && u.hFd[5] < 0);
+    const bool pos = positive(u, fatigue, 5), neg = negative(u, fatigue, 5);
     if (pos)
       f.c.Arc(L, T, R, B, R, T, R, B);
     else if (neg)
       f.c.Arc(L, T, R, B, R, u.arcy - 5, u.arcx, B);
-    f.c.pen.width = 1;
-    f.c.brush = {f.colour, BrushStyle::solid};
-    if (pos) f.c.Polygon({{xP - u.r(4), yP + u.r(3)}, {xP + u.r(5), yP + u.r(10)}, {xP + u.r(5), yP - u.r(2)}});
-    if (neg) f.c.Polygon({{xN - u.r(3), yN - u.r(5)}, {xN + u.r(9), yN - u.r(7)}, {xN + u.r(3), yN + u.r(4)}});
-    f.c.brush = {0xFFFFFF, BrushStyle::solid};
+    if (pos) f.screenHead({{xP - u.r(4), yP + u.r(3)}, {xP + u.r(5), yP + u.r(10)}, {xP + u.r(5), yP - u.r(2)}});
+    if (neg) f.screenHead({{xN - u.r(3), yN - u.r(5)}, {xN + u.r(9), yN - u.r(7)}, {xN + u.r(3), yN + u.r(4)}});
     f.text(u, A + u.T(0, distPfeil + 51, -30), fatigue ? u.bemTextDyn[5] : u.bemtext[5]);
   }
   if (drawn(u, fatigue, 3)) {
@@ -133,13 +122,12 @@ void einwirkung_Yfat(Unit& u, Layers& l, bool fatigue) {
 void einwirkung_Zfat(Unit& u, Layers& l, bool fatigue) {
   const qev::DesignState& s = state();
   Frame f(u, l.meta_einwirkung, fatigue);
-  const bool dialog = u.ziel.Name == "pbEinwirkung" || u.ziel.Name == "pbErgebnis";
-  const int distMK = apart(u, dialog ? -60 : -100), distPfeil = apart(u, u.Gel_art < 3 ? -35 : -65);
+  const int distMK = apart(u, nearTarget(u) ? -60 : -100), distPfeil = apart(u, u.Gel_art < 3 ? -35 : -65);
   const TPoint A = u.M(static_cast<float>(s.dex), static_cast<float>(s.dey)) + u.T(0, 0, distMK);
   if (!s.dyna && drawn(u, fatigue, 6)) {
     const TPoint p1 = A + u.T(0, 0, distPfeil);
     u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (u.ziel.Name != "pbEinwirkung") f.dashed(u, p1 + u.T(0, 0, -20), p1 + u.T(0, 0, 20));
+    if (!dialogBox(u)) f.dashed(u, p1 + u.T(0, 0, -20), p1 + u.T(0, 0, 20));
     f.c.pen.width = 2;
     const int w = u.r(16), h = u.r(10);
     const int L = u.arcx - w, T = u.arcy - h, R = u.arcx + w, B = u.arcy + h;
@@ -148,8 +136,7 @@ void einwirkung_Zfat(Unit& u, Layers& l, bool fatigue) {
     const int rxh = u.arcx + xp, lxh = u.arcx - xp, yh = u.arcy - yp;
     f.c.pen.width = 1;
     f.c.brush = {f.colour, BrushStyle::solid};
-    const bool dialogBox = u.ziel.Name == "pbEinwirkung";
-    if (dialogBox || u.hFd[6] > 0)
+    if (dialogBox(u) || u.hFd[6] > 0)
       f.c.Polygon({{rxh - u.r(4), yh - u.r(1)}, {rxh + u.r(2), yh + u.r(8)}, {rxh + u.r(5), yh - u.r(4)}});
     else if (u.hFd[6] < 0)
       f.c.Polygon({{lxh + u.r(4), yh - u.r(1)}, {lxh - u.r(2), yh + u.r(8)}, {lxh - u.r(5), yh - u.r(4)}});
@@ -158,10 +145,9 @@ void einwirkung_Zfat(Unit& u, Layers& l, bool fatigue) {
   }
   if (drawn(u, fatigue, 1)) {
     const TPoint p1 = A + u.T(0, 0, distPfeil + 35), p2 = p1 + u.T(0, 0, -35);
-    const bool dialogBox = u.ziel.Name == "pbEinwirkung";
-    const bool pos = fatigue || dialogBox || u.hFd[1] > 0, neg = fatigue || (!dialogBox && u.hFd[1] < 0);
     force(f, u, p1, p2, {p2 + u.T(-6, 0, 0), p2 + u.T(6, 0, 0), p2 + u.T(0, 0, -15)},
-          {p1 + u.T(-6, 0, 0), p1 + u.T(6, 0, 0), p1 + u.T(0, 0, 15)}, pos, neg);
+          {p1 + u.T(-6, 0, 0), p1 + u.T(6, 0, 0), p1 + u.T(0, 0, 15)}, positive(u, fatigue, 1),
+          negative(u, fatigue, 1));
     f.text(u, A + u.T(10, 0, distPfeil + 35), fatigue ? u.bemTextDyn[1] : u.bemtext[1]);
   }
 }
