@@ -12,21 +12,7 @@ namespace {
 
 using namespace uCalcQuerzug;
 
-class PryoutShares : public ShearTest {
- protected:
-  // Anchors 1..n on the cells, as anchors() places them.
-  void place(const std::vector<int>& cells) {
-    recdub& d = S.dbdub[0];
-    d = recdub{};
-    S.dub_pic = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      d.recdubpos[k] = cells[i];
-      d.recrasterpos[cells[i]] = k;
-    }
-    d.recduebanz = static_cast<int>(cells.size());
-  }
-};
+using PryoutShares = ShearTest;
 
 TEST_F(PryoutShares, EveryShareIsTheOneOfTheAnchorAlone) {
   struct Case {
@@ -44,7 +30,7 @@ TEST_F(PryoutShares, EveryShareIsTheOneOfTheAnchorAlone) {
       {"six, the middle row apart", {1, 3, 4, 6, 7, 9}, {1, 1, 0, 1, 1, 1}, 250, 0, 140, 130, 0, 200, 0, 0},
   };
   for (const Case& c : cases) {
-    place(c.cells);
+    anchors(c.cells);
     S.sx1 = c.sx1, S.sx2 = c.sx2, S.sy1 = c.sy1, S.sy2 = c.sy2;
     S.cx1 = c.cx1, S.cx2 = c.cx2, S.cy1 = c.cy1, S.cy2 = c.cy2;
     for (int Art : {1, 3}) {  // kind 3: every anchor counts, loaded or not

@@ -32,7 +32,7 @@ class ShearTest : public QevTest {
   DesignState& S = state();
 
   // Anchors 1..n on the given raster cells, holes taking load in both directions.
-  void anchors(std::initializer_list<int> cells) {
+  void anchors(const std::vector<int>& cells) {
     recdub& d = S.dbdub[0];
     d = recdub{};
     S.dub_pic = 0;
