@@ -169,14 +169,9 @@ TEST_F(DamagedFiles, LongTextsReadWholeAndADesignReadAtTheCapSavesToAFileTheRead
   // A file of exactly the largest size the reader takes: every text at the longest the reader
   // takes, the rest of the file skipped records (69, which the reader passes over). It reads;
   // the design saves, through the same writer as always, to a file the reader takes again.
-  auto withText = [](const std::string& f, int nr, const std::string& text) {
-    const std::string key = "\r\n" + std::to_string(nr) + " ";
-    const auto at = f.find(key);
-    return f.substr(0, at) + key + text + f.substr(f.find("\r\n", at + 2));
-  };
   std::string big = good;
-  for (int nr = 3; nr <= 8; ++nr) big = withText(big, nr, std::string(uDatei::maxTextRecord, char('0' + nr)));
-  big = withText(big, 112, std::string(uDatei::maxTextRecord - 1, 'V'));  // its leading blank is kept
+  for (int nr = 3; nr <= 8; ++nr) big = withRecord(big, nr, std::string(uDatei::maxTextRecord, char('0' + nr)));
+  big = withRecord(big, 112, std::string(uDatei::maxTextRecord - 1, 'V'));  // its leading blank is kept
   const std::size_t filler = uDatei::maxProjectFileSize - big.size();
   ASSERT_GT(filler, 10u);
   big += "69 " + std::string(filler - 5, 'z') + "\r\n";

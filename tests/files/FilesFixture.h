@@ -22,6 +22,7 @@
 #include "state/Resets.h"
 #include "support/FakeFrontEnd.h"
 #include "support/FakeServices.h"
+#include "support/ProjectFileText.h"
 #include "support/QevTest.h"
 
 namespace qev::test {
@@ -51,14 +52,6 @@ class FilesFixture : public QevTest {
     std::ofstream(path(name), std::ios::binary) << bytes;
     return path(name);
   }
-  static std::string slurp(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream o;
-    o << in.rdbuf();
-    return o.str();
-  }
-  // The file of the current design.
-  static std::string fileOfState() { return uDatei::formatProject(uDatei::captureInputs(state())); }
 
   FakeServices fakes;
   FakeFrontEnd windows;

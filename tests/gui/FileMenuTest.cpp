@@ -11,6 +11,7 @@
 #include "run/InputChecks.h"
 #include "state/Errors.h"
 #include "state/Resets.h"
+#include "support/ProjectFileText.h"
 
 namespace qev::test {
 
@@ -82,12 +83,7 @@ TEST_F(FileMenu, AStartFileThatCannotBeReadGivesTheBoxAndANewDesign) {
 
 // A file whose static axial force is 1e9 kN, as a design saved before the actions dialog
 // refused such loads could hold: the reader refuses it before it reaches the design.
-std::string withLoad1e9(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string f((std::istreambuf_iterator<char>(in)), {});
-  const auto at = f.find("\r\n39 ");
-  return f.substr(0, at) + "\r\n39  1.00000000000000E+0009" + f.substr(f.find("\r\n", at + 2));
-}
+std::string withLoad1e9(const std::string& file) { return withRecord(slurp(file), 39, " 1.00000000000000E+0009"); }
 
 TEST_F(FileMenu, AFileHoldingALoadTheProgramCannotCalculateIsRefusedAtStartAndOnOpen) {
   const std::string good = saveThroughTheMenu("halle.BO1");
@@ -269,8 +265,7 @@ TEST_F(FileMenu, DISABLED_RenderTheBoxesAndTheSaveDialog) {
   std::filesystem::create_directories(folder.toStdString());
   const std::string good = saveThroughTheMenu("halle.BO1");
   std::ofstream(file("gross.BO1"), std::ios::binary) << withLoad1e9(good);
-  std::ifstream in(good, std::ios::binary);
-  const std::string all((std::istreambuf_iterator<char>(in)), {});
+  const std::string all = slurp(good);
   std::ofstream(file("kurz.BO1"), std::ios::binary) << all.substr(0, all.find("\r\n26 ") + 2);
   std::ofstream(file("ohne Endung"), std::ios::binary) << all;
   start();

@@ -10,6 +10,7 @@
 #include "files/ProjectReader.h"
 #include "gui/GuiFixture.h"
 #include "state/Resets.h"
+#include "support/ProjectFileText.h"
 
 namespace qev::test {
 namespace {
@@ -22,9 +23,6 @@ class ProjectFileValues : public GuiFixture {
     fakes.messages.expectBoxes = true;
   }
   std::string file(const std::string& name) const { return tmp.path().toStdString() + "/" + name; }
-
-  // The file of the design as it is now.
-  static std::string fileOfState() { return uDatei::formatProject(uDatei::captureInputs(state())); }
 
   // Opens bytes as the Open command does after the save question; the reader's own answer and
   // what the program made of it must agree. Returns the reader's answer.
@@ -46,15 +44,6 @@ class ProjectFileValues : public GuiFixture {
     return r.kind;
   }
 };
-
-// The line of record nr in f replaced by nr and value.
-std::string withRecord(const std::string& f, int nr, const std::string& value) {
-  const std::string key = "\r\n" + std::to_string(nr) + " ";
-  const auto at = f.find(key);
-  if (at == std::string::npos) return f;
-  const auto end = f.find("\r\n", at + 2);
-  return f.substr(0, at) + key + value + f.substr(end);
-}
 
 // The kind of each record as the writer writes it: text, integer, real or a pair of reals.
 enum class Kind { text, integer, real, pair };
