@@ -12,6 +12,7 @@
 #include "catalogue/Edition.h"
 #include "files/FileCommands.h"
 #include "files/ProjectData.h"
+#include "files/ProjectFileText.h"
 #include "files/ProjectFormat.h"
 #include "files/ProjectReader.h"
 #include "present/DesignMethod.h"
@@ -22,7 +23,6 @@
 #include "state/Resets.h"
 #include "support/FakeFrontEnd.h"
 #include "support/FakeServices.h"
-#include "support/ProjectFileText.h"
 #include "support/QevTest.h"
 
 namespace qev::test {

@@ -5,13 +5,13 @@
 
 #include "files/FileCommands.h"
 #include "files/ProjectData.h"
+#include "files/ProjectFileText.h"
 #include "files/ProjectFormat.h"
 #include "gui/GuiFixture.h"
 #include "gui/shell/QtServices.h"
 #include "run/InputChecks.h"
 #include "state/Errors.h"
 #include "state/Resets.h"
-#include "support/ProjectFileText.h"
 
 namespace qev::test {
 

@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "files/FileCommands.h"
+#include "files/ProjectFileText.h"
 #include "files/ProjectFormat.h"
 #include "files/ProjectReader.h"
 #include "gui/GuiFixture.h"
 #include "state/Resets.h"
-#include "support/ProjectFileText.h"
 
 namespace qev::test {
 namespace {
