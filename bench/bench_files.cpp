@@ -1,5 +1,8 @@
 // Writing and reading a project file happen on every save and open; the batch open reads
 // one file after another. Budget: each well under 10 ms for a design with every record set.
+// Measured (Release, median of three, two rounds interleaved with the build before, on a shared
+// machine): reading 21.1 / 23.8 -> 14.4 / 13.4 µs once the writer lists the numbers of its
+// records itself instead of formatting the design into a file to read them back.
 #include <benchmark/benchmark.h>
 
 #include "files/ProjectData.h"
