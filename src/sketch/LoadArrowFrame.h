@@ -65,6 +65,13 @@ struct Frame {
     c.Polygon(pts);
     c.brush = {0xFFFFFF, BrushStyle::solid};
   }
+  // A moment about the axis through p: its centre on the screen (u.arcx, u.arcy), its axis
+  // dashed from p + a to p + b (not in the load dialog), the pen of its arc.
+  void momentCentre(Unit& u, TPoint p, TPoint a, TPoint b) {
+    u.arcx = u.npx + p.X, u.arcy = u.npy + p.Y;
+    if (!dialogBox(u)) dashed(u, p + a, p + b);
+    c.pen.width = 2;
+  }
   void dashed(const Unit& u, TPoint a, TPoint b) {
     c.pen.width = 1;
     c.pen.style = PenStyle::dash;

@@ -20,9 +20,7 @@ void einwirkung_Xfat(Unit& u, Layers& l, bool fatigue) {
   const TPoint A = u.T(distMK, 0, 0) + u.M(xs, 0) + u.M(0, static_cast<float>(s.dey));
   if (drawn(u, fatigue, 4)) {
     const TPoint p1 = A + u.T(distPfeil + 43, 0, 0);
-    u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (!dialogBox(u)) f.dashed(u, p1 + u.T(-20, 0, 0), p1 + u.T(20, 0, 0));
-    f.c.pen.width = 2;
+    f.momentCentre(u, p1, u.T(-20, 0, 0), u.T(20, 0, 0));
     const int w = u.r(10), h = u.r(16);
     const int L = u.arcx - w, T = u.arcy - h, R = u.arcx + w, B = u.arcy + h;
     const int xPos = u.arcx, yPos = u.arcy + h;
@@ -80,9 +78,7 @@ void einwirkung_Yfat(Unit& u, Layers& l, bool fatigue) {
   const TPoint A = u.M(0, y0) + u.T(0, distMK, 0) + u.M(static_cast<float>(s.dex), 0);
   if (drawn(u, fatigue, 5)) {
     const TPoint p1 = A + u.T(0, distPfeil + 43, 0);
-    u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (!dialogBox(u)) f.dashed(u, p1 + u.T(0, -20, 0), p1 + u.T(0, 20, 0));
-    f.c.pen.width = 2;
+    f.momentCentre(u, p1, u.T(0, -20, 0), u.T(0, 20, 0));
     const int w = u.r(10), h = u.r(16);
     const int L = u.arcx - w, T = u.arcy - h, R = u.arcx + w, B = u.arcy + h;
     (void)L;
@@ -126,9 +122,7 @@ void einwirkung_Zfat(Unit& u, Layers& l, bool fatigue) {
   const TPoint A = u.M(static_cast<float>(s.dex), static_cast<float>(s.dey)) + u.T(0, 0, distMK);
   if (!s.dyna && drawn(u, fatigue, 6)) {
     const TPoint p1 = A + u.T(0, 0, distPfeil);
-    u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (!dialogBox(u)) f.dashed(u, p1 + u.T(0, 0, -20), p1 + u.T(0, 0, 20));
-    f.c.pen.width = 2;
+    f.momentCentre(u, p1, u.T(0, 0, -20), u.T(0, 0, 20));
     const int w = u.r(16), h = u.r(10);
     const int L = u.arcx - w, T = u.arcy - h, R = u.arcx + w, B = u.arcy + h;
     f.c.Arc(L, T, R, B, L, T, R, T);

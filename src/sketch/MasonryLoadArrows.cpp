@@ -24,9 +24,7 @@ void einwirkung_XfatMW(Unit& u, Layers& l, const Wall& w, bool fatigue) {
   const TPoint A = u.T(distMK, 0, 0) + u.M(xs, 0) + u.M(0, static_cast<float>(s.dey));
   if (drawn(u, fatigue, 4)) {
     const TPoint p1 = A + u.T(distPfeil + 15, 0, 0);
-    u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (!dialogBox(u)) f.dashed(u, p1 + u.T(-20, 0, 0), p1 + u.T(20, 0, 0));
-    f.c.pen.width = 2;
+    f.momentCentre(u, p1, u.T(-20, 0, 0), u.T(20, 0, 0));
     const int aw = u.r(10), ah = u.r(16);
     const int L = u.arcx - aw, T = u.arcy - ah, R = u.arcx + aw, B = u.arcy + ah;
     // The positive head at the lowest point, the negative one near the top on the right.
@@ -77,9 +75,7 @@ void einwirkung_YfatMW(Unit& u, Layers& l, const Wall& w, bool fatigue) {
   const TPoint A = u.M(0, y0) + u.T(0, distMK, 0) + u.M(static_cast<float>(s.dex), 0);
   if (drawn(u, fatigue, 5)) {
     const TPoint p1 = A + u.T(0, distPfeil + 15, 0);
-    u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (!dialogBox(u)) f.dashed(u, p1 + u.T(0, -20, 0), p1 + u.T(0, 20, 0));
-    f.c.pen.width = 2;
+    f.momentCentre(u, p1, u.T(0, -20, 0), u.T(0, 20, 0));
     // A flat ellipse open at the top; the heads sit at either end of the gap.
     const int aw = u.r(16), ah = u.r(10);
     const int L = u.arcx - aw, T = u.arcy - ah, R = u.arcx + aw, B = u.arcy + ah;
@@ -121,9 +117,7 @@ void einwirkung_ZfatMW(Unit& u, Layers& l, bool fatigue) {
   const TPoint A = u.M(static_cast<float>(s.dex), static_cast<float>(s.dey)) + u.T(0, 0, distMK);
   if (drawn(u, fatigue, 6)) {
     const TPoint p1 = A + u.T(0, 0, distPfeil - 10);
-    u.arcx = u.npx + p1.X, u.arcy = u.npy + p1.Y;
-    if (!dialogBox(u)) f.dashed(u, p1 + u.T(0, 0, -20), p1 + u.T(0, 0, 20));
-    f.c.pen.width = 2;
+    f.momentCentre(u, p1, u.T(0, 0, -20), u.T(0, 0, 20));
     // An upright ellipse open on the left; a negative torsion stops at its left end.
     const int aw = u.r(10), ah = u.r(16);
     const int L = u.arcx - aw, T = u.arcy - ah, R = u.arcx + aw, B = u.arcy + ah;
