@@ -3,6 +3,8 @@
 // shear actions at a concrete edge and concrete edge failure, with the driver that runs them
 // for one size slot and one kind of action. Everything is read from and written to the
 // design state; the unit-level working arrays below are shared between the edge routines.
+#include <array>
+#include <optional>
 #include <string>
 
 #include "state/DesignState.h"
@@ -54,10 +56,20 @@ void setHebelarme(double SpEbX, double SpEbY);
 // writes them. Asked for in the order 1, 2, 3 within a CheckReuse scope, the rows of inputs
 // met before are written from the kept ones: the searches and the sizes of a run repeat them.
 struct EdgeRowsKept;
+// One row's moment, resultant, e_V and angle in load sets 1 and 2 ([1..2]; an angle the row
+// leaves open reads 0), as the working arrays hold them after the row is written.
+struct EdgeRowReading {
+  std::array<double, 3> M{}, R{}, ev{}, al{};
+};
 class EdgeRowActions {
  public:
   EdgeRowActions(int DNr, int Art, int Rand, bool neu) : dnr_(DNr), art_(Art), rand_(Rand), neu_(neu) {}
   void write(int Ebene);
+  // Where the front rows gather the components of the anchors behind them (holes with
+  // clearance), the same row under its own anchors' components alone; none where every row
+  // keeps its own anyway (filled annular gap under the newer distribution). The check takes the
+  // more unfavourable of the two: gathering can pull e_V towards the row's centre.
+  std::optional<EdgeRowReading> own(int Ebene) const;
 
  private:
   int dnr_, art_, rand_;

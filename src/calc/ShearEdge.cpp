@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "calc/CheckReuse.h"
 #include "calc/Shear.h"
@@ -196,19 +197,27 @@ void Betonkantenbruch(int DNR, int Art, int Ri) {
     S.var_Psi_reV[DNr][Art] = psi_re;
     rows.write(eb);
     const double f = psiAlphaFactor();
-    const double R[3] = {0, Resultierende1[eb], Resultierende2[eb]};
-    const double ev[3] = {0, evrel1[eb], evrel2[eb]};
-    const double al[3] = {0, alphaVrel1[eb], alphaVrel2[eb]};
-    double u[3] = {0, 0, 0};
-    // The angles of a row do not change with the depth: psi_alpha,V is kept for them.
-    const double pA[3] = {0, reused<&psiAlpha>(al[1], f), reused<&psiAlpha>(al[2], f)};
-    const double pE[3] = {0, psiEc(ev[1]), psiEc(ev[2])};
-    for (int k = 1; k <= 2; ++k) {
+    // Readings 1 and 2: the row's two load sets as it gathers them; 3 and 4: the same sets with
+    // the row under its own anchors' components alone, where the row gathers at all. The most
+    // unfavourable governs, and a reading that cannot be formed (NaN) always does.
+    double R[5] = {0, Resultierende1[eb], Resultierende2[eb], 0, 0};
+    double ev[5] = {0, evrel1[eb], evrel2[eb], 0, 0};
+    double al[5] = {0, alphaVrel1[eb], alphaVrel2[eb], 0, 0};
+    const std::optional<EdgeRowReading> own = rows.own(eb);
+    const int readings = own ? 4 : 2;
+    if (own)
+      for (std::size_t k = 1; k <= 2; ++k) R[2 + k] = own->R[k], ev[2 + k] = own->ev[k], al[2 + k] = own->al[k];
+    double u[5] = {0, 0, 0, 0, 0}, pA[5] = {0, 0, 0, 0, 0}, pE[5] = {0, 0, 0, 0, 0};
+    int g = 1;
+    for (int k = 1; k <= readings; ++k) {
+      // The angles of a row do not change with the depth: psi_alpha,V is kept for them.
+      pA[k] = reused<&psiAlpha>(al[k], f);
+      pE[k] = psiEc(ev[k]);
       double V = V0 * AcV / A0cV * psi_s * psi_h * pA[k] * pE[k] * psi_re;
       if (Art == 3) V *= S.nfatV[DNr][S.nZyklen];
       u[k] = R[k] / (V / gam);
+      if (!std::isnan(u[g]) && (u[k] > u[g] || std::isnan(u[k]))) g = k;
     }
-    const int g = (u[1] >= u[2] || std::isnan(u[1])) ? 1 : 2;
     S.var_alphaV_rel[DNr][Art][Ri][eb] = al[g];
     S.var_ev_rel[DNr][Art][Ri][eb] = ev[g];
     S.var_V_rel_sd[DNr][Art][Ri][eb] = R[g];

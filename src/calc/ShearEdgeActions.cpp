@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "calc/CheckReuse.h"
@@ -168,18 +169,20 @@ void formRow(int DNR, int Art, int Rand, int Ebene, bool sammeln, RowActions& r)
     q(setOf(ni, 2), p) = n;
     q(setOf(pi, 2), p) = par;
   }
-  // Gathering along each raster line onto the row's cell.
+  // Gathering along each raster line onto the row's cell. A component pointing away from the
+  // edge does not load it, and it must not cancel another anchor's load towards it either:
+  // each one is cut at 0 before the sum (EN 1992-4, 7.2.2.5, adds the loads towards the edge).
+  auto towards = [sg](double v) { return sg * v > 0 ? v : 0.0; };
   for (int i = 0; i < 3; ++i) {
     const int front = kZeilen[Rand][Ebene][i];
-    double sum = q(setOf(ni, 1), front);
+    double sum = towards(q(setOf(ni, 1), front));
     for (int e = Ebene + 1; e <= 3; ++e) {
       const int hinten = kZeilen[Rand][e][i];
-      if (sammeln) sum += q(setOf(ni, 1), hinten);
+      if (sammeln) sum += towards(q(setOf(ni, 1), hinten));
       q(setOf(ni, 1), hinten) = 0;
       q(setOf(ni, 2), hinten) = 0;
     }
     if (dub.recLochArt[front][ni - 1] == 0) sum = 0;
-    if (sg * sum < 0) sum = 0;
     q(setOf(ni, 1), front) = sum;
     q(setOf(ni, 2), front) = sum;
   }
@@ -347,6 +350,7 @@ void einwirkung(int DNR, int Art, int Rand, int Ebene, bool neu) {
 
 struct EdgeRowsKept {
   std::array<RowActions, 4> row;  // [1..3], each formed from empty columns
+  std::array<RowActions, 4> own;  // the same rows under their own components, where gathered
 };
 
 namespace {
@@ -395,7 +399,11 @@ void EdgeRowActions::write(int Ebene) {
     kept_ = keptEdgeRows().find(key);
     if (!kept_) {
       EdgeRowsKept formed;
-      for (int e = 1; e <= 3; ++e) formRow(dnr_, art_, rand_, e, sammeln, formed.row[static_cast<std::size_t>(e)]);
+      for (int e = 1; e <= 3; ++e) {
+        const auto i = static_cast<std::size_t>(e);
+        formRow(dnr_, art_, rand_, e, sammeln, formed.row[i]);
+        if (sammeln) formRow(dnr_, art_, rand_, e, false, formed.own[i]);
+      }
       keptEdgeRows().keep(key, formed);
       kept_ = keptEdgeRows().find(key);
     }
@@ -406,6 +414,26 @@ void EdgeRowActions::write(int Ebene) {
     return;
   }
   einwirkung(dnr_, art_, rand_, Ebene, neu_);
+}
+
+std::optional<EdgeRowReading> EdgeRowActions::own(int Ebene) const {
+  checkedCall(rand_, Ebene);
+  if (neu_ && state().boolRingspalt) return std::nullopt;
+  RowActions formed;
+  const RowActions* r = &formed;
+  if (kept_ && written_ == Ebene)
+    r = &kept_->own[static_cast<std::size_t>(Ebene)];
+  else
+    formRow(dnr_, art_, rand_, Ebene, false, formed);  // from empty columns, as the kept rows
+  EdgeRowReading out;
+  if (!r->flag) return out;
+  for (std::size_t k = 1; k <= 2; ++k) {
+    out.M[k] = r->M[k];
+    out.R[k] = r->R[k];
+    out.ev[k] = r->ev[k];
+    out.al[k] = r->alSet[k] ? r->al[k] : 0.0;
+  }
+  return out;
 }
 
 int rowOfCell(int Rand, int cell) {

@@ -20,7 +20,9 @@
 //    reduction.
 //  - A row's share in c+ gathers the components towards the edge of the anchors behind it
 //    (holes with clearance, as the static check), unless the annular gap is filled under the
-//    newer distribution; the c- share and the parallel share are the row's own anchors'.
+//    newer distribution; where it gathers, the row under its own anchors' components is
+//    verified too and the more unfavourable governs. The c- share and the parallel share are
+//    the row's own anchors'.
 //  - An edge at c1 >= max(10 h_ef, 60 d_nom) needs no check, under every method.
 #include <algorithm>
 #include <cmath>
@@ -143,7 +145,7 @@ void calcDynaBetonkante(int DNr, int Art) {
     Arr<int, 1, 2> ebPlus{}, ebMinus{};
     for (int eb = 1; eb <= 3; ++eb) {
       int m = 0;
-      double mitte = 0, towards = 0, away = 0, lever = 0;
+      double mitte = 0, away = 0;
       Arr<double, 1, 2> par{};
       for (int j = 1; j <= n; ++j) {
         if (row[j] != eb) continue;
@@ -155,10 +157,17 @@ void calcDynaBetonkante(int DNr, int Art) {
       }
       if (m == 0) continue;  // no anchor in this row: nothing acts on it
       mitte /= m;
+      // [0]: the row gathering the components towards the edge of the anchors behind it (where
+      // it gathers), [1]: the row under its own anchors' alone; the more unfavourable governs,
+      // as gathering can pull e_V towards the row's centre.
+      double towards[2] = {0, 0}, lever[2] = {0, 0};
       for (int j = 1; j <= n; ++j) {
-        if (row[j] == 0 || row[j] < eb || (row[j] > eb && !sammeln)) continue;
-        towards += parts[j].towards;
-        lever += parts[j].towards * (along[j] - mitte);
+        if (row[j] == 0 || row[j] < eb) continue;
+        for (int w = 0; w < 2; ++w) {
+          if (row[j] > eb && (w == 1 || !sammeln)) continue;
+          towards[w] += parts[j].towards;
+          lever[w] += parts[j].towards * (along[j] - mitte);
+        }
       }
       const double A0 = S.var_A0cV[DNr][Art][e][eb];
       const double base = A0 > 0 ? S.var_V0Rkc[DNr][Art][e][eb] * S.var_AcV[DNr][Art][e][eb] / A0 *
@@ -167,23 +176,36 @@ void calcDynaBetonkante(int DNr, int Art) {
                                  : 0.0;
       const double c1 = S.Rand_c1[DNr][e][eb];
       for (int r = 1; r <= 2; ++r) {
-        const double V = std::hypot(towards, par[r]);
-        const double alpha = towards == 0 ? (par[r] > 0 ? kPi / 2 : 0.0) : std::atan(par[r] / towards);
-        // e_V along the edge, from the components towards it alone (as the static check).
-        const double ev = towards > 0 ? std::fabs(lever) / towards : 0.0;
-        const double ca = std::cos(alpha), sa = f * std::sin(alpha);
-        const double psiA = std::max(std::sqrt(1.0 / (ca * ca + sa * sa)), 1.0);
-        const double psiE = c1 > 0 ? std::min(1.0 / (1.0 + 2.0 * ev / (3.0 * c1)), 1.0) : 1.0;
-        const double VRk = base * psiA * psiE;
-        const double VRd = gam > 0 ? eta * VRk / gam : 0.0;
-        S.var_V_cplus_sd[DNr][Art][e][eb][r] = V;
-        S.var_VRkcplus[DNr][Art][e][eb][r] = VRk;
-        S.var_VRdcplus[DNr][Art][e][eb][r] = VRd;
-        S.var_alphaV_dyn[DNr][Art][e][eb][r] = alpha;
-        S.var_ev_dyn[DNr][Art][e][eb][r] = ev;
-        S.var_Psi_AlphaV_dyn[DNr][Art][e][eb][r] = psiA;
-        S.var_Psi_ecV_dyn[DNr][Art][e][eb][r] = psiE;
-        const double up = utilisation(V, VRd);
+        struct Plus {
+          double V, alpha, ev, psiA, psiE, VRk, VRd, u;
+        };
+        auto plusShare = [&](int w) {
+          Plus p{};
+          p.V = std::hypot(towards[w], par[r]);
+          p.alpha = towards[w] == 0 ? (par[r] > 0 ? kPi / 2 : 0.0) : std::atan(par[r] / towards[w]);
+          // e_V along the edge, from the components towards it alone (as the static check).
+          p.ev = towards[w] > 0 ? std::fabs(lever[w]) / towards[w] : 0.0;
+          const double ca = std::cos(p.alpha), sa = f * std::sin(p.alpha);
+          p.psiA = std::max(std::sqrt(1.0 / (ca * ca + sa * sa)), 1.0);
+          p.psiE = c1 > 0 ? std::min(1.0 / (1.0 + 2.0 * p.ev / (3.0 * c1)), 1.0) : 1.0;
+          p.VRk = base * p.psiA * p.psiE;
+          p.VRd = gam > 0 ? eta * p.VRk / gam : 0.0;
+          p.u = utilisation(p.V, p.VRd);
+          return p;
+        };
+        Plus pl = plusShare(0);
+        if (sammeln) {
+          const Plus eigen = plusShare(1);
+          if (worse(eigen.u, pl.u)) pl = eigen;
+        }
+        S.var_V_cplus_sd[DNr][Art][e][eb][r] = pl.V;
+        S.var_VRkcplus[DNr][Art][e][eb][r] = pl.VRk;
+        S.var_VRdcplus[DNr][Art][e][eb][r] = pl.VRd;
+        S.var_alphaV_dyn[DNr][Art][e][eb][r] = pl.alpha;
+        S.var_ev_dyn[DNr][Art][e][eb][r] = pl.ev;
+        S.var_Psi_AlphaV_dyn[DNr][Art][e][eb][r] = pl.psiA;
+        S.var_Psi_ecV_dyn[DNr][Art][e][eb][r] = pl.psiE;
+        const double up = pl.u;
         if (ebPlus[r] == 0 || worse(up, uPlus[r])) uPlus[r] = up, ebPlus[r] = eb;
 
         const double VRkM = base * psiAlphaAway();

@@ -184,6 +184,31 @@ TEST_F(FatigueShearTest, EccentricityAlongTheEdgeFromTheComponentsTowardsIt) {
   EXPECT_NEAR(S.var_V_cplus_sd[D][F][1][1][1], std::hypot(1.42, 8.04), 1e-12);
 }
 
+// The row of EdgeTest.TheMoreUnfavourableOfTheGatheredRowAndTheRowUnderItsOwnLoadGoverns at
+// c1 = 60 under cyclic shear: cells 2, 3, 5, 6, row 1 (cells 3 and 6) 200 mm long; up to 1 kN
+// towards cx2 on cell 6 and 0.5 kN on cell 2 behind cell 3. V0_Rk,c * A_c,V / A0_c,V =
+// 10.6313 * 2 = 21.2626 kN, psi_alpha,V = 1, eta 0.652, gamma_Mc 1.5.
+//   Own:      e_V = 100 mm, psi_ec,V = 0.473684, V_Rk,c = 10.0717, Delta V_Rd = 4.37785,
+//             beta = 1 / 4.37785 = 0.228422 -- governs;
+//   Gathered: e_V = 50 / 1.5 = 33.333 mm, psi_ec,V = 0.729730, V_Rk,c = 15.5159,
+//             Delta V_Rd = 6.74426, beta = 1.5 / 6.74426 = 0.222411.
+TEST_F(FatigueShearTest, TheRowUnderItsOwnComponentsGovernsWhereGatheringEasesE_V) {
+  S.cx2 = 60;
+  S.x = 300, S.lx1 = 50, S.sx1 = S.sx2 = 100;
+  S.y = 400, S.ly1 = 100, S.sy1 = 200, S.sy2 = 0;
+  anchors({2, 3, 5, 6});
+  cyclic(1, 0, 0.5, 0, 0);
+  cyclic(2, 0, 0, 0, 0);
+  cyclic(3, 0, 0, 0, 0);
+  cyclic(4, 0, 1.0, 0, 0);
+  calcDynaBetonkante(D, F);
+  EXPECT_EQ(S.var_maxEbeneRandCplus[D][F][1][1], 1);
+  EXPECT_NEAR(S.var_V_cplus_sd[D][F][1][1][1], 1.0, 1e-12);
+  EXPECT_NEAR(S.var_ev_dyn[D][F][1][1][1], 100.0, 1e-9);
+  EXPECT_NEAR(S.var_Psi_ecV_dyn[D][F][1][1][1], 0.473684, 5e-7);
+  EXPECT_NEAR(S.var_StatusVRkCplus[D][F][1][1], 0.228422, 5e-6);
+}
+
 // Without any cyclic shear the checks give 0 everywhere, not a refusal.
 TEST_F(FatigueShearTest, NoCyclicShearGivesZeroNotRefused) {
   for (int j = 1; j <= 2; ++j) cyclic(j, 0, 0, 0, 0);

@@ -106,6 +106,19 @@ TEST_F(ActionsTest, ComponentAwayFromEdgeAndSlotCarryNothing) {
   EXPECT_DOUBLE_EQ(evrel1[1], 0.0);
 }
 
+TEST_F(ActionsTest, AnAnchorBehindPointingAwayDoesNotCancelTheFrontAnchorsLoad) {
+  // Edge 1 (cx2), row 1: cell 3 takes +1.045 towards the edge, cell 2 behind it -1.7 away.
+  // Each is cut at 0 before the sum: 1.045 + 0, not (1.045 - 1.7 = -0.655) cut to 0.
+  anchors({3, 2});
+  force(1, 1, 1.045, 0.3);
+  force(1, 2, -1.7, 0, -1.7, 0);
+  EinwirkungBetonkante(D, 1, 1, 1);
+  EXPECT_DOUBLE_EQ(transQX1[3][1], 1.045);
+  EXPECT_DOUBLE_EQ(transQX2[3][1], 1.045);
+  EXPECT_DOUBLE_EQ(transQX1[2][1], 0.0);
+  EXPECT_DOUBLE_EQ(Resultierende1[1], std::hypot(1.045, 0.3));
+}
+
 struct FoldCase {
   int meth, edge, c1, c2;
   double q1x, q2x, r1, r2;

@@ -294,6 +294,97 @@ TEST_F(EdgeTest, EccentricityIsMeasuredAlongTheEdge) {
   }
 }
 
+// A shear pointing away from the edge cx2 with a torsion that pushes one front anchor towards
+// it: a filled annular gap under method 0, whose edge rows still gather the anchors behind.
+// Four anchors on a 100 x 100 square (cells 2, 3, 5, 6), shear (-2, 0) kN and torsion
+// 400 kNmm: polar moment 4 * (50^2 + 50^2) = 20000 mm^2, torsion share 400 / 20000 = 0.02 kN/mm
+// times (-y, x), so cell 3 (50, 50) takes (-1.5, 1), cell 6 (50, -50) (0.5, 1), cell 2
+// (-50, 50) (-1.5, -1), cell 5 (-50, -50) (0.5, -1); the shear alone -0.5 in x each.
+// Row 1 (cells 3 and 6) at c1 = 100: cell 3 takes max(-1.5, 0) + max(-0.5, 0) = 0, cell 6
+// 0.5 + max(-0.5, 0) = 0.5; parallel 1 + 1 = 2. (Adding first and cutting the sum gave
+// -1.5 - 0.5 -> 0 and 0.5 - 0.5 = 0: the row kept only its parallel load.)
+//   V = sqrt(0.5^2 + 2^2) = 2.06155 kN, alpha_V = atan(2 / 0.5), cos^2 = 1/17, sin^2 = 16/17,
+//   psi_alpha,V = 1 / sqrt(1/17 + 0.25 * 16/17) = sqrt(3.4) = 1.843909            (7.45)
+//   e_V = M / V_normal = 0.5 * 50 / 0.5 = 50 mm about the row's centre,
+//   psi_ec,V = 1 / (1 + 2 * 50 / (3 * 100)) = 0.75                                  (7.46)
+//   A_c,V = (150 + min(300, 100) + 0 + 150) * min(150, 1000) = 60000, A0 = 4.5 * 100^2 = 45000
+//   V0 = 20.6365 kN (d 12, l_f 96, c1 100, k1 2.4, fck 25, as above)            (7.41)-(7.43)
+//   V_Rk,c = 20.6365 * 60000/45000 * 1.843909 * 0.75 = 38.0519 kN                   (7.40)
+//   utilisation 2.06155 / (38.0519 / 1.5) = 0.081266 (it was 2 / (55.03 / 1.5) = 0.05451).
+TEST_F(EdgeTest, ASharePointingAwayNeverCancelsAFrontAnchorsLoadTowardsTheEdge) {
+  struct Case {
+    int meth, art;
+    double u;  // < 0: not compared (other factors of the method or kind)
+  } cases[] = {{0, 1, 0.081266}, {0, 5, -1}, {0, 7, -1}, {2, 1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("method " + std::to_string(c.meth) + ", kind " + std::to_string(c.art));
+    edgeAnchor();
+    S.varCalcMeth = c.meth;
+    S.boolRingspalt = true;
+    S.cx2 = 100;
+    S.x = 300, S.lx1 = 50, S.sx1 = S.sx2 = 100;
+    S.y = 300, S.ly1 = 100, S.sy1 = 100, S.sy2 = 0;
+    S.alSeisVc[D] = S.alphaGapV = S.redFactDelVseis[D][5] = 1.0;
+    anchors({2, 3, 5, 6});
+    force(c.art, 1, -1.5, -1, -0.5, 0);
+    force(c.art, 2, -1.5, 1, -0.5, 0);
+    force(c.art, 3, 0.5, -1, -0.5, 0);
+    force(c.art, 4, 0.5, 1, -0.5, 0);
+    StatusBetonkantenbruch(D, c.art);
+    EXPECT_EQ(S.var_maxEbeneRand[D][c.art][1], 1);
+    EXPECT_NEAR(S.var_V_rel_sd[D][c.art][1][1], 2.061553, 5e-6);
+    EXPECT_NEAR(S.var_ev_rel[D][c.art][1][1], 50.0, 1e-9);
+    EXPECT_NEAR(S.var_Psi_ecV[D][c.art][1][1], 0.75, 1e-9);
+    if (c.meth == 0) {
+      EXPECT_NEAR(S.var_Psi_AlphaV[D][c.art][1][1], 1.843909, 5e-7);
+    }
+    if (c.u >= 0) {
+      EXPECT_NEAR(S.var_VRkc[D][c.art][1][1], 38.0519, 5e-4);
+      EXPECT_NEAR(S.var_StatusVRkc[D][c.art][1], c.u, 5e-6);
+    }
+  }
+}
+
+// Gathering can pull e_V towards the row's centre: the row is verified gathered and under its
+// own anchors' components, and the more unfavourable governs. Cells 2, 3, 5, 6, the lines
+// 200 mm apart (row 1: cell 3 at +100, cell 6 at -100 along the edge cx2); cell 6 takes
+// 1 kN towards the edge, cell 3 nothing, cell 2 behind cell 3 0.5 kN.
+//   Own:      V = 1,   M = 1 * 100 = 100,             e_V = 100 mm
+//   Gathered: V = 1.5, M = 100 - 0.5 * 100 = 50,      e_V = 33.333 mm
+//   A_c,V = (1.5 c1 + min(3 c1, 200) + 1.5 c1) * 1.5 c1, A0 = 4.5 c1^2, psi_alpha,V = 1.
+// c1 = 60: V0 = 2.4 * 12^0.126491 * 96^0.072478 * 5 * 60^1.5 / 1000 = 10.6313 kN,
+//   A_c,V / A0 = 32400 / 16200 = 2;
+//   own: psi_ec,V = 1 / (1 + 200/180) = 0.473684, V_Rk,c = 10.6313 * 2 * 0.473684 = 10.0718,
+//        u = 1 / (10.0718 / 1.5) = 0.148931 -- governs;
+//   gathered: psi_ec,V = 1 / (1 + 66.667/180) = 0.729730, V_Rk,c = 15.5160, u = 1.5 / 10.3440 = 0.145012.
+// c1 = 100: V0 = 20.6365 kN, A_c,V / A0 = 75000 / 45000 = 1.666667;
+//   gathered: psi_ec,V = 1 / (1 + 66.667/300) = 0.818182, u = 1.5 * 1.5 / (20.6365 * 1.666667 * 0.818182)
+//        = 0.079955 -- governs;
+//   own: psi_ec,V = 1 / (1 + 200/300) = 0.6, u = 1.5 / (20.6365 * 1.666667 * 0.6) = 0.072687.
+TEST_F(EdgeTest, TheMoreUnfavourableOfTheGatheredRowAndTheRowUnderItsOwnLoadGoverns) {
+  struct Case {
+    double c1, V, ev, u;
+  } cases[] = {{60, 1.0, 100.0, 0.148931}, {100, 1.5, 100.0 / 3, 0.079955}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("c1 " + std::to_string(c.c1));
+    edgeAnchor();
+    S.varCalcMeth = 0;
+    S.cx2 = c.c1;
+    S.x = 300, S.lx1 = 50, S.sx1 = S.sx2 = 100;
+    S.y = 400, S.ly1 = 100, S.sy1 = 200, S.sy2 = 0;
+    anchors({2, 3, 5, 6});
+    force(1, 1, 0.5, 0);
+    force(1, 2, 0, 0);
+    force(1, 3, 0, 0);
+    force(1, 4, 1.0, 0);
+    StatusBetonkantenbruch(D, 1);
+    EXPECT_EQ(S.var_maxEbeneRand[D][1][1], 1);
+    EXPECT_NEAR(S.var_V_rel_sd[D][1][1][1], c.V, 1e-9);
+    EXPECT_NEAR(S.var_ev_rel[D][1][1][1], c.ev, 1e-9);
+    EXPECT_NEAR(S.var_StatusVRkc[D][1][1], c.u, 5e-6);
+  }
+}
+
 TEST_F(EdgeTest, ReinforcementFactor) {
   edgeAnchor();
   S.varCalcMeth = 2;
