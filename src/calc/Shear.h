@@ -66,9 +66,10 @@ class EdgeRowActions {
   EdgeRowActions(int DNr, int Art, int Rand, bool neu) : dnr_(DNr), art_(Art), rand_(Rand), neu_(neu) {}
   void write(int Ebene);
   // Where the front rows gather the components of the anchors behind them (holes with
-  // clearance), the same row under its own anchors' components alone; none where every row
-  // keeps its own anyway (filled annular gap under the newer distribution). The check takes the
-  // more unfavourable of the two: gathering can pull e_V towards the row's centre.
+  // clearance), the same row under its own anchors' components alone; none where the row keeps
+  // its own anyway (filled annular gap under the newer distribution, or nothing handed on from
+  // behind). The check takes the more unfavourable of the two: gathering can pull e_V towards
+  // the row's centre.
   std::optional<EdgeRowReading> own(int Ebene) const;
 
  private:

@@ -107,6 +107,7 @@ struct RowActions {
   Arr<Arr<double, 1, 9>, 0, 3> q;  // [set][cell]: the row's column of the working arrays
   std::string beteil;
   bool flag = false;
+  bool gathered = false;  // a cell behind the row handed on a component towards the edge
   Arr<double, 1, 9> hebelX, hebelY;
   double spX = 0, spY = 0;
   std::array<double, 3> M{}, R{}, ev{}, al{};  // [load set 1..2]
@@ -178,7 +179,10 @@ void formRow(int DNR, int Art, int Rand, int Ebene, bool sammeln, RowActions& r)
     double sum = towards(q(setOf(ni, 1), front));
     for (int e = Ebene + 1; e <= 3; ++e) {
       const int hinten = kZeilen[Rand][e][i];
-      if (sammeln) sum += towards(q(setOf(ni, 1), hinten));
+      if (sammeln && towards(q(setOf(ni, 1), hinten)) != 0) {
+        sum += towards(q(setOf(ni, 1), hinten));
+        r.gathered = true;
+      }
       q(setOf(ni, 1), hinten) = 0;
       q(setOf(ni, 2), hinten) = 0;
     }
@@ -402,7 +406,7 @@ void EdgeRowActions::write(int Ebene) {
       for (int e = 1; e <= 3; ++e) {
         const auto i = static_cast<std::size_t>(e);
         formRow(dnr_, art_, rand_, e, sammeln, formed.row[i]);
-        if (sammeln) formRow(dnr_, art_, rand_, e, false, formed.own[i]);
+        if (formed.row[i].gathered) formRow(dnr_, art_, rand_, e, false, formed.own[i]);
       }
       keptEdgeRows().keep(key, formed);
       kept_ = keptEdgeRows().find(key);
@@ -421,10 +425,13 @@ std::optional<EdgeRowReading> EdgeRowActions::own(int Ebene) const {
   if (neu_ && state().boolRingspalt) return std::nullopt;
   RowActions formed;
   const RowActions* r = &formed;
-  if (kept_ && written_ == Ebene)
+  if (kept_ && written_ == Ebene) {
+    // A row that gathered nothing is its own reading already.
+    if (!kept_->row[static_cast<std::size_t>(Ebene)].gathered) return std::nullopt;
     r = &kept_->own[static_cast<std::size_t>(Ebene)];
-  else
+  } else {
     formRow(dnr_, art_, rand_, Ebene, false, formed);  // from empty columns, as the kept rows
+  }
   EdgeRowReading out;
   if (!r->flag) return out;
   for (std::size_t k = 1; k <= 2; ++k) {

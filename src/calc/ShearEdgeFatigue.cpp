@@ -194,7 +194,7 @@ void calcDynaBetonkante(int DNr, int Art) {
           return p;
         };
         Plus pl = plusShare(0);
-        if (sammeln) {
+        if (towards[1] != towards[0]) {  // something was handed on from behind
           const Plus eigen = plusShare(1);
           if (worse(eigen.u, pl.u)) pl = eigen;
         }
