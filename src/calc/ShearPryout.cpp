@@ -7,6 +7,7 @@
 #include "calc/Shear.h"
 #include "calc/ShearTrace.h"
 #include "calc/Tension.h"
+#include "calc/TensionCommon.h"
 #include "state/Numbers.h"
 
 namespace uCalcQuerzug {
@@ -38,10 +39,11 @@ double scrNpUnreduziert(int DNr, double psi_sus) {
   return std::min(3.0 * hef, 7.3 * d * std::sqrt(psi_sus * tau));
 }
 
-// Narrow-member reduction factor of the embedment (three or more edges within ccr).
-double reduktion(int DNr, int Art, double ccr, double scr) {
+// Narrow-member reduction factor of the embedment (three or more edges within ccr), with the
+// largest spacing smax (capped at scr).
+double reduktion(int DNr, int Art, double ccr, double scr, double smax) {
   const double cmax = state().varCalcMeth > 1 ? fcmaxSonderfall(DNr, Art, ccr) : fcmaxSonderfallEC(DNr, Art, ccr);
-  if (cmax > 0) return std::max(cmax / ccr, std::min(uCalcZug::fsmax(scr) / scr, 1.0));
+  if (cmax > 0) return std::max(cmax / ccr, std::min(smax / scr, 1.0));
   return 1.0;
 }
 
@@ -73,7 +75,9 @@ bool keinRand() {
 
 double fccrNpOhneRand(int DNr, int Art) { return scrNpUnreduziert(DNr, psiSus(DNr, Art)) / 2.0; }
 
-double pryoutHerausziehen(int DNr, int Art, int n) {
+namespace {
+// The bond component with the given spacings; fills dbPryout[1] and returns k * N_Rk,p.
+double verbundKomponente(int DNr, int Art, int n, const uCalcZug::intern::Spacings& sp) {
   DesignState& S = state();
   const recdub& dub = S.dbdub[S.dub_pic];
   recPryout& rec = S.dbPryout[1];
@@ -88,7 +92,7 @@ double pryoutHerausziehen(int DNr, int Art, int n) {
   S.var_ccrNp[DNr][Art] = ccr;
   const double PsiCpq = Art == 5 ? 1.0 : S.PsiC[DNr];
   S.var_PsiCpq[DNr][Art] = PsiCpq;
-  const double f = reduktion(DNr, Art, ccr, scr);
+  const double f = reduktion(DNr, Art, ccr, scr, std::min(sp.largest, scr));
   S.var_Vtext_hefp[DNr][Art] = f < 1 ? "'" : "";
   const double hefs = hef * f;
   S.var_Vhef_strich_p[DNr][Art] = hefs;
@@ -126,7 +130,7 @@ double pryoutHerausziehen(int DNr, int Art, int n) {
   S.var_k3[DNr][Art] = k;
   S.var_VPsi_g0Np[DNr][Art] = psi0;
   // Mean spacing, psi0, critical spacing: the order of the factor's definition.
-  const double psi_g = uCalcZug::fPsi_gNp(fsmittel(), static_cast<float>(psi0), static_cast<float>(scrs));
+  const double psi_g = uCalcZug::fPsi_gNp(sp.mean, static_cast<float>(psi0), static_cast<float>(scrs));
   S.var_VPsi_gNp[DNr][Art] = psi_g;
   const double psi_ec = psiEc(DNr, Art, n, scrs, S.var_VecNp[DNr][Art]);
   S.var_VPsi_ecNp[DNr][Art] = psi_ec;
@@ -176,6 +180,33 @@ double pryoutHerausziehen(int DNr, int Art, int n) {
   }
   return kl * S.var_VNRkp[DNr][Art];
 }
+}  // namespace
+
+double pryoutHerausziehen(int DNr, int Art, int n) {
+  DesignState& S = state();
+  const recdub& dub = S.dbdub[S.dub_pic];
+  // The group factor and the narrow member of the anchors in shear (EN 1992-4, 7.2.2.4 with
+  // 7.2.1.6); the arrangement's spacings can ask less where only some take shear. The more
+  // unfavourable reading governs (the arrangement's on a tie), and its values stand.
+  using uCalcZug::intern::Spacings;
+  const Spacings ofArrangement{fsmittel(), uCalcZug::fsmax(std::numeric_limits<double>::infinity())};
+  double VRk = verbundKomponente(DNr, Art, n, ofArrangement);
+  unsigned cells = 0;
+  int loaded = 0;
+  for (int i = 1; i <= dub.recduebanz; ++i)
+    if (belastet(DNr, Art, i)) {
+      cells |= 1u << dub.recdubpos[i];
+      ++loaded;
+    }
+  if (loaded == 0 || loaded == dub.recduebanz) return VRk;
+  const Spacings ofLoaded = uCalcZug::intern::cellSpacings(cells);
+  if (ofLoaded == ofArrangement) return VRk;
+  const double uArrangement = S.dbPryout[1].recStatus;
+  const double VRkLoaded = verbundKomponente(DNr, Art, n, ofLoaded);
+  const double uLoaded = S.dbPryout[1].recStatus;
+  const bool loadedWorse = std::isnan(uLoaded) ? !std::isnan(uArrangement) : uLoaded > uArrangement;
+  return loadedWorse ? VRkLoaded : verbundKomponente(DNr, Art, n, ofArrangement);
+}
 
 double pryoutBetonausbruch(int DNr, int Art, int n) {
   DesignState& S = state();
@@ -204,7 +235,7 @@ double pryoutBetonausbruch(int DNr, int Art, int n) {
     gamma = S.gammaMcpq[DNr].toDouble();
   }
   S.var_gammaMcpq[DNr][Art] = gamma;
-  const double f = reduktion(DNr, Art, ccr, scr);
+  const double f = reduktion(DNr, Art, ccr, scr, uCalcZug::fsmax(scr));
   S.var_Vtext_hef[DNr][Art] = f < 1 ? "'" : "";
   const double scrs = scr * f, ccrs = ccr * f, hefs = hef * f;
   S.var_VscrN[DNr][Art] = scrs;

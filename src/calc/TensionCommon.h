@@ -37,6 +37,17 @@ std::array<EdgeDistance, 4> edgeDistances(unsigned cells);
 double sonderfall(unsigned cells, double ccr, bool strict);
 double fcmin(unsigned cells, double ccr);
 double fAcN(unsigned cells, int DubNr, double ccr);
+// The spacings of the bond model's group factor (mean) and of the narrow member (largest,
+// not yet capped at s_cr).
+struct Spacings {
+  float mean;
+  double largest;
+  bool operator==(const Spacings&) const = default;
+};
+// As for a group of the anchors on the cells alone: two anchors are their distance apart;
+// more anchors take the mean of the spacings between neighbouring raster lines that hold one
+// of them, columns and rows alike. The largest is the largest of those line spacings.
+Spacings cellSpacings(unsigned cells);
 // The loaded cells of a size and kind, looked at when first asked for.
 class LoadedCells {
  public:

@@ -188,6 +188,48 @@ double formAcN(unsigned cells, int DubNr, double ccr) {
 }
 }  // namespace
 
+Spacings cellSpacings(unsigned cells) {
+  const DesignState& s = state();
+  bool col[3] = {false, false, false}, row[3] = {false, false, false};
+  int k = 0;
+  for (int p = 1; p <= 9; ++p)
+    if (cells & (1u << p)) {
+      ++k;
+      col[(p - 1) % 3] = row[(p - 1) / 3] = true;
+    }
+  FixedList<double, 4> gaps;
+  // The spacings between neighbouring used lines go to gaps; returns their sum.
+  auto between = [&gaps](const bool(&used)[3], const double(&at)[3]) {
+    double span = 0;
+    int last = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (!used[i]) continue;
+      if (last >= 0 && at[i] - at[last] > 0) {
+        gaps.push_back(at[i] - at[last]);
+        span += at[i] - at[last];
+      }
+      last = i;
+    }
+    return span;
+  };
+  const double colX[3] = {uGeometrie::columnOffset(s, 1), uGeometrie::columnOffset(s, 2),
+                          uGeometrie::columnOffset(s, 3)};
+  const double rowY[3] = {uGeometrie::rowOffset(s, 1), uGeometrie::rowOffset(s, 2), uGeometrie::rowOffset(s, 3)};
+  const double dx = between(col, colX), dy = between(row, rowY);
+  Spacings r{0.0f, 0.0};
+  double sum = 0;
+  for (double g : gaps) {
+    r.largest = std::max(r.largest, g);
+    sum += g;
+  }
+  // A pair on a diagonal is farther apart than either line spacing: that distance is its spacing.
+  if (k == 2)
+    r.mean = static_cast<float>(std::hypot(dx, dy));
+  else if (k > 2 && !gaps.empty())
+    r.mean = static_cast<float>(sum / static_cast<double>(gaps.size()));
+  return r;
+}
+
 }  // namespace intern
 
 int anzBelasteteDuebel(int DNr, int Art) {

@@ -1,7 +1,9 @@
 // Pull-out, and combined pull-out and concrete failure of bonded anchors (EN 1992-4,
 // 7.2.1.6; EOTA TR 029, 5.2.2.3).
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "calc/Tension.h"
@@ -52,30 +54,13 @@ void logPullout(const char* name, int DNr, int Art, double demand, const char* d
   logVal("var_NRdp", DNr, Art, s.var_NRdp[DNr][Art]);
   logVal("var_StatusNRkp", DNr, Art, s.var_StatusNRkp[DNr][Art]);
 }
-}  // namespace
 
-void HerausziehenBetonausbruch(int DNr, int Art) {
+// Steps 2 to 15 with the given spacings (n loaded anchors): writes the intermediate values
+// and N_Rk,p, and returns N_Rk,p.
+double verbundWiderstand(int DNr, int Art, int n, LoadedCells& cells, const Spacings& sp) {
   DesignState& s = state();
   const bool newer = s.varCalcMeth <= 1;
   const double d = s.dA[DNr], hef = s.hef[DNr], tucr = s.tau_rkucr[DNr];
-  const int n = anzBelasteteDuebel(DNr, Art);
-
-  // Without diameter, depth or uncracked bond strength the characteristic spacing is 0 and
-  // every area and factor below would divide by it.
-  const bool psiCok = Art == artSeismic || s.PsiC[DNr] > 0;
-  if (!(d > 0) || !(hef > 0) || !(tucr > 0) || !(newer ? s.fckCyl > 0 : s.fckCube > 0) || !psiCok) {
-    nichtBildbar(getText(1206).c_str(), DNr, Art,
-                 getText(!(tucr > 0)  ? 1232
-                         : !(d > 0)   ? 1233
-                         : !(hef > 0) ? 1225
-                         : !psiCok    ? 1223
-                                      : 1224));
-    s.var_NRkp[DNr][Art] = 0;
-    s.var_NRdp[DNr][Art] = 0;
-    s.var_StatusNRkp[DNr][Art] = -1.0;
-    logPullout("HerausziehenBetonausbruch", DNr, Art, s.var_NgSd[DNr][Art], "var_NgSd");
-    return;
-  }
 
   // 2. sustained load (EN 1992-4, (7.14a))
   const double psiSus =
@@ -95,12 +80,11 @@ void HerausziehenBetonausbruch(int DNr, int Art) {
   s.var_PsiCp[DNr][Art] = psiC;
 
   // 6. narrow member
-  LoadedCells cells(DNr, Art);
   const double cmax = sonderfall(cells(), ccr, newer);
   float f = 1.0f;
   if (cmax > 0) {
     const float f1 = static_cast<float>(cmax / ccr);
-    const float f2 = static_cast<float>(std::min(fsmax(scr) / scr, 1.0));
+    const float f2 = static_cast<float>(std::min(std::min(sp.largest, scr) / scr, 1.0));
     f = std::max(f1, f2);
   }
   s.var_text_hefp[DNr][Art] = f < 1 ? "'" : "";
@@ -147,7 +131,7 @@ void HerausziehenBetonausbruch(int DNr, int Art) {
   s.var_Psi_g0Np[DNr][Art] = psi0;
 
   // 13./14. group, shell spalling and eccentricity factors
-  s.var_Psi_gNp[DNr][Art] = fPsi_gNp(fsmittel(), static_cast<float>(psi0), static_cast<float>(sU));
+  s.var_Psi_gNp[DNr][Art] = fPsi_gNp(sp.mean, static_cast<float>(psi0), static_cast<float>(sU));
   s.var_Psi_reN[DNr][Art] = fPsi_reN(hef);
   s.var_Psi_ecNp[DNr][Art] = fPsi_ec(DNr, Art, static_cast<float>(sU));
   s.var_ecNp[DNr][Art][1] = s.en[DNr][1];
@@ -158,6 +142,50 @@ void HerausziehenBetonausbruch(int DNr, int Art) {
                s.var_Psi_ecNp[DNr][Art] * s.var_Psi_reN[DNr][Art] * s.var_Psi_gNp[DNr][Art];
   if (Art == artSeismic) NRk *= s.alSeisNp[DNr] * s.alphaGapN * s.redFactDelNseis[DNr][Art];
   s.var_NRkp[DNr][Art] = NRk;
+  return NRk;
+}
+}  // namespace
+
+void HerausziehenBetonausbruch(int DNr, int Art) {
+  DesignState& s = state();
+  const bool newer = s.varCalcMeth <= 1;
+  const double d = s.dA[DNr], hef = s.hef[DNr], tucr = s.tau_rkucr[DNr];
+  const int n = anzBelasteteDuebel(DNr, Art);
+
+  // Without diameter, depth or uncracked bond strength the characteristic spacing is 0 and
+  // every area and factor below would divide by it.
+  const bool psiCok = Art == artSeismic || s.PsiC[DNr] > 0;
+  if (!(d > 0) || !(hef > 0) || !(tucr > 0) || !(newer ? s.fckCyl > 0 : s.fckCube > 0) || !psiCok) {
+    nichtBildbar(getText(1206).c_str(), DNr, Art,
+                 getText(!(tucr > 0)  ? 1232
+                         : !(d > 0)   ? 1233
+                         : !(hef > 0) ? 1225
+                         : !psiCok    ? 1223
+                                      : 1224));
+    s.var_NRkp[DNr][Art] = 0;
+    s.var_NRdp[DNr][Art] = 0;
+    s.var_StatusNRkp[DNr][Art] = -1.0;
+    logPullout("HerausziehenBetonausbruch", DNr, Art, s.var_NgSd[DNr][Art], "var_NgSd");
+    return;
+  }
+
+  // EN 1992-4, 7.2.1.6 forms the group factor and the narrow member of the anchors in
+  // tension; the arrangement's spacings can ask less where only some are. The more
+  // unfavourable reading governs (the arrangement's on a tie), and its values stand.
+  LoadedCells cells(DNr, Art);
+  const Spacings ofArrangement{fsmittel(), fsmax(std::numeric_limits<double>::infinity())};
+  double NRk = verbundWiderstand(DNr, Art, n, cells, ofArrangement);
+  const int loaded = std::popcount(cells());
+  if (loaded > 0 && loaded < s.dbdub[s.dub_pic].recduebanz) {
+    const Spacings ofLoaded = cellSpacings(cells());
+    if (ofLoaded != ofArrangement) {
+      const double NRkLoaded = verbundWiderstand(DNr, Art, n, cells, ofLoaded);
+      if (NRkLoaded < NRk || (std::isnan(NRkLoaded) && !std::isnan(NRk)))
+        NRk = NRkLoaded;
+      else
+        NRk = verbundWiderstand(DNr, Art, n, cells, ofArrangement);
+    }
+  }
 
   // 16. utilisation of the group tension
   const double g = s.var_gammaMpz[DNr][Art];

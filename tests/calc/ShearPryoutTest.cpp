@@ -111,6 +111,46 @@ TEST_F(PryoutTest, GroupFactorTakesMeanSpacingFirst) {
   EXPECT_FLOAT_EQ(uCalcZug::fPsi_gNp(400, 2, 400), 1.0f);
 }
 
+// Four anchors 100 apart in x and 200 in y (cells 1, 3, 7, 9), two of them in shear, 5 kN each
+// in x: the group of two. Its group factor takes the more unfavourable of the arrangement's
+// mean spacing (100 + 200) / 2 = 150 and the spacing of the pair. Older guideline, uncracked,
+// tau 8, no edges: s_cr,Np = 240, N0 = pi * 12 * 80 * 8 / 1000 = 24.1274 kN, psi_re = 0.9, k = 2.
+//   psi0 (n = 2) = 1.41421 - 0.41421 * 0.47921 = 1.21572 (as GroupFactorTakesMeanSpacingFirst);
+//   psi_g = 1.21572 - sqrt(s / 240) * 0.21572: s 150: 0.79057 -> 1.04518; s 200: 0.91287 ->
+//   1.01880; s 100: 0.64550 -> 1.07647.
+//   Column pair (cells 1, 7, 200 apart): A/A0 = 240 * 440 / 57600 = 1.83333; the pair governs:
+//     N_Rk,p = 24.1274 * 1.83333 * 0.9 * 1.01880 = 40.5585; 10 / (2 * 40.5585 / 1.5) = 0.18492
+//     (the arrangement's 1.04518 gave 41.6088 and 0.18025). The cone: 39.5838 * 1.83333 * 0.9 =
+//     65.3132, 10 / (2 * 65.3132 / 1.5) = 0.11483: the bond component decides.
+//   Row pair (cells 1, 3, 100 apart): A/A0 = 340 * 240 / 57600 = 1.41667; the arrangement
+//     governs: 24.1274 * 1.41667 * 0.9 * 1.04518 = 32.1523, 10 / (2 * 32.1523 / 1.5) = 0.23327
+//     (the pair alone 1.07647: 0.22648).
+TEST_F(PryoutTest, GroupFactorOfTheAnchorsInShearWhereItIsMoreUnfavourable) {
+  struct Case {
+    const char* what;
+    int second;  // the other anchor in shear besides anchor 1
+    double psiG, u, VRkcp;
+  } cases[] = {{"column pair", 3, 1.01880, 0.18492, 81.1170}, {"row pair", 2, 1.04518, 0.23327, 64.3046}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bonded();
+    S.tau_rkucr[D] = 8;
+    S.sx1 = 100;
+    S.sy1 = 200;
+    anchors({1, 3, 7, 9});
+    for (int k = 1; k <= 4; ++k) force(1, k, k == 1 || k == c.second ? 5 : 0, 0);
+    S.var_Vgsd[D][1] = 10;
+    querzug_dub = 2;
+    StatusPryout(D, 1);
+    EXPECT_TRUE(S.var_VDubGruppe[D][1]);
+    EXPECT_TRUE(S.var_verbund[D][1]);
+    EXPECT_NEAR(S.var_VPsi_g0Np[D][1], 1.21572, 1e-5);
+    EXPECT_NEAR(S.var_VPsi_gNp[D][1], c.psiG, 1e-5);
+    EXPECT_NEAR(S.var_StatusVRkp[D][1], c.u, 1e-5);
+    EXPECT_NEAR(S.var_VRkcp[D][1], c.VRkcp, 1e-3);
+  }
+}
+
 TEST_F(PryoutTest, OppositeComponentsVerifyAnchorsOneByOneLaterWinsTies) {
   bonded();
   S.sy1 = 300;

@@ -327,6 +327,88 @@ TEST_F(VerbundSetup, FourAnchorGroupFactor) {
   EXPECT_NEAR(s.var_Psi_g0Np[D][1], 1.4931, 1e-4);
 }
 
+// Four anchors 100 apart in x and 200 in y (cells 1, 3, 7, 9), two of them in tension, 10 kN
+// each. The group factor is formed with the arrangement's mean spacing (100 + 200) / 2 = 150
+// and with the spacing of the loaded pair alone; the smaller N_Rk,p governs and its values
+// stand. Newer method, cracked C20/25, h_ef 110, no edges: s_cr,Np = 330, N0 = 29.0283 kN,
+// psi_s = psi_ec = psi_re = 1, A0 = 330^2 = 108900.
+//   tau_Rk,c = 7.7 / (pi * 12) * sqrt(110 * 25) = 10.7109; (7 / 10.7109)^1.5 = 0.65354^1.5 = 0.52833;
+//   psi0_g,Np (n = 2) = sqrt2 - (sqrt2 - 1) * 0.52833 = 1.41421 - 0.41421 * 0.52833 = 1.19537;
+//   psi_g,Np = psi0 - sqrt(s / 330) * (psi0 - 1), psi0 - 1 = 0.19537:
+//     s 150: 1.19537 - 0.67420 * 0.19537 = 1.06365;   s 200: 1.19537 - 0.77850 * 0.19537 = 1.04327;
+//     s 100: 1.19537 - 0.55048 * 0.19537 = 1.08782;   s sqrt(100^2 + 200^2) = 223.61: 1.03455.
+//   Column pair (cells 1, 7, 200 apart): A = 330 * 530 = 174900, A/A0 = 1.60606; the pair governs:
+//     N_Rk,p = 29.0283 * 1.60606 * 1.04327 = 48.6388 (the arrangement's 1.06365 gave 49.5888);
+//     20 / (48.6388 / 1.5) = 0.61679.
+//   Row pair (cells 1, 3, 100 apart): A = 430 * 330 = 141900, A/A0 = 1.30303; the arrangement
+//     governs: 29.0283 * 1.30303 * 1.06365 = 40.2324 (the pair alone 41.1466); 20 / 26.8216 = 0.74567.
+//   Diagonal (cells 1, 9): A = 2 * 108900 - 230 * 130 = 187900, A/A0 = 1.72544; the pair governs:
+//     29.0283 * 1.72544 * 1.03455 = 51.8169 (the arrangement's 53.2746); 20 / 34.5446 = 0.57896.
+//   Older guideline, column pair: k = 2.3, cube 30: 12 * 7 / (2.3 * sqrt(110 * 30)) = 0.63576,
+//     ^1.5 = 0.50692, psi0 = 1.41421 - 0.41421 * 0.50692 = 1.20424; s_cr,Np = min(20 * 12 * sqrt2,
+//     330) = 330; s 200: 1.20424 - 0.77850 * 0.20424 = 1.04524; N_Rk,p = 29.0283 * 1.60606 *
+//     1.04524 = 48.7303 (the arrangement's 1.06654 gave 49.7235); 20 / 32.4869 = 0.61564.
+//   Seismic, column pair, tau_Rk,eq = 7 and alpha_eq = 0.75: the column pair's factors, N_Rk,p =
+//     0.75 * 48.6388 = 36.4791; 20 / (36.4791 / 1.5) = 0.82239.
+TEST_F(VerbundSetup, GroupFactorOfTheLoadedAnchorsWhereItIsMoreUnfavourable) {
+  struct Case {
+    const char* what;
+    int meth, art;
+    std::initializer_list<double> n;
+    double psi0, psiG, ApN, NRk, status;
+  } cases[] = {
+      {"column pair", 0, 1, {10, 0, 10, 0}, 1.19537, 1.04327, 174900, 48.6388, 0.61679},
+      {"row pair", 0, 1, {10, 10, 0, 0}, 1.19537, 1.06365, 141900, 40.2324, 0.74567},
+      {"diagonal pair", 0, 1, {10, 0, 0, 10}, 1.19537, 1.03455, 187900, 51.8169, 0.57896},
+      {"column pair, older guideline", 2, 1, {10, 0, 10, 0}, 1.20424, 1.04524, 174900, 48.7303, 0.61564},
+      {"column pair, seismic", 0, artSeismic, {10, 0, 10, 0}, 1.19537, 1.04327, 174900, 36.4791, 0.82239},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignState& s = state();
+    s.varCalcMeth = c.meth;
+    s.tau_rkseis[D] = 7;
+    s.alSeisNp[D] = 0.75;
+    arrangement({1, 3, 7, 9}, 100, 0, 200);
+    tensions(c.n, c.art);
+    HerausziehenBetonausbruch(D, c.art);
+    EXPECT_NEAR(s.var_Psi_g0Np[D][c.art], c.psi0, 1e-4);
+    EXPECT_NEAR(s.var_Psi_gNp[D][c.art], c.psiG, 1e-4);
+    EXPECT_NEAR(s.var_ApN[D][c.art], c.ApN, 1e-6);
+    EXPECT_NEAR(s.var_NRkp[D][c.art], c.NRk, 5e-3);
+    EXPECT_NEAR(s.var_NRdp[D][c.art], c.NRk / 1.5, 5e-3);
+    EXPECT_NEAR(s.var_StatusNRkp[D][c.art], c.status, 1e-4);
+  }
+}
+
+// The narrow member: the same four anchors, edges cx1 = cx2 = cy1 = 50 (three within c_cr,Np
+// = 165), the row pair (cells 1, 3) in tension. Each reading is carried through to N_Rk,p,
+// for a smaller depth can give the larger resistance.
+//   Arrangement, s_max = 200: f = max(50 / 165, 200 / 330) = 0.60606, h_ef' = 66.667,
+//     s'cr = min(7.3 * 0.60606 * 12 * sqrt15 = 205.62, 3 * 66.667) = 200, c'cr = 100;
+//     N0 = 12 * pi * 66.667 * 7 / 1000 = 17.5929; A = 200 * 150 = 30000, A0 = 40000: 0.75;
+//     psi_s = 0.7 + 0.3 * 50 / 100 = 0.85; tau_Rk,c = 7.7 / (pi * 12) * sqrt(66.667 * 25) = 8.3384,
+//     (7 / 8.3384)^1.5 = 0.76917, psi0 = 1.41421 - 0.41421 * 0.76917 = 1.09561; s = 150:
+//     psi_g = 1.09561 - sqrt(150 / 200) * 0.09561 = 1.01281; N_Rk,p = 17.5929 * 0.75 * 0.85 *
+//     1.01281 = 11.3591.
+//   The pair alone, s_max = 100: f = 100 / 330 = 0.30303, h_ef' = 33.333, s'cr = 100, c'cr = 50;
+//     N0 = 8.7965; A = 200 * 100 = 20000, A0 = 10000: 2.0; psi_s = 1; tau_Rk,c = 5.8962, ratio
+//     1.1872 > 1, so psi0 = psi_g = 1; N_Rk,p = 17.5929, more than the arrangement's.
+//   The arrangement's reading governs: 11.3591, h_ef' 66.667, psi_g 1.01281.
+TEST_F(VerbundSetup, NarrowMemberOfTheLoadedAnchorsComparesWholeResistances) {
+  arrangement({1, 3, 7, 9}, 100, 0, 200);
+  edges(50, 50, 50, 0);
+  tensions({10, 10, 0, 0});
+  HerausziehenBetonausbruch(D, 1);
+  const DesignState& s = state();
+  EXPECT_EQ(s.var_text_hefp[D][1], "'");
+  EXPECT_NEAR(s.var_hef_strich_p[D][1], 66.667, tolF);
+  EXPECT_NEAR(s.var_NscrNp[D][1], 200, tolF);
+  EXPECT_NEAR(s.var_Psi_sNp[D][1], 0.85, 1e-4);
+  EXPECT_NEAR(s.var_Psi_gNp[D][1], 1.01281, 1e-4);
+  EXPECT_NEAR(s.var_NRkp[D][1], 11.3591, 5e-3);
+}
+
 TEST_F(VerbundSetup, SeismicTakesCrackedK3AndSeismicBondStrength) {
   state().Gerissen = false;
   state().tau_rkseis[D] = 5;

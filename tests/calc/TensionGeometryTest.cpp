@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TensionFixture.h"
+#include "calc/TensionCommon.h"
 
 using namespace qev;
 using namespace qev::test;
@@ -71,6 +72,37 @@ TEST_F(Geometrie, LargestAndMeanSpacing) {
   EXPECT_DOUBLE_EQ(fsmax(150), 0);
   arrangement({1, 2, 3, 7, 8, 9}, 100, 120, 90);
   EXPECT_NEAR(fsmittel(), 103.333, 1e-3);  // (100 + 120 + 90) / 3
+}
+
+// The spacings of the loaded anchors as a group of their own. Six anchors in three columns
+// 100 and 120 apart and two rows 90 apart (cells 1, 2, 3, 7, 8, 9).
+TEST_F(Geometrie, SpacingsOfTheLoadedAnchorsAlone) {
+  arrangement({1, 2, 3, 7, 8, 9}, 100, 120, 90);
+  auto cells = [](std::initializer_list<int> c) {
+    unsigned m = 0;
+    for (int p : c) m |= 1u << p;
+    return m;
+  };
+  struct Case {
+    const char* what;
+    unsigned cells;
+    float mean;
+    double largest;
+  } cases[] = {
+      {"all six, as the arrangement", cells({1, 2, 3, 7, 8, 9}), 103.333f, 120},  // (100 + 120 + 90) / 3
+      {"outer pair of a row", cells({1, 3}), 220, 220},
+      {"pair in a column", cells({2, 8}), 90, 90},
+      {"diagonal pair", cells({1, 9}), 237.697f, 220},   // sqrt(220^2 + 90^2); lines 220 and 90
+      {"outer corners", cells({1, 3, 7, 9}), 155, 220},  // (220 + 90) / 2
+      {"a row", cells({7, 8, 9}), 110, 120},             // (100 + 120) / 2
+      {"one anchor", cells({8}), 0, 0},
+      {"none", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const intern::Spacings s = intern::cellSpacings(c.cells);
+    EXPECT_NEAR(s.mean, c.mean, 1e-3) << c.what;
+    EXPECT_DOUBLE_EQ(s.largest, c.largest) << c.what;
+  }
 }
 
 TEST_F(Geometrie, ProjectedAreaIsTheUnionOfTheClippedSquares) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "calc/Tension.h"
 #include "report/Primitives.h"
 #include "report/ReportFixture.h"
 #include "report/ReportRun.h"
@@ -620,6 +621,34 @@ TEST_F(Combined, NewerCodeHasThreeParameterRows) {
   S->Gerissen = false;
   combined(1, p);
   EXPECT_TRUE(at(p, "-", 116, 132));
+}
+
+// The block prints the values of the reading that governs. Four anchors 100 x 200 apart, the
+// pair of one column (200 apart) in tension, 10 kN each; bonded M12, h_ef 110, tau_Rk,cr 7,
+// cracked C20/25: psi0_g,Np = 1.19537; the pair's psi_g,Np = 1.19537 - sqrt(200 / 330) * 0.19537
+// = 1.04327 (the arrangement's mean spacing 150 gives 1.06365); N_Rk,p = 29.0283 * 174900 /
+// 108900 * 1.04327 = 48.64 kN.
+TEST_F(Combined, PrintsTheGoverningReadingOfTheGroupFactor) {
+  S->CM_TR029 = true;
+  S->varCalcMeth = 0;
+  S->Gerissen = true;
+  S->fckCyl = 25;
+  S->dA[D] = 12, S->hef[D] = 110, S->tau_rkucr[D] = 15, S->tau_rkcr[D] = 7, S->psi_sus0[D] = 0.6;
+  S->var_alphaSus[1] = 0.6;
+  S->PsiC[D] = 1.0;
+  S->gammaMpz[D] = 1.5;
+  S->sx1 = 100, S->sx2 = 0, S->sy1 = 200, S->sy2 = 0;
+  S->cx1 = S->cx2 = S->cy1 = S->cy2 = 0;
+  ASSERT_EQ(S->dbdub[S->dub_pic].recduebanz, 4);  // cells 1, 3, 7, 9
+  const double n[] = {10, 0, 10, 0};
+  for (int i = 1; i <= 4; ++i) S->var_DuebelNi[D][1][i] = n[i - 1];
+  S->var_NgSd[D][1] = 20;
+  uCalcZug::HerausziehenBetonausbruch(D, 1);
+  Page p;
+  combined(1, p);
+  EXPECT_TRUE(at(p, "1.04", 84, 124));   // psi_g,Np
+  EXPECT_TRUE(at(p, "1.20", 100, 132));  // psi0_g,Np
+  EXPECT_TRUE(has(p, "48.64"));
 }
 
 TEST_F(Combined, OlderGuidelineAndSeismicCategory) {
