@@ -239,6 +239,26 @@ TEST_F(FileMenu, OpenThroughTheToolButtonShowsTheFileInTheWindow) {
   EXPECT_EQ(fakes.files.asked[1].filter, "Borka-Dateien (*.BO1)|*.BO1|Alle Dateien (*.*)|*.*");
 }
 
+// A language switch relabels the windows; the design stays open, and so does its file.
+TEST_F(FileMenu, ALanguageSwitchKeepsTheFileInTheCaption) {
+  const std::string p = saveThroughTheMenu("halle.BO1");
+  start();
+  fakes.files.openAnswers = {p};
+  frmHaupt->btnoeffnen->click();
+  ASSERT_EQ(caption().toStdString(), p);
+  for (int language : {2, 1}) {
+    frmHaupt->languageItemClick(language);
+    EXPECT_EQ(frmHaupt->mDatei->title(), language == 2 ? "File" : "Datei");
+    EXPECT_EQ(caption().toStdString(), p) << language;
+    EXPECT_EQ(state().BauVorName, p);
+  }
+  // A design without a file shows the version, in the language chosen.
+  fakes.messages.answers = {BoxAnswer::No};
+  frmHaupt->mNeu->trigger();
+  frmHaupt->languageItemClick(2);
+  EXPECT_EQ(caption().toStdString(), uSprache::getText(113) + " 4.56");
+}
+
 TEST_F(FileMenu, ClosingTheProgramAsksAndCancelKeepsItOpen) {
   start();
   state().x = 410;
