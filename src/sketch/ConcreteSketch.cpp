@@ -130,7 +130,14 @@ void loadSummary(Unit& u, Layers& l) {
   if (!shortUnits) {
     if (s.dex != 0) lines.push_back(u.bem_text[22]);
     if (s.dey != 0) lines.push_back(u.bem_text[23]);
-    if (s.user_df > 0) lines.push_back(" df: " + myformatfloat2(s.user_df));
+    // The hole sizes the user gave: the clearance hole and the slots' length along their
+    // direction, on one line; the product's own sizes depend on the size and are not shown.
+    std::string holes;
+    if (s.user_df > 0) holes = " df: " + myformatfloat2(s.user_df);
+    if (u.geo.slotDirection != 0 && !s.std_dfl && s.user_dfl > 0)
+      holes += (holes.empty() ? "" : ";") + std::string(" dfL") + (u.geo.slotDirection == 2 ? "(y): " : "(x): ") +
+               myformatfloat2(s.user_dfl);
+    if (!holes.empty()) lines.push_back(holes);
   }
   const int lh = c.TextHeight("[");
   int w = 0;
