@@ -1,13 +1,11 @@
 // Lookups the masonry checks share: the resistance column of a size, the group factors of
 // shear, the product's resistance tables and the refusal of a check that has no values.
-#include <algorithm>
 #include <cmath>
 
 #include "calc/Masonry.h"
 #include "calc/MasonryResistance.h"
-#include "platform/Services.h"
+#include "calc/TensionCommon.h"
 #include "platform/TestHooks.h"
-#include "state/LanguageTexts.h"
 #include "state/Numbers.h"
 
 namespace uCalcMW {
@@ -64,16 +62,8 @@ int masonryKombi(int Anker, int DNr) {
 bool istMWGruppe(int Gruppe) { return Gruppe == 1 || Gruppe == 2 || Gruppe == 20 || Gruppe == 4; }
 
 void verweigern(const std::string& check, int DNr, int Art, const std::string& why) {
-  DesignState& s = state();
-  const std::string size = DNr >= 1 && DNr <= 30 ? s.Duebeltyp[DNr] : std::string();
-  const std::string text = uSprache::getText(
-      1200, {check, size.empty() ? uSprache::getText(1201, {IntToStr(DNr)}) : size, TKraftArt[Art], why});
-  services().notes->add(text);
-  if (s.var_FehlerListe.length() > Art && s.var_FehlerListe[Art].length() > DNr) {
-    StringList& l = s.var_FehlerListe[Art][DNr];
-    if (std::find(l.begin(), l.end(), text) == l.end()) l.push_back(text);
-  }
-  s.var_lastCheck[DNr][Art] = false;
+  uCalcZug::intern::nichtBildbar(check.c_str(), DNr, Art, why);
+  state().var_lastCheck[DNr][Art] = false;
 }
 
 namespace {

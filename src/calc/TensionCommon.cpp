@@ -1,5 +1,6 @@
 #include "calc/TensionCommon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -51,10 +52,17 @@ void logValAnchor(const char* name, int /*DNr*/, int /*Art*/, int i, double v) {
 }
 
 void nichtBildbar(const char* check, int DNr, int Art, const std::string& why) {
-  const DesignState& s = state();
+  DesignState& s = state();
   const std::string size = DNr >= 1 && DNr <= 30 ? s.Duebeltyp[DNr] : std::string();
-  services().notes->add(uSprache::getText(
-      1200, {check, size.empty() ? uSprache::getText(1201, {IntToStr(DNr)}) : size, TKraftArt[Art], why}));
+  const std::string text = uSprache::getText(
+      1200, {check, size.empty() ? uSprache::getText(1201, {IntToStr(DNr)}) : size, TKraftArt[Art], why});
+  services().notes->add(text);
+  // Among the size's reasons the refused check names itself: the results window and the
+  // report say which check it was, and the report's mark of the kind is no pass.
+  if (s.var_FehlerListe.length() > Art && s.var_FehlerListe[Art].length() > DNr) {
+    StringList& l = s.var_FehlerListe[Art][DNr];
+    if (std::find(l.begin(), l.end(), text) == l.end()) l.push_back(text);
+  }
 }
 
 bool gammaOk(double g) { return std::isfinite(g) && g > 0; }

@@ -16,8 +16,9 @@ void logHead(const char* name, int DNr, int Art);
 void logVal(const char* name, int DNr, int Art, double v);
 void logValAnchor(const char* name, int DNr, int Art, int i, double v);
 
-// Records in the notes that a check of this size and kind of action cannot be formed and
-// why; the caller writes -1.0 as its utilisation.
+// Records in the notes, and among the size's reasons for the kind (when the design run has
+// made that list), that a check of this size and kind of action cannot be formed and why;
+// the caller writes -1.0 as its utilisation.
 void nichtBildbar(const char* check, int DNr, int Art, const std::string& why);
 
 // A finite partial factor above 0.

@@ -23,11 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The design window's caption: the file of the design, the version for a design without one.
-void caption() {
-  const DesignState& s = state();
-  frontEnd().setText(Window::frmQev, Field::Caption, s.BauVorName.empty() ? s.qev_Version : s.BauVorName);
-}
+void caption() { frontEnd().setText(Window::frmQev, Field::Caption, designCaption()); }
 
 // Where the file dialogs start: the folder of the open project; empty (the user's home folder)
 // for a design without a file.
@@ -55,6 +51,11 @@ std::string withExtension(const std::string& path) {
 }
 
 }  // namespace
+
+std::string designCaption() {
+  const DesignState& s = state();
+  return s.BauVorName.empty() ? s.qev_Version : s.BauVorName;
+}
 
 bool Speichern() {
   DesignState& s = state();

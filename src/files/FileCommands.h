@@ -12,6 +12,9 @@ namespace uDatei {
 // file as it was. False (and an error box saying why) when the design could not be saved.
 bool Speichern();
 
+// The design window's caption: the file of the design, the version for a design without one.
+std::string designCaption();
+
 // True when the design equals a fresh one in every value the save question looks at.
 bool firstsave();
 

@@ -61,6 +61,23 @@ void basis(std::vector<std::string>& m, int DNr, bool c1215) {
   add(L(69), false);
 }
 
+// A lever-arm check of a requested kind that could not be carried out: the one refusal
+// whose note is the bending line. Every other refused check names itself among the reasons.
+bool bendingRefused(int DNr) {
+  const DesignState& s = qev::state();
+  for (int k = 1; k <= 10; ++k)
+    if (s.var_kraftRechnen[k] && s.var_StatusVRks2[DNr][k] < 0) return true;
+  return false;
+}
+
+bool anyReason(int DNr) {
+  for (int k = 0; k <= 10; ++k) {
+    if (k > 0 && !qev::state().var_kraftRechnen[k]) continue;
+    if (const auto* r = reasons(k, DNr); r && !r->empty()) return true;
+  }
+  return false;
+}
+
 std::string excess(double maxStatus) {
   return L(266) + " " + RoundFormatfloat(qev::Fixed4(maxStatus - 100), 1) + L(267);
 }
@@ -89,7 +106,10 @@ void ResultsWindow::zeigeHinweise() {
       m.push_back(L(512) + " hef_max = " + RoundFormatfloat(qev::Fixed4(s.hefmax[DNr]), 0) + "mm");
       m.push_back(excess(maxStatus));
     } else if (!s.dyna && maxStatus < 0) {
-      m.push_back(L(401));
+      if (bendingRefused(DNr))
+        m.push_back(L(401));
+      else if (!anyReason(DNr))
+        m.push_back(L(347));
     } else if (!shown) {
       m.push_back(L(347));
     } else if (maxStatus > 100) {

@@ -115,7 +115,7 @@ void fillLoads(Unit& u, int Art) {
   u.bem_text[23] = "ey = " + myformatfloat2(s.dey);
 }
 
-// The load summary in the bottom right corner, where neither the arrows nor the axis cross lie.
+// The load summary in the bottom right corner; placeSummary moves it where an arrow lies there.
 void loadSummary(Unit& u, Layers& l) {
   const qev::DesignState& s = state();
   Canvas c(l.meta_einwirkung);
@@ -130,7 +130,14 @@ void loadSummary(Unit& u, Layers& l) {
   if (!shortUnits) {
     if (s.dex != 0) lines.push_back(u.bem_text[22]);
     if (s.dey != 0) lines.push_back(u.bem_text[23]);
-    if (s.user_df > 0) lines.push_back(" df: " + myformatfloat2(s.user_df));
+    // The hole sizes the user gave: the clearance hole and the slots' length along their
+    // direction, on one line; the product's own sizes depend on the size and are not shown.
+    std::string holes;
+    if (s.user_df > 0) holes = " df: " + myformatfloat2(s.user_df);
+    if (u.geo.slotDirection != 0 && !s.std_dfl && s.user_dfl > 0)
+      holes += (holes.empty() ? "" : ";") + std::string(" dfL") + (u.geo.slotDirection == 2 ? "(y): " : "(x): ") +
+               myformatfloat2(s.user_dfl);
+    if (!holes.empty()) lines.push_back(holes);
   }
   const int lh = c.TextHeight("[");
   int w = 0;
@@ -142,6 +149,61 @@ void loadSummary(Unit& u, Layers& l) {
     y += lh;
   }
   u.summaryOps = l.meta_einwirkung.ops.size();
+}
+
+namespace {
+bool overlap(const Bounds& a, const Bounds& b) {
+  return !a.empty() && !b.empty() && a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+int overlapArea(const Bounds& a, const Bounds& b) {
+  if (!overlap(a, b)) return 0;
+  return (std::min(a.x2, b.x2) - std::max(a.x1, b.x1) + 1) * (std::min(a.y2, b.y2) - std::max(a.y1, b.y1) + 1);
+}
+Bounds opBox(const Op& o) {
+  Bounds b;
+  addOp(b, o);
+  return b;
+}
+}  // namespace
+
+void placeSummary(Unit& u, Layers& l) {
+  std::vector<Op>& ops = l.meta_einwirkung.ops;
+  const std::size_t n = std::min(u.summaryOps, ops.size());
+  Bounds box;
+  for (std::size_t i = 0; i < n; ++i) addOp(box, ops[i]);
+  if (box.empty()) return;
+  std::vector<Bounds> arrows, others;
+  for (std::size_t i = n; i < ops.size(); ++i) arrows.push_back(opBox(ops[i]));
+  for (const DisplayList* d :
+       {&l.MyMetafile, &l.meta_mkoben, &l.meta_mkunten, &l.meta_mkrechts, &l.meta_mklinks, &l.meta_mkvert})
+    for (const Op& o : d->ops) others.push_back(opBox(o));
+  // Two pixels of air around the summary.
+  auto at = [&](int x, int y) { return Bounds{x - 2, y - 2, x + box.x2 - box.x1 + 2, y + box.y2 - box.y1 + 2}; };
+  auto hits = [](const Bounds& b, const std::vector<Bounds>& v) {
+    int a = 0;
+    for (const Bounds& o : v) a += overlapArea(b, o);
+    return a;
+  };
+  if (hits(at(box.x1, box.y1), arrows) == 0) return;
+  // An arrow or its label lies in the bottom right corner: the first corner clear of every
+  // arrow, of the member and of the chains, else the first clear of the arrows, else the one
+  // the arrows cover least. The design window's bottom left corner holds the axis cross.
+  const int w = u.ziel.width, h = u.ziel.height, bw = box.x2 - box.x1, bh = box.y2 - box.y1;
+  std::vector<TPoint> corners{{box.x1, box.y1}, {std::max(4, w - 4 - bw), 4}, {4, 4}};
+  if (u.printTarget() || u.ziel.Name == "pbEinwirkung") corners.push_back({4, std::max(4, h - 4 - bh)});
+  const TPoint* best = nullptr;
+  int bestScore = 0;
+  for (const TPoint& c : corners) {
+    const Bounds b = at(c.X, c.Y);
+    const int onArrows = hits(b, arrows);
+    // Any arrow counts before all of the rest.
+    const int score = onArrows > 0 ? (1 << 20) + onArrows : hits(b, others) > 0 ? 1 : 0;
+    if (!best || score < bestScore) best = &c, bestScore = score;
+    if (score == 0) break;
+  }
+  const int dx = best->X - box.x1, dy = best->Y - box.y1;
+  for (std::size_t i = 0; i < n; ++i)
+    for (TPoint& p : ops[i].pts) p.X += dx, p.Y += dy;
 }
 
 namespace {
@@ -315,6 +377,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
   masskette_rechts(u, l);
   masskette_links(u, l);
   masskette_vertikal(u, l);
+  placeSummary(u, l);
 
   // Composition.
   out.picture.width = ziel.width, out.picture.height = ziel.height;

@@ -427,6 +427,7 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   masskette_rechts(u, l);
   masskette_links(u, l);
   masskette_vertikal(u, l);
+  placeSummary(u, l);
 
   // Composition.
   out.picture.width = ziel.width, out.picture.height = ziel.height;

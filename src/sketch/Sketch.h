@@ -127,6 +127,9 @@ DisplayList img_platte_klein2();
 void fillGeometry(Unit& u);
 void fillLoads(Unit& u, int Art);
 void loadSummary(Unit& u, Layers& l);
+// Moves the load summary out of the bottom right corner when an arrow or its label lies
+// there; called once every arrow and chain is drawn.
+void placeSummary(Unit& u, Layers& l);
 void axisArrows(Unit& u, Layers& l);
 
 // Sub-routines; they run inside zeichnung or zeichnungMW only.

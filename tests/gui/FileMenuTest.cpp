@@ -1,6 +1,9 @@
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidgetItemIterator>
 
 #include "files/FileCommands.h"
@@ -8,6 +11,9 @@
 #include "files/ProjectFileText.h"
 #include "files/ProjectFormat.h"
 #include "gui/GuiFixture.h"
+#include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
+#include "gui/results/ResultsWindow.h"
+#include "gui/shell/QtFrontEnd.h"
 #include "gui/shell/QtServices.h"
 #include "run/InputChecks.h"
 #include "state/Errors.h"
@@ -237,6 +243,79 @@ TEST_F(FileMenu, OpenThroughTheToolButtonShowsTheFileInTheWindow) {
   EXPECT_EQ(caption(), QString::fromStdString(p));
   ASSERT_EQ(fakes.files.asked.size(), 2u);  // the save as of saveThroughTheMenu, then this one
   EXPECT_EQ(fakes.files.asked[1].filter, "Borka-Dateien (*.BO1)|*.BO1|Alle Dateien (*.*)|*.*");
+}
+
+// A language switch relabels the windows; the design stays open, and so does its file.
+TEST_F(FileMenu, ALanguageSwitchKeepsTheFileInTheCaption) {
+  const std::string p = saveThroughTheMenu("halle.BO1");
+  start();
+  fakes.files.openAnswers = {p};
+  frmHaupt->btnoeffnen->click();
+  ASSERT_EQ(caption().toStdString(), p);
+  for (int language : {2, 1}) {
+    frmHaupt->languageItemClick(language);
+    EXPECT_EQ(frmHaupt->mDatei->title(), language == 2 ? "File" : "Datei");
+    EXPECT_EQ(caption().toStdString(), p) << language;
+    EXPECT_EQ(state().BauVorName, p);
+  }
+  // A design without a file shows the version, in the language chosen.
+  fakes.messages.answers = {BoxAnswer::No};
+  frmHaupt->mNeu->trigger();
+  frmHaupt->languageItemClick(2);
+  EXPECT_EQ(caption().toStdString(), uSprache::getText(113) + " 4.56");
+}
+
+// The size a user chooses for the depth search of a bonded anchor is the design's: the
+// preview, the results window, the tool bar's Print and the file opened again keep it.
+TEST_F(FileMenu, TheSizeChosenForTheDepthSearchStaysChosen) {
+  struct Capture : gui::QtFrontEnd {
+    std::unique_ptr<TfrmErgebnis_neu> window;
+    void showResults(bool) override { window.reset(gui::createResultsWindow()); }
+  } windows;
+  start();
+  for (QTreeWidgetItemIterator it(frmQev->TreeView1); *it && state().Anker != 66200; ++it)
+    frmQev->TreeView1->setCurrentItem(*it);
+  ASSERT_EQ(state().Anker, 66200);
+  ASSERT_TRUE(state().propVarHef && !state().propOptHef);
+  state().var_Fd[1][1] = 10;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = true;
+  testHooks().modal = [](Window) {
+    QWidget* d = frmUntergrund_neu;
+    d->findChild<QRadioButton*>("rdb_opthef")->click();
+    auto* sizes = d->findChild<QComboBox*>("cmb_optdia");
+    ASSERT_EQ(sizes->itemText(2), "M12");
+    sizes->setCurrentIndex(2);
+    emit sizes->activated(2);
+    d->findChild<QPushButton*>("BitBtn1")->click();
+  };
+  frmQev->btnUntergrund->click();
+  testHooks().modal = nullptr;
+  ASSERT_EQ(state().user_dia, 3);
+  auto shown = [&](const char* where) {
+    EXPECT_TRUE(frmQev->TntGroupBox2->title().contains(" M12 hef = ")) << where;
+    installFrontEnd(&windows);
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(frmQev->btnBerechnung), static_cast<QAbstractButton*>(frmHaupt->btnDrucken)}) {
+      windows.window.reset();
+      b->click();
+      ASSERT_TRUE(windows.window) << where;
+      ASSERT_EQ(windows.window->lsbDuebelListe->count(), 1) << where;
+      EXPECT_TRUE(windows.window->lsbDuebelListe->item(0)->text().endsWith(" M12")) << where;
+    }
+    windows.window.reset();
+    installFrontEnd(nullptr);
+  };
+  shown("chosen");
+  fakes.files.saveAnswers = {file("tiefe.BO1")};
+  frmHaupt->mSpeichern->trigger();
+  fakes.messages.answers = {BoxAnswer::No};
+  frmHaupt->mNeu->trigger();
+  ASSERT_EQ(state().user_dia, 1);
+  fakes.files.openAnswers = {file("tiefe.BO1")};
+  frmHaupt->btnoeffnen->click();
+  EXPECT_EQ(state().user_dia, 3);
+  EXPECT_FALSE(state().festhef);
+  shown("opened again");
 }
 
 TEST_F(FileMenu, ClosingTheProgramAsksAndCancelKeepsItOpen) {

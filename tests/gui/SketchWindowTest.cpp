@@ -73,6 +73,12 @@ TEST_F(SketchWindow, TheDesignWindowShowsTheSketchOfTheDefaultAndOfASixAnchorCor
                   .save(QString::fromStdString(pictureFolder() + "six-corner-760x500.png")));
   ASSERT_TRUE(gui::renderToImage(uZeichnung::sketchForReport(1).meta_druck)
                   .save(QString::fromStdString(pictureFolder() + "six-corner-print.png")));
+  // The user's clearance hole and slot length in the summary.
+  state().user_df = 14, state().std_dfl = false, state().user_dfl = 35;
+  frontEnd().repaint(Picture::pbGeometrie);
+  save(frmQev->pbGeometrie->grab().toImage(), "design-window-six-corner-slots.png");
+  save(gui::renderToImage(uZeichnung::zeichnung(uZeichnung::designWindowTarget(760, 500), 1).picture),
+       "six-corner-slots-760x500.png");
 }
 
 TEST_F(SketchWindow, MasonryDesignsInAHollowAndInASolidUnitShowTheirCourses) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/TestHooks.h"
 #include "present/ResultButton.h"
 #include "present/ResultOutcome.h"
 #include "present/ResultsWindow.h"
 #include "present/SheetPrimitives.h"
+#include "products/Registry.h"
 #include "run/DesignRunFixture.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
@@ -203,6 +205,51 @@ TEST_F(ResultsModel, RefusedCheckShowsItsReasonAndIsNeverAPass) {
   const auto* noBending = w.img("img_quer").findTextContaining(L(401));
   ASSERT_NE(noBending, nullptr);
   EXPECT_EQ(noBending->font.color, present::clRed);
+}
+
+// The wedge anchor as its product data give it, without the partial factor of pull-out.
+void withoutPullOutFactor(int i) {
+  products::findProcedure(products::procedureNameFor(22000))(i);
+  state().gammaMpz[i] = Fixed4(0.0);
+}
+
+// A refused pull-out check: the size fails, and its notes name the pull-out and why, not the
+// bending of a lever arm this design does not have.
+TEST_F(ResultsModel, RefusedPullOutNamesItsCheckNotTheBending) {
+  testHooks().procedures[products::procedureNameFor(22000)] = &withoutPullOutFactor;
+  auto w = calculated(20);
+  w.btn_alleClick();
+  const int DNr = w.selectedSize();
+  ASSERT_GE(DNr, 1);
+  ASSERT_LT(S->var_StatusNRkp[DNr][1], 0) << "the pull-out check was carried out";
+  EXPECT_FALSE(S->var_IstDuebelOK[DNr][0]);
+  EXPECT_LT(S->var_MaxStatus[DNr][0], 0);
+  EXPECT_EQ(S->var_StatusVRks2[DNr][1], 0);  // no lever arm
+  const std::string why = uSprache::getText(1200, {L(1205), S->Duebeltyp[DNr], TKraftArt[1], L(1228)});
+  const auto& m = w.Fehler_memo1;
+  EXPECT_NE(std::find(m.begin(), m.end(), why), m.end()) << why;
+  EXPECT_EQ(std::find(m.begin(), m.end(), L(401)), m.end());
+  // The same line is the report's reason of the kind: its mark of the kind is no pass.
+  ASSERT_FALSE(S->var_FehlerListe[1][DNr].empty());
+  EXPECT_EQ(S->var_FehlerListe[1][DNr][0], why);
+}
+
+// The lever-arm check that cannot be carried out is the one refusal the bending note names;
+// a negative utilisation that no check explains reads as no proof possible.
+TEST_F(ResultsModel, BendingNoteOnlyForTheLeverArm) {
+  auto w = calculated(40, 10);
+  const int DNr = w.selectedSize();
+  ASSERT_GE(DNr, 1);
+  S->var_IstDuebelOK[DNr][0] = false;
+  S->var_MaxStatus[DNr][0] = -1;
+  for (int k = 0; k <= 10; ++k) S->var_FehlerListe[k][DNr].clear();
+  w.zeigeHinweise();
+  EXPECT_NE(std::find(w.Fehler_memo1.begin(), w.Fehler_memo1.end(), L(347)), w.Fehler_memo1.end());
+  EXPECT_EQ(std::find(w.Fehler_memo1.begin(), w.Fehler_memo1.end(), L(401)), w.Fehler_memo1.end());
+  S->var_StatusVRks2[DNr][1] = -1;
+  w.zeigeHinweise();
+  EXPECT_NE(std::find(w.Fehler_memo1.begin(), w.Fehler_memo1.end(), L(401)), w.Fehler_memo1.end());
+  EXPECT_EQ(std::find(w.Fehler_memo1.begin(), w.Fehler_memo1.end(), L(347)), w.Fehler_memo1.end());
 }
 
 TEST_F(ResultsModel, MasonryDesignFillsTheCategoryPanelsAndOneEdgeByTheShearSide) {

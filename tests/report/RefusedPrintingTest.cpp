@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/Tension.h"
+#include "platform/TestHooks.h"
 #include "present/ResultButton.h"
 #include "present/ResultsWindow.h"
 #include "report/DesignReport.h"
@@ -105,6 +106,26 @@ TEST_F(RefusedInReport, ARefusedCheckPrintsItsSentenceInRed) {
   if (const char* file = std::getenv("QEV_REFUSED_PDF")) {
     std::ofstream(file, std::ios::binary) << uDruck_neu::pdfWithStandardFonts(uDruck_neu::renderReport(D));
   }
+}
+
+// A masonry unit without a brick failure value for the anchor: the brick check is refused,
+// and the notes of the results window name that check, not the bending of a lever arm.
+TEST_F(RefusedInReport, ARefusedBrickCheckIsNamedInTheNotesNotTheBending) {
+  design({69100, 3, 1, 0, 200, 0, 0, 0, false, {0.8, 0.3, 0.2, 0, 0, 0}});
+  if (HasFatalFailure()) return;
+  testHooks().VRkb = [](int, int, int, int, bool, int) { return 0.0; };
+  uCalculation::Calculation(1, false);
+  ASSERT_LT(S->var_StatusVRkb1[DNr][1], 0);
+  EXPECT_FALSE(S->var_IstDuebelOK[DNr][0]);
+  EXPECT_GE(S->var_StatusVRks2[DNr][1], 0);
+  uErgebnis::ResultsWindow w;
+  w.btn_alleClick();
+  for (int i = 0; i < static_cast<int>(w.lsbDuebelListe.size()); ++i)
+    if (w.f_Suche_Ausgewahlten_Duebel(w.lsbDuebelListe[i]) == DNr) w.lsbDuebelListeClick(i);
+  ASSERT_EQ(w.selectedSize(), DNr);
+  const auto& m = w.Fehler_memo1;
+  EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const std::string& l) { return l.rfind(L(1217) + " (", 0) == 0; }));
+  EXPECT_EQ(std::find(m.begin(), m.end(), L(401)), m.end());
 }
 
 // A nail anchor in uncracked concrete, as a project file brings it: 58000, newer code, one

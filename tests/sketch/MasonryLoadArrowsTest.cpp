@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "sketch/SketchFixture.h"
@@ -188,6 +189,66 @@ TEST_F(MasonryLoadArrows, TheLoadDialogDrawsEveryComponentWithItsPositiveHeadAnd
     arcs += o.kind == Op::arc;
   }
   EXPECT_EQ(arcs, 3);
+}
+
+namespace {
+bool overlap(const Bounds& a, const Bounds& b) { return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2; }
+}  // namespace
+
+// The summary "[ kN, kNm ]" with its lines keeps clear of every arrow and of every arrow's
+// label, on the print, in the design window and in a large window; it stays in the box.
+TEST_F(MasonryLoadArrows, TheLoadSummaryKeepsClearOfEveryArrowAndLabel) {
+  SetDecimalSeparator('.');
+  struct Case {
+    const char* name;
+    Arr<double, 1, 6> loads;
+    double dex, dey, cx2;
+  };
+  const Case cases[] = {
+      {"Vx -0.5, Vy 0.3", {0, -0.5, 0.3, 0, 0, 0}, 0, 0, 0},
+      {"N 1.2, Vx 0.5", {1.2, 0.5, 0, 0, 0, 0}, 0, 0, 0},
+      {"Vx 0.5 at an opening", {0.8, 0.5, 0.2, 0, 0, 0}, 0, 0, 150},
+      {"Vx -3", {0, -3, 0, 0, 0, 0}, 0, 0, 0},
+      {"six loads, eccentric", {4, 3, -2, 1.5, -1.2, 0.8}, 30, -40, 0},
+  };
+  struct Where {
+    const char* name;
+    std::function<Sketch()> draw;
+  };
+  const Where targets[] = {{"print", [] { return sketchForReport(1); }},
+                           {"design window", [] { return skizze(designWindowTarget(380, 250), 1); }},
+                           {"large window", [] { return skizze(designWindowTarget(760, 500), 1); }}};
+  DesignState& s = state();
+  s.varCalcMeth = 3;
+  s.selUntergrund = 1;
+  s.selMauerwerk = 2;
+  s.userStLaenge = 240, s.userStBreite = 115, s.userStHoehe = 71;
+  for (const Case& c : cases) {
+    s.var_Fd[1] = c.loads;
+    s.dex = c.dex, s.dey = c.dey;
+    s.RandRechts = c.cx2 > 0, s.cx2 = c.cx2;
+    for (const Where& t : targets) {
+      const Sketch k = t.draw();
+      const auto& ops = k.layers.meta_einwirkung.ops;
+      ASSERT_GT(k.unit.summaryOps, 0u);
+      Bounds legend;
+      for (std::size_t i = 0; i < k.unit.summaryOps; ++i) addOp(legend, ops[i]);
+      ASSERT_EQ(ops[0].str, t.name[0] == 'p' ? "[ kN, kNm ]" : "[ mm, kN, kNm ]");
+      EXPECT_GE(legend.x1, 0) << c.name << ", " << t.name;
+      EXPECT_GE(legend.y1, 0) << c.name << ", " << t.name;
+      EXPECT_LE(legend.x2, k.layers.meta_einwirkung.width) << c.name << ", " << t.name;
+      EXPECT_LE(legend.y2, k.layers.meta_einwirkung.height) << c.name << ", " << t.name;
+      int labels = 0;
+      for (std::size_t i = k.unit.summaryOps; i < ops.size(); ++i) {
+        Bounds b;
+        addOp(b, ops[i]);
+        labels += ops[i].kind == Op::text;
+        EXPECT_FALSE(overlap(legend, b)) << c.name << ", " << t.name << ": "
+                                         << (ops[i].kind == Op::text ? ops[i].str : "an arrow");
+      }
+      EXPECT_GT(labels, 0) << c.name << ", " << t.name;
+    }
+  }
 }
 
 }  // namespace qev::test

@@ -242,6 +242,44 @@ TEST_F(ConcreteSketch, SlottedHolesAreStampedUnderTheirAnchors) {
   EXPECT_EQ(quads, 3);
 }
 
+// The summary of the design window names the hole sizes the user gave: the clearance hole
+// and the slots' length with the direction the slots run in, on one line.
+TEST_F(ConcreteSketch, TheLoadSummaryNamesTheSlottedHoleTheUserGave) {
+  SetDecimalSeparator('.');
+  DesignState& s = state();
+  sixAtCorner();
+  ASSERT_EQ(s.dbdub[s.dub_pic].reclldir, 2);
+  auto summary = [] {
+    std::vector<std::string> holes;
+    for (const std::string& l : texts(draw().layers.meta_einwirkung))
+      if (l.find("df") != std::string::npos) holes.push_back(l);
+    return holes;
+  };
+  // The product's slots (2.5 d of each size) have no one length to show.
+  EXPECT_TRUE(summary().empty());
+  s.std_dfl = false, s.user_dfl = 35;
+  EXPECT_EQ(summary(), std::vector<std::string>{" dfL(y): 35.0"});
+  s.user_df = 14;
+  EXPECT_EQ(summary(), std::vector<std::string>{" df: 14.0; dfL(y): 35.0"});
+  // The dialog's summary and the printed sketch give loads only.
+  for (const char* target : {"pbEinwirkung", "pbdruck"})
+    for (const std::string& l : texts(draw(target).layers.meta_einwirkung))
+      EXPECT_EQ(l.find("df"), std::string::npos) << target << ": " << l;
+  // Slots along x.
+  int alongX = -1;
+  for (int k = 0; k <= 48 && alongX < 0; ++k)
+    if (s.dbdub[k].reclldir == 1 && s.dbdub[k].plattenform == 1368) alongX = k;
+  ASSERT_GE(alongX, 0);
+  arrangement(alongX);
+  uSteuerung::setAchsabstaende();
+  s.user_df = 0;
+  EXPECT_EQ(summary(), std::vector<std::string>{" dfL(x): 35.0"});
+  // Without slots the user's slot length is not the design's.
+  arrangement(0);
+  uSteuerung::setAchsabstaende();
+  EXPECT_TRUE(summary().empty());
+}
+
 TEST_F(ConcreteSketch, EllipseAndSlotOutlines) {
   DisplayList g;
   g.width = g.height = 40;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "catalogue/AnchorTree.h"
+#include "files/FileCommands.h"
 #include "gui/design/DesignWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/Pictures.h"
@@ -124,7 +125,8 @@ void setLabelsFrmHaupt() {
 void setLabelsFrmQEV() {
   const DesignState& s = state();
   TfrmQev* w = frmQev;
-  w->setWindowTitle(q(s.qev_Version));
+  // A language switch relabels the window; the design and its file stay open.
+  w->setWindowTitle(q(uDatei::designCaption()));
   w->setWindowIcon(frmHaupt->windowIcon());
   w->btnRandAlle->setToolTip(L(43));
   w->btnRandOhne->setToolTip(L(40));
