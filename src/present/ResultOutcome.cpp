@@ -29,6 +29,21 @@ bool withinLimit(double u, double limit, bool demand) {
   return qev::RoundTo(u, -3) <= limit;
 }
 
+namespace {
+// v in hundredths as RoundFormatfloat prints it with two decimals: first to four decimals (ties
+// to even), then to two with halves away from zero.
+long long printedHundredths(double v) {
+  const long long raw = qev::Fixed4(v).raw();
+  return raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
+}
+bool printable(double v) { return std::isfinite(v) && std::fabs(v) < 9e14; }
+}  // namespace
+
+bool printedWithin(double action, double resistance) {
+  if (!printable(action) || !printable(resistance)) return true;
+  return printedHundredths(action) <= printedHundredths(resistance);
+}
+
 Shown sheetUtilisation(double u, bool demand) {
   Shown s;
   s.outcome = outcomeOf(u, demand);

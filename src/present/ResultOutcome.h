@@ -17,6 +17,13 @@ Outcome outcomeOf(double u, bool demand = true);
 // Refused values never are; a check that does not apply always is.
 bool withinLimit(double u, double limit = 1.0, bool demand = true);
 
+// The sign a printed comparison takes, so that it states what is so: true for "≤", false for
+// ">". A utilisation against its limit takes withinLimit, the rule of its colour and mark, so a
+// refused value never stands beside "≤". An action against its resistance, both printed with
+// two decimals, compares as printed: the sign never contradicts the numbers beside it. A side
+// that prints no number (not finite, or too large for the sheets) leaves the formula's "≤".
+bool printedWithin(double action, double resistance);
+
 struct Shown {
   std::string text;
   qev::present::SheetColor color;

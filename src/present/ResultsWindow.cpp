@@ -58,10 +58,10 @@ constexpr ImageSize kImages[] = {
     {"img_schnittkraefte", 502, 255},
 };
 
-// The marks and value boxes that the reset empties.
-constexpr const char* kStatusTexts[] = {"txtProdukt",     "sctZugStatus1",   "sctQuerStatus1",  "sctInterStatus1",
-                                        "sctZugStatus2",  "sctQuerStatus2",  "sctInterStatus2", "sctZugStatus3",
-                                        "sctQuerStatus3", "sctInterStatus3", "sctStatusStahl",  "sctStatusBeton"};
+// The value boxes of the status panels, and with the product text what the reset empties.
+constexpr const char* kValueBoxes[] = {"sctZugStatus1",   "sctQuerStatus1",  "sctInterStatus1", "sctZugStatus2",
+                                       "sctQuerStatus2",  "sctInterStatus2", "sctZugStatus3",   "sctQuerStatus3",
+                                       "sctInterStatus3", "sctStatusStahl",  "sctStatusBeton"};
 constexpr const char* kStatusMarks[] = {"img_sctZugStatus1", "img_sctQuerStatus1", "img_sctInterStatus1",
                                         "img_sctZugStatus2", "img_sctQuerStatus2", "img_sctInterStatus2",
                                         "img_sctZugStatus3", "img_sctQuerStatus3", "img_sctInterStatus3",
@@ -71,6 +71,8 @@ bool requested(int k) { return qev::state().var_kraftRechnen[k]; }
 
 }  // namespace
 
+std::string relationOf(const std::string& box) { return box + "2"; }
+
 ResultsWindow::ResultsWindow() {
   const DesignState& s = qev::state();
   frmErgebnis_neu_aufloesung = zoom();
@@ -79,7 +81,7 @@ ResultsWindow::ResultsWindow() {
     ctl(hidden).visible = false;
   ctl("btn_gueltig").down = true;
   ctl("sctInterStatus13").text = ctl("sctInterStatus23").text = ctl("sctInterStatus33").text = qev::DecimalText("1.2");
-  ctl("sctInterStatus12").text = ctl("sctInterStatus22").text = ctl("sctInterStatus32").text = "<";
+  for (const char* b : kValueBoxes) ctl(relationOf(b)).text = kWithin;
   (void)s;
 }
 
@@ -233,7 +235,9 @@ void ResultsWindow::p_Werte_zuruecksetzen() {
   ctl("pn1").visible = true;
   ctl("img1_auslastung").icon = -1;
   ctl("pn2").visible = ctl("pn3").visible = ctl("pn4").visible = false;
-  for (const char* t : kStatusTexts) ctl(t).text.clear();
+  ctl("txtProdukt").text.clear();
+  for (const char* b : kValueBoxes) ctl(b).text.clear();
+  for (const char* b : kValueBoxes) ctl(relationOf(b)).text = kWithin;
   for (const char* m : kStatusMarks) ctl(m).image = markNone;
   for (auto& [name, canvas] : images) canvas.clear();
 }

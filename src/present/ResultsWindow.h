@@ -25,6 +25,13 @@ struct Control {
   int icon = -1;
 };
 
+// The sign between a value box of the status panels and its limit, a label named after the
+// box with "2" behind it (sctZugStatus1: sctZugStatus12, sctStatusStahl: sctStatusStahl2).
+// Its text is kWithin (≤) while the box is within its limit or empty, else kBeyond (>).
+std::string relationOf(const std::string& box);
+inline constexpr const char* kWithin = "\xE2\x89\xA4";
+inline constexpr const char* kBeyond = ">";
+
 // The kind icons and marks, as the images of the window's two image lists number them.
 enum KindIcon : int { iconFire = 0, iconFatigue = 1, iconSeismic = 2, iconKKW = 3, iconStatic = 4, iconOverview = 5 };
 enum Mark : int { markNone = 0, markOK = 1, markNotOK = 2 };

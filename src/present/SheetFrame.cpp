@@ -67,26 +67,34 @@ void checkPair(SheetCanvas& c, int y, int varSpalte, const std::array<Symbol, 4>
                const std::array<double, 4>& values, const Shown& u, const ExtraCell* extra) {
   std::array<std::string, 4> texts;
   for (std::size_t i = 0; i < 4; ++i) texts[i] = sheetValue(i == 0 || i == 3 ? shownLoad(values[i]) : values[i]);
-  checkPair(c, y, varSpalte, symbols, texts, u, extra);
+  checkPair(c, y, varSpalte, symbols, texts, printedWithin(shownLoad(values[0]), shownLoad(values[3])), u, extra);
+}
+
+void relationSign(SheetCanvas& c, int x, int y, int size, bool within) {
+  if (within)
+    p_TextOut(c, x, y, 1, size, 400, "\xC2\xA3");  // the Symbol font's key of ≤
+  else
+    p_TextOut(c, x, y, 0, size, 400, ">");
 }
 
 void checkPair(SheetCanvas& c, int y, int varSpalte, const std::array<Symbol, 4>& symbols,
-               const std::array<std::string, 4>& values, const Shown& u, const ExtraCell* extra) {
+               const std::array<std::string, 4>& values, bool within, const Shown& u, const ExtraCell* extra) {
   const int x1 = 10, x2 = x1 + 40 + varSpalte, x3 = x2 + 20;
   const int xDot = x3 + 50 + varSpalte, xJoint = xDot + 20;
   const int x4 = extra ? xJoint + 50 + varSpalte : xDot, x5 = x4 + 20, x6 = x5 + 50 + varSpalte, x7 = x6 + 20;
   const int xs[4] = {x1, x3, x5, x7};
   for (int i = 0; i < 4; ++i) drawSymbol(c, xs[i], y, symbols[static_cast<std::size_t>(i)]);
   if (extra) drawSymbol(c, xJoint, y, extra->symbol);
-  auto signs = [&](int row) {
-    p_TextOut(c, x2, row, 1, 9, 400, "\xC2\xA3");  // the Symbol font's key of ≤
+  // The formula line states the rule; the value line how the values stand to each other.
+  auto signs = [&](int row, bool rowWithin) {
+    relationSign(c, x2, row, 9, rowWithin);
     if (extra) p_TextOut(c, xDot, row, 0, 9, 400, "\xC2\xB7");
     p_TextOut(c, x4, row, 0, 9, 400, "/");
     p_TextOut(c, x6, row, 0, 9, 400, "=");
   };
-  signs(y);
+  signs(y, true);
   if (u.outcome == Outcome::Utilisation) {
-    signs(y + 20);
+    signs(y + 20, within);
     for (int i = 0; i < 4; ++i) p_TextOut(c, xs[i], y + 20, 0, 9, 400, values[static_cast<std::size_t>(i)]);
     if (extra) p_TextOut(c, xJoint, y + 20, 0, 9, 400, sheetValue(extra->value));
   }

@@ -80,7 +80,8 @@ std::array<int, 7> cellColumns(int varSpalte);
 
 // One check as a pair of lines: action <= characteristic resistance / partial factor =
 // design resistance at row y, their values with two decimals at y + 20, and the utilisation;
-// the action and the design resistance printed as shownLoad gives them.
+// the action and the design resistance printed as shownLoad gives them, with ">" between
+// them on the value line where the printed action exceeds the printed design resistance.
 // Cells at 10, +40, +20, +50, +20, +50, +20, the advances behind cells 1, 3 and 5 widened.
 // extra, when given, is a factor multiplied in behind cell 3 (the masonry joint factor: "·" and
 // its symbol, each followed by the cells' advances).
@@ -90,9 +91,14 @@ struct ExtraCell {
 };
 void checkPair(qev::present::SheetCanvas& c, int y, int varSpalte, const std::array<Symbol, 4>& symbols,
                const std::array<double, 4>& values, const Shown& u, const ExtraCell* extra = nullptr);
-// The same with the values already written (a value with a factor in front of it).
+// The same with the values already written (a value with a factor in front of it); within is
+// how the action stands to the design resistance as printed (printedWithin).
 void checkPair(qev::present::SheetCanvas& c, int y, int varSpalte, const std::array<Symbol, 4>& symbols,
-               const std::array<std::string, 4>& values, const Shown& u, const ExtraCell* extra = nullptr);
+               const std::array<std::string, 4>& values, bool within, const Shown& u, const ExtraCell* extra = nullptr);
+
+// The sign between the two sides of a comparison at (x, y) in size 9 or 8, not bold: ≤ (the
+// Symbol font's "£") where the left side is within the right, ">" where it is not.
+void relationSign(qev::present::SheetCanvas& c, int x, int y, int size, bool within);
 
 // An action or a design resistance as the sheets print it: divided by the load factor 1.4
 // while admissible loads are shown, else (also before the window has set the factor) as it is.

@@ -59,12 +59,12 @@ int ErgebnisBetonkantenbruch(int DNr, int Art, int zeile, SheetCanvas& ziel) {
   drawSymbol(ziel, x[2], zeile, lowered("V", "Rk,c" + h + k));
   drawSymbol(ziel, x[4], zeile, Symbol("g ", "Symbol", zhNormal, "Mc" + k));
   drawSymbol(ziel, x[6], zeile, lowered("V", "Rd,c" + h + k));
-  auto signs = [&](int row, int size) {
-    p_TextOut(ziel, x[1], row, 1, size, 400, "\xC2\xA3");
+  auto signs = [&](int row, int size, bool within) {
+    relationSign(ziel, x[1], row, size, within);
     p_TextOut(ziel, x[3], row, 0, size, 400, "/");
     p_TextOut(ziel, x[5], row, 0, size, 400, "=");
   };
-  signs(zeile, 9);
+  signs(zeile, 9, true);
   p_TextOut(ziel, 500, zeile, 0, 9, 400, L(62) + ":");
 
   const double gM = s.var_gammaMcq[DNr][Art];
@@ -80,7 +80,7 @@ int ErgebnisBetonkantenbruch(int DNr, int Art, int zeile, SheetCanvas& ziel) {
     p_TextOut(ziel, x[2], y, 0, 8, weight, sheetValue(Rk));
     p_TextOut(ziel, x[4], y, 0, 8, weight, sheetValue(gM));
     p_TextOut(ziel, x[6], y, 0, 8, weight, sheetValue(shownLoad(Rk / gM)));
-    signs(y, 8);
+    signs(y, 8, printedWithin(shownLoad(V[row]), shownLoad(Rk / gM)));
     // The row's utilisation against its design resistance, as the run rates it: showing
     // admissible loads divides the row's action and resistance, not how far the row is used.
     const Shown u = sheetUtilisation(V[row] / (Rk / gM));

@@ -22,6 +22,13 @@ void beta(SheetCanvas& c, int x, int y, const std::string& sub) {
   formel(c, x, y, sub, "Arial", zhTief);
 }
 void alpha(SheetCanvas& c, int x, int y) { formel(c, x, y, "a", "Symbol", zhHoch); }
+// The sign of the value line: ≤ where the fatigue utilisation is within 1.00, ">" where not.
+void relation(SheetCanvas& c, int x, int y, double u) {
+  if (withinLimit(u))
+    formel(c, x, y, kLe, "Symbol", zhNormal);
+  else
+    formel(c, x, y, ">", "Arial", zhNormal);
+}
 
 // "Auslastung:" at x on y0 and the fatigue utilisation in per cent below it.
 void fatigueUtilisation(SheetCanvas& c, int x, int y0, double u) {
@@ -58,7 +65,7 @@ int ErgebnisStahl(int DNr, int Art, int zeile, SheetCanvas& ziel) {
     if (exponent) formel(ziel, 90, y1, a, "Arial", zhHoch);
     text(ziel, 180, y1, "=");
     text(ziel, 195, y1, sheetValue(s.status_dyn_stahl[DNr].toDouble()));
-    formel(ziel, 300, y1, kLe, "Symbol", zhNormal);
+    relation(ziel, 300, y1, s.status_dyn_stahl[DNr].toDouble());
     text(ziel, 315, y1, qev::DecimalText("1.00"));
     fatigueUtilisation(ziel, 500, y0, s.status_dyn_stahl[DNr].toDouble());
   }
@@ -115,7 +122,7 @@ int ErgebnisBeton(int DNr, int Art, int zeile, SheetCanvas& ziel) {
   if (exponent) formel(ziel, xV, y1, qev::DecimalText("1.5"), "Symbol", zhHoch);
   text(ziel, edges ? 250 : 230, y1, "=");
   text(ziel, edges ? 260 : 240, y1, sheetValue(s.status_dyn_beton[DNr].toDouble()));
-  formel(ziel, le, y1, kLe, "Symbol", zhNormal);
+  relation(ziel, le, y1, s.status_dyn_beton[DNr].toDouble());
   text(ziel, le + 15, y1, qev::DecimalText("1.00"));
   fatigueUtilisation(ziel, 420, y0, s.status_dyn_beton[DNr].toDouble());
   ziel.font.color = qev::present::clWindowText;

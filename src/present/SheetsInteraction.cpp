@@ -16,7 +16,6 @@ namespace {
 
 std::string L(int n) { return uSprache::getText(n); }
 std::string two(double v) { return sheetValue(v); }
-const char* kLe = "\xC2\xA3";  // the Symbol font's key of ≤
 
 // β with its subscript and, when given, a superscript above it.
 Symbol beta(const std::string& sub, const std::string& sup = "", const std::string& supFace = "Arial") {
@@ -33,8 +32,9 @@ void percent(SheetCanvas& c, int y, double u, double largest) {
   c.font.color = qev::present::clWindowText;
 }
 
-void limit(SheetCanvas& c, int x, int y, const std::string& h) {
-  p_TextOut(c, x, y, 1, 9, 400, kLe);
+// The sign and the limit h behind a formula (within: ≤) or a value within its limit or not.
+void limit(SheetCanvas& c, int x, int y, const std::string& h, bool within = true) {
+  relationSign(c, x, y, 9, within);
   p_TextOut(c, x + 20, y, 0, 9, 400, qev::DecimalText(h));
 }
 
@@ -75,7 +75,7 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
                  Symbol(two(s.var_StatusVRksi[DNr][Art][i]), "Arial", zhNormal, exponent, "Arial", zhHoch));
       p_TextOut(ziel, 180, y, 0, 9, 400, "=");
       p_TextOut(ziel, 200, y, 0, 9, 400, two(s.var_StatusInteraktionStahli[DNr][Art][i]));
-      limit(ziel, 250, y, "1.0");
+      limit(ziel, 250, y, "1.0", withinLimit(s.var_StatusInteraktionStahli[DNr][Art][i]));
       percent(ziel, y, s.var_StatusInteraktionStahli[DNr][Art][i], largest);
     }
     zeile += anchors * 20 + 40;
@@ -103,7 +103,7 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
           const int y = zeile + i * 20;
           p_TextOut(ziel, 15, y, 0, 9, 400, std::to_string(i));
           p_TextOut(ziel, 130, y, 0, 9, 400, two(s.var_StatusVRks2_i[DNr][Art][i]));
-          limit(ziel, 250, y, "1.0");
+          limit(ziel, 250, y, "1.0", withinLimit(s.var_StatusVRks2_i[DNr][Art][i]));
           percent(ziel, y, s.var_StatusVRks2_i[DNr][Art][i], largest);
         }
         zeile += anchors * 20 + 40;
@@ -129,7 +129,7 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
     drawSymbol(ziel, 70, y, Symbol(two(bV), "Arial", zhNormal, alpha, "Arial", zhHoch));
     p_TextOut(ziel, 120, y, 0, 9, 400, "=");
     p_TextOut(ziel, 140, y, 0, 9, 400, two(pow));
-    limit(ziel, 190, y, "1.0");
+    limit(ziel, 190, y, "1.0", withinLimit(pow));
     percent(ziel, y, pow, largest);
     return 0;
   }
@@ -146,7 +146,8 @@ int ErgebnisInteraktion(ResultsWindow& w, int DNr, int Art, int zeile, SheetCanv
   p_TextOut(ziel, 70, y, 0, 9, 400, two(bV));
   p_TextOut(ziel, 120, y, 0, 9, 400, "=");
   p_TextOut(ziel, 140, y, 0, 9, 400, two(lin));
-  limit(ziel, 190, y, hText);
+  // Against h as the per cent beside it is coloured: the sum over h within 1.0.
+  limit(ziel, 190, y, hText, withinLimit(lin / h));
   percent(ziel, y, lin / h, largest);
   return 0;
 }

@@ -58,7 +58,7 @@ void valueRow(SheetCanvas& c, int y, const Direction& d, int DNr, int Art) {
   const qev::DesignState& s = qev::state();
   const double aj = s.var_alphajV;
   p_TextOut(c, 30, y, 0, 9, 400, sheetValue(shownLoad(d.action)));
-  p_TextOut(c, 70, y, 1, 9, 400, kLe);
+  relationSign(c, 70, y, 9, printedWithin(shownLoad(d.action), shownLoad(d.Rd)));
   p_TextOut(c, 90, y, 0, 9, 400, sheetValue(d.Rk / aj));
   p_TextOut(c, 140, y, 0, 9, 400, kDot);
   p_TextOut(c, 160, y, 0, 9, 400, sheetValue(aj));

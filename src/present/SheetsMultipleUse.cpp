@@ -52,7 +52,8 @@ int ErgebnisMehrfachMaxLast(int DNr, int Art, int, SheetCanvas& ziel) {
   drawSymbol(ziel, 70, 25, Symbol("F", "Arial", zhNormal, "d,max" + K + " (n1>=" + (four ? "4" : "3") + ")"));
   if (u.outcome == Outcome::Utilisation) {
     p_TextOut(ziel, 10, 45, 0, 9, 400, sheetValue(s.var_Fgsd[DNr][Art]));
-    p_TextOut(ziel, 50, 45, 1, 9, 400, kLe);
+    // The load against the fixing point's limit, as its per cent is coloured.
+    relationSign(ziel, 50, 45, 9, withinLimit(s.var_statusFgSd[DNr][Art]));
     // The limit as the guideline gives it, with the separator of the numbers beside it.
     p_TextOut(ziel, 70, 45, 0, 9, 400, qev::DecimalText(four ? "3.0 kN" : "2.0 kN"));
   }
@@ -77,8 +78,9 @@ int ErgebnisMehrfach(int DNr, int Art, int zeile, SheetCanvas& ziel) {
   drawSymbol(ziel, 210, zeile, Symbol("F", "Arial", zhNormal, "Rd" + H + K));
   if (u.outcome == Outcome::Utilisation) {
     const int y = zeile + 20;
-    p_TextOut(ziel, 10, y, 0, 9, 400, sheetValue(s.CM_B ? s.var_Fhsd[DNr][Art] : s.var_Fgsd[DNr][Art]));
-    p_TextOut(ziel, 50, y, 1, 9, 400, kLe);
+    const double action = s.CM_B ? s.var_Fhsd[DNr][Art] : s.var_Fgsd[DNr][Art];
+    p_TextOut(ziel, 10, y, 0, 9, 400, sheetValue(action));
+    relationSign(ziel, 50, y, 9, printedWithin(action, s.var_NRdc[DNr][Art]));
     p_TextOut(ziel, 70, y, 0, 9, 400, sheetValue(s.var_NRkc[DNr][Art]));
     p_TextOut(ziel, 120, y, 0, 9, 400, "/");
     p_TextOut(ziel, 140, y, 0, 9, 400, sheetValue(s.var_gammaMcz[DNr][Art]));

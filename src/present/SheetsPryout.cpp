@@ -40,6 +40,7 @@ int ErgebnisPryout(int DNr, int Art, int zeile, SheetCanvas& ziel) {
              Symbol("g ", "Symbol", zhNormal, "Mc" + k), lowered("V", "Rd,cp" + h + k)},
             std::array<std::string, 4>{sheetValue(shownLoad(s.var_VmSd[DNr][Art])), rkText, sheetValue(gM),
                                        sheetValue(shownLoad(Rk / gM))},
+            printedWithin(shownLoad(s.var_VmSd[DNr][Art]), shownLoad(Rk / gM)),
             sheetUtilisation(s.var_StatusVRkp[DNr][Art]));
 
   std::vector<Column> cols;

@@ -48,11 +48,14 @@ bool shearPart(const DesignState& s, int Art) {
 
 namespace {
 
+// A value box, its mark and the sign between it and its limit: ≤ within the limit, ">" where
+// the value (a refused check's "> 1.00" too) is not.
 void put(ResultsWindow& w, const std::string& box, const std::string& mark, const Shown& v) {
   w.ctl(mark).image = markNone;
   w.ctl(box).text = v.text;
   w.ctl(box).color = v.color;
   w.ctl(mark).image = v.ok ? markOK : markNotOK;
+  w.ctl(relationOf(box)).text = v.ok ? kWithin : kBeyond;
 }
 
 void setMark(ResultsWindow& w, const std::string& mark, bool ok) { w.ctl(mark).image = ok ? markOK : markNotOK; }

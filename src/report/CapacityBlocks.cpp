@@ -1,3 +1,4 @@
+#include "present/ResultOutcome.h"
 #include "report/Primitives.h"
 #include "report/ShearPage.h"
 #include "state/DesignState.h"
@@ -110,7 +111,7 @@ int druckMaximallast(int DNr, int Art, int y) {
   piece(c, y + 10, "≥", zhTief, "Arial Unicode MS");
   piece(c, y + 10, four ? "4)" : "3)", zhTief);
   piece(a, y + 15, fmt(fg, 2), zhNormal);
-  if (qev::RoundTo(u, -3) <= 1.0)
+  if (uErgebnis::withinLimit(u))
     piece(b, y + 15, "≤", zhNormal, "Arial Unicode MS");
   else
     piece(b, y + 15, ">", zhNormal);

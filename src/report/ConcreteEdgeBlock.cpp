@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/Shear.h"
+#include "present/ResultOutcome.h"
 #include "report/Primitives.h"
 #include "report/ShearPage.h"
 #include "state/DesignState.h"
@@ -137,7 +138,7 @@ int druckBetonkantenbruch(int DNr, int Art, int row) {
     const double vrd = gamma != 0 ? vrk / gamma : 0;
     piece(35, y, qev::IntToStr(l + 1), zhNormal);
     piece(a, y, fmt(vsd, 2), zhNormal);
-    if (gamma != 0 && qev::RoundTo(vsd, -2) > qev::RoundTo(vrd, -2))
+    if (gamma != 0 && !uErgebnis::printedWithin(vsd, vrd))
       piece(b, y, ">", zhNormal);
     else
       piece(b, y, "≤", zhNormal, "Arial Unicode MS");

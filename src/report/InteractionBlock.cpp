@@ -30,7 +30,7 @@ int druckInteraktion(int DNr, int Art, int row) {
     formel(x, y, t, font, art, p.varGroesse);
   };
   auto two = [](double v) { return RoundFormatfloat(qev::Fixed4(v), 2); };
-  auto above = [](double u) { return qev::RoundTo(u, -3) > 1.0; };
+  auto above = [](double u) { return !uErgebnis::withinLimit(u); };
   auto sign = [&](int x, int y, bool over) {
     if (over)
       piece(x, y, ">", zhNormal);
@@ -153,7 +153,6 @@ int druckInteraktion(int DNr, int Art, int row) {
     const bool lochstein =
         s.CM_MW && s.selMauerwerk >= 1 && s.selMauerwerk <= 15 && s.dbBrick[s.selMauerwerk].recArt == 1;
     const double L = Art == 5 || lochstein ? 1.0 : 1.2;
-    const double q = qev::RoundTo(lin / L, -3);
     beta(45, y, "N");
     piece(65, y, "+", zhNormal);
     beta(75, y, "V");
@@ -165,9 +164,9 @@ int druckInteraktion(int DNr, int Art, int row) {
     piece(75, v, qev::FormatFloat("0.00", bV), zhNormal);
     piece(95, v, "=", zhNormal);
     piece(100, v, qev::FormatFloat("0.00", lin), zhNormal);
-    sign(115, v, q > 1.0);
+    sign(115, v, above(lin / L));
     piece(125, v, qev::FormatFloat("0.0", L), zhNormal);
-    percent(v, lin / L, qev::FormatFloat("0.0", lin * 100 / L), q > 1.0, 400);
+    percent(v, lin / L, qev::FormatFloat("0.0", lin * 100 / L), above(lin / L), 400);
   }
   return row + 16;
 }

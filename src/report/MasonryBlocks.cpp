@@ -1,3 +1,4 @@
+#include "present/ResultOutcome.h"
 #include "report/Primitives.h"
 #include "report/TensionPage.h"
 #include "state/DesignState.h"
@@ -68,7 +69,7 @@ int druckAusbruchMW(int DNr, int Art, int row) {
     y = row + 15;
     piece(45, y, two(action), zhNormal);
     // The group compares its utilisation, the single anchor the two rounded numbers.
-    sign(60, y, group ? qev::RoundTo(utilisation, -3) > 1 : qev::RoundTo(action, -2) > qev::RoundTo(nrd, -2));
+    sign(60, y, group ? !uErgebnis::withinLimit(utilisation) : !uErgebnis::printedWithin(action, nrd));
     piece(70, y, withoutJointFactor(nrk, aj), zhNormal);
     piece(85, y, "·", zhNormal);
     piece(90, y, two(aj), zhNormal);
@@ -130,7 +131,7 @@ int druckHerausziehenStein(int DNr, int Art, int row) {
   y = row + 15;
   const double n = s.var_NpbSd[DNr][Art], nrd = s.var_NRdpb[DNr][Art];
   piece(45, y, two(n), zhNormal);
-  sign(60, y, qev::RoundTo(n, -2) > qev::RoundTo(nrd, -2));
+  sign(60, y, !uErgebnis::printedWithin(n, nrd));
   piece(70, y, two(s.var_NRkpb[DNr][Art]), zhNormal);
   piece(85, y, "/", zhNormal);
   piece(90, y, two(s.var_gammaMm[DNr][Art]), zhNormal);

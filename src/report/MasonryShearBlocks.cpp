@@ -38,7 +38,7 @@ void heading(int row, const std::string& title) {
 }
 
 void sign(int x, int y, double action, double resistance) {
-  if (qev::RoundTo(action, -2) > qev::RoundTo(resistance, -2))
+  if (!uErgebnis::printedWithin(action, resistance))
     piece(x, y, ">", zhNormal);
   else
     piece(x, y, "≤", zhNormal, "Arial Unicode MS");

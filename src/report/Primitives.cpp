@@ -276,7 +276,7 @@ void printInequalitySymbols(const InequalityGrid& q, int y, const InequalitySymb
 void printInequalityNumbers(const InequalityGrid& q, int y, const InequalityNumbers& n) {
   using qev::zhNormal;
   at(q.a, y, two(n.action), zhNormal);
-  if (n.designKnown && qev::RoundTo(n.action, -2) > qev::RoundTo(n.design, -2))
+  if (n.designKnown && !uErgebnis::printedWithin(n.action, n.design))
     at(q.b, y, ">", zhNormal);
   else
     at(q.b, y, "≤", zhNormal, "Arial Unicode MS");

@@ -1,3 +1,4 @@
+#include "present/ResultOutcome.h"
 #include "report/Primitives.h"
 #include "report/TensionPage.h"
 #include "state/DesignState.h"
@@ -67,7 +68,7 @@ int druckHerausziehen(int DNr, int Art, int row) {
   auto two = [](double x) { return RoundFormatfloat(qev::Fixed4(x), 2); };
   const double nh = s.var_NhSd[DNr][Art], nrd = s.var_NRdp[DNr][Art];
   piece(a, y, two(nh), zhNormal);
-  if (qev::RoundTo(nh, -2) > qev::RoundTo(nrd, -2))
+  if (!uErgebnis::printedWithin(nh, nrd))
     piece(b, y, ">", zhNormal);
   else
     piece(b, y, "≤", zhNormal, "Arial Unicode MS");

@@ -1,3 +1,4 @@
+#include "present/ResultOutcome.h"
 #include "report/Primitives.h"
 #include "report/TensionPage.h"
 #include "state/DesignState.h"
@@ -112,7 +113,7 @@ int druckSpalten(int DNr, int Art, int row) {
   y = row + 15;
   const double ng = s.var_NgSd[DNr][Art], nrd = s.var_NRdsp[DNr][Art];
   piece(45, y, two(ng), zhNormal);
-  if (qev::RoundTo(ng, -2) > qev::RoundTo(nrd, -2))
+  if (!uErgebnis::printedWithin(ng, nrd))
     piece(60 + v, y, ">", zhNormal);
   else
     piece(60 + v, y, "≤", zhNormal, "Arial Unicode MS");

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "present/ResultOutcome.h"
 #include "report/Primitives.h"
 #include "report/ShearPage.h"
 #include "state/DesignState.h"
@@ -89,7 +90,7 @@ int druckStahlversagenQuerzugHebelarm(int DNr, int Art, int row) {
   y = row + 15;
   const double vh = s.var_Vhsd[DNr][Art], vrd = s.var_VRds2[DNr][Art];
   piece(a, y, fmt(vh, 2), zhNormal);
-  if (qev::RoundTo(vh, -2) > qev::RoundTo(vrd, -2))
+  if (!uErgebnis::printedWithin(vh, vrd))
     piece(b, y, ">", zhNormal);
   else
     piece(b, y, "≤", zhNormal, "Arial Unicode MS");

@@ -12,8 +12,10 @@
 #include "gui/results/ResultsWindow.h"
 #include "gui/results/SheetReplay.h"
 #include "gui/shell/QtFrontEnd.h"
+#include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
 #include "state/Arrangement.h"
+#include "state/Numbers.h"
 
 namespace qev::test {
 namespace {
@@ -331,6 +333,79 @@ TEST_F(ResultsWindowGui, AllSizesButtonListsEverySizeAndEnglishRelabels) {
   save(w, "overview-en");
   w.PageControl1->setCurrentWidget(w.tb1_standard);
   save(w, "static-tension-en");
+  w.hide();
+}
+
+// A size that fails its concrete interaction in the linear form (N 10 kN, V 3 kN): the
+// overview's interaction box in red with ">" beside it, no longer the form's underlined "<", while a box within its
+// limit keeps it; the interaction sheet prints the sum with ">" before the limit 1,2. Pictures
+// in /tmp/results.
+TEST_F(ResultsWindowGui, AFailingInteractionReadsGreaterThanInTheOverviewAndOnItsSheet) {
+  start();
+  installFrontEnd(&windows);
+  state().var_Fd[1][1] = 10;
+  state().var_Fd[1][2] = 3;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
+  frmQev->btnBerechnung->click();
+  ASSERT_TRUE(windows.window);
+  TfrmErgebnis_neu& w = *windows.window;
+  const DesignState& s = state();
+  w.btn_alle->click();
+  // Of the sizes that fail so, the one nearest its limit.
+  int row = -1;
+  double nearest = 0;
+  for (int i = 0; i < w.lsbDuebelListe->count(); ++i) {
+    const int d = w.model.f_Suche_Ausgewahlten_Duebel(w.lsbDuebelListe->item(i)->text().toStdString());
+    const double lin = s.var_StatusInteraktion[d][1], largest = s.var_MaxInteraktion[d][1];
+    if (d > 0 && s.var_DuebelRechnen[d][1] && RoundTo(largest, -3) > 1 && lin / 1.2 <= s.var_StatusInteraktion2[d][1] &&
+        RoundTo(s.var_SchlechtStatusQuer[d][1], -3) <= 1 && (row < 0 || largest < nearest)) {
+      row = i;
+      nearest = largest;
+    }
+  }
+  ASSERT_GE(row, 0);
+  w.lsbDuebelListe->setCurrentRow(row);
+  const int d = w.model.selectedSize();
+  auto* inter = w.findChild<QLabel*>("sctInterStatus1");
+  auto* sign = w.findChild<QLabel*>("sctInterStatus12");
+  ASSERT_TRUE(inter && sign);
+  EXPECT_EQ(inter->text().toStdString(), uErgebnis::RoundFormatfloat(s.var_MaxInteraktion[d][1], 2));
+  EXPECT_EQ(inter->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(sign->text(), ">");
+  EXPECT_FALSE(sign->font().underline());
+  EXPECT_TRUE(sign->font().bold());
+  auto* shear = w.findChild<QLabel*>("sctQuerStatus12");
+  ASSERT_NE(shear, nullptr);
+  EXPECT_EQ(shear->text(), "<");
+  EXPECT_TRUE(shear->font().underline());
+  w.show();
+  w.PageControl1->setCurrentWidget(w.tb0_loads);
+  save(w, "overview-failing-interaction-de");
+  w.PageControl1->setCurrentWidget(w.tb1_standard);
+  w.pc1_standard->setCurrentIndex(2);
+  const auto& sheet = w.model.img("img_interaktion");
+  const auto* sum = sheet.findText(uErgebnis::sheetValue(s.var_StatusInteraktion[d][1]));
+  ASSERT_NE(sum, nullptr);
+  std::vector<std::string> row190;
+  for (const auto& op : sheet.ops())
+    if (op.y == sum->y && op.x >= 190) row190.push_back(op.text);
+  EXPECT_EQ(row190.size(), 3u);  // the sign, the limit and the per cent
+  if (row190.size() == 3u) {
+    EXPECT_EQ(row190[0], ">");
+    EXPECT_EQ(row190[1], "1,2");
+  }
+  save(w, "interaction-failing-de");
+  // A size whose interaction is within its limit gives the box back its "<".
+  w.PageControl1->setCurrentWidget(w.tb0_loads);
+  int within = -1;
+  for (int i = 0; i < w.lsbDuebelListe->count() && within < 0; ++i) {
+    const int e = w.model.f_Suche_Ausgewahlten_Duebel(w.lsbDuebelListe->item(i)->text().toStdString());
+    if (e > 0 && s.var_DuebelRechnen[e][1] && RoundTo(s.var_MaxInteraktion[e][1], -3) <= 1) within = i;
+  }
+  ASSERT_GE(within, 0);
+  w.lsbDuebelListe->setCurrentRow(within);
+  EXPECT_EQ(sign->text(), "<");
+  EXPECT_TRUE(sign->font().underline());
   w.hide();
 }
 

@@ -532,6 +532,24 @@ TEST_F(Interaction, GuardAndHeights) {
   EXPECT_FALSE(textsOf(p).empty());
 }
 
+// An anchor whose steel interaction could not be formed (−1) prints its refusal in red and
+// never stands beside "≤"; the anchors within their limit keep it.
+TEST_F(Interaction, ARefusedAnchorRowIsNotShownWithinItsLimit) {
+  ASSERT_EQ(S->dbdub[S->dub_pic].recduebanz, 4);
+  for (int i = 1; i <= 4; ++i) S->var_StatusInteraktionStahli[D][1][i] = 0.5;
+  S->var_StatusInteraktionStahli[D][1][2] = -1;
+  uDruck_neu::ReportCanvas c;
+  uDruck_neu::help_preview = &c;
+  uDruck_neu::druckInteraktion(D, 1, 100);
+  uDruck_neu::help_preview = nullptr;
+  const Page p = c.pages()[0];
+  // Anchor i on the row 100 + 5 · (i + 2).
+  EXPECT_TRUE(at(p, "≤", 115, 115));
+  EXPECT_TRUE(at(p, ">", 115, 120));
+  EXPECT_FALSE(at(p, "≤", 115, 120));
+  EXPECT_TRUE(at(p, "≤", 115, 125));
+}
+
 // The limits the layout writes itself are numbers of their lines like the values before
 // them: in the exponent form (1.08 / 1.2 = 0.90 > 0.85) "≤ 1.0" with the point, "≤ 1,0" with
 // the comma.

@@ -204,7 +204,11 @@ TEST_F(SteelTension, ComparisonSignFollowsTheRoundedValues) {
   struct Case {
     double action, resistance;
     const char* sign;
-  } cases[] = {{20.004, 20.001, "≤"}, {21, 20, ">"}};  // 20.00 against 20.00; 21.00 above 20.00
+  } cases[] = {{20.004, 20.001, "≤"},  // 20.00 against 20.00
+               {21, 20, ">"},          // 21.00 above 20.00
+               // As printed: 2.125 prints 2.13 (halves away from zero), above 2.12 (to even
+               // it would compare as 2.12 and read "2.13 ≤ 2.12").
+               {2.125, 2.12, ">"}};
   for (const Case& c : cases) {
     S->var_NhSd[D][1] = c.action;
     S->var_NRds[D][1] = c.resistance;

@@ -38,13 +38,16 @@ QLabel* valueBox(QWidget* parent, const char* name, int x, int y) {
   return l;
 }
 
-QLabel* lessThan(QWidget* parent, int x, int y) {
+// The sign between a value box and its limit, named after the box: the form's bold underlined
+// "<" for ≤ until the model says otherwise.
+QLabel* relation(QWidget* parent, const char* box, int x, int y) {
   auto* l = label(parent, "", x, y, 10, 18, Qt::AlignCenter);
-  l->setText("<");
+  l->setObjectName(QString::fromStdString(uErgebnis::relationOf(box)));
+  l->setProperty("qevRelation", true);
   QFont f = l->font();
   f.setBold(true);
-  f.setUnderline(true);
   l->setFont(f);
+  gui::showRelation(*l, uErgebnis::kWithin);
   return l;
 }
 
@@ -126,15 +129,15 @@ void TfrmErgebnis_neu::build() {
   lblQuerzug = label(pnMehrfach, "lblQuerzug", 8, 0, 80, 18);
   lblInteraktion = label(pnMehrfach, "lblInteraktion", 8, 22, 80, 18);
   struct PanelNames {
-    const char *pn, *icon, *heading, *zug, *zugMark, *sub, *quer, *querMark, *inter, *sign, *limit, *interMark;
+    const char *pn, *icon, *heading, *zug, *zugMark, *sub, *quer, *querMark, *inter, *limit, *interMark;
   };
   const PanelNames panels[] = {
       {"pn1", "img1_auslastung", "lblAuslastung", "sctZugStatus1", "img_sctZugStatus1", "pn11", "sctQuerStatus1",
-       "img_sctQuerStatus1", "sctInterStatus1", "sctInterStatus12", "sctInterStatus13", "img_sctInterStatus1"},
+       "img_sctQuerStatus1", "sctInterStatus1", "sctInterStatus13", "img_sctInterStatus1"},
       {"pn3", "img3_auslastung", "StaticText17", "sctZugStatus3", "img_sctZugStatus3", "Panel11", "sctQuerStatus3",
-       "img_sctQuerStatus3", "sctInterStatus3", "sctInterStatus32", "sctInterStatus33", "img_sctInterStatus3"},
+       "img_sctQuerStatus3", "sctInterStatus3", "sctInterStatus33", "img_sctInterStatus3"},
       {"pn2", "img2_auslastung", "StaticText12", "sctZugStatus2", "img_sctZugStatus2", "pn21", "sctQuerStatus2",
-       "img_sctQuerStatus2", "sctInterStatus2", "sctInterStatus22", "sctInterStatus23", "img_sctInterStatus2"}};
+       "img_sctQuerStatus2", "sctInterStatus2", "sctInterStatus23", "img_sctInterStatus2"}};
   for (int i = 0; i < 3; ++i) {
     const PanelNames& n = panels[i];
     auto* pn = make<QFrame>(Panel9, n.pn, 92 + 132 * i, 2, 128, 112);
@@ -142,17 +145,16 @@ void TfrmErgebnis_neu::build() {
     mark(pn, n.icon, 4, 4)->mark = 0;
     label(pn, n.heading, 28, 4, 96, 20);
     valueBox(pn, n.zug, 10, 28);
-    lessThan(pn, 56, 28);
+    relation(pn, n.zug, 56, 28);
     label(pn, "", 68, 28, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
     mark(pn, n.zugMark, 98, 27);
     auto* sub = make<QFrame>(pn, n.sub, 0, 50, 128, 46);
     valueBox(sub, n.quer, 10, 0);
-    lessThan(sub, 56, 0);
+    relation(sub, n.quer, 56, 0);
     label(sub, "", 68, 0, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
     mark(sub, n.querMark, 98, -1);
     valueBox(sub, n.inter, 10, 22);
-    auto* sign = lessThan(sub, 56, 22);
-    sign->setObjectName(n.sign);
+    relation(sub, n.inter, 56, 22);
     label(sub, n.limit, 68, 22, 24, 18);
     mark(sub, n.interMark, 98, 21);
   }
@@ -162,12 +164,12 @@ void TfrmErgebnis_neu::build() {
   label(pn4, "StaticText5", 28, 4, 100, 20);
   label(pn4, "lblStahlversagenDyn", 8, 26, 120, 14);
   valueBox(pn4, "sctStatusStahl", 10, 42);
-  lessThan(pn4, 56, 42);
+  relation(pn4, "sctStatusStahl", 56, 42);
   label(pn4, "", 68, 42, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
   mark(pn4, "img_StatusStahl", 98, 41);
   label(pn4, "lblBetonversagenDyn", 8, 64, 120, 14);
   valueBox(pn4, "sctStatusBeton", 10, 80);
-  lessThan(pn4, 56, 80);
+  relation(pn4, "sctStatusBeton", 56, 80);
   label(pn4, "", 68, 80, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
   mark(pn4, "img_StatusBeton", 98, 79);
   gb_schnittkraefte = make<QGroupBox>(tb0_loads, "gb_schnittkraefte", 0, 168, 632, 244);

@@ -103,7 +103,10 @@ void TfrmErgebnis_neu::zeigen() {
       m->icon = c.icon;
       m->update();
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-      if (name != "Image2") l->setText(q(c.text));
+      if (l->property("qevRelation").toBool())
+        gui::showRelation(*l, c.text);
+      else if (name != "Image2")
+        l->setText(q(c.text));
       QPalette p = l->palette();
       p.setColor(QPalette::WindowText, QColor(c.color.r, c.color.g, c.color.b));
       l->setPalette(p);
@@ -195,6 +198,14 @@ bool TfrmErgebnis_neu::eventFilter(QObject* o, QEvent* e) {
 }
 
 namespace gui {
+
+void showRelation(QLabel& l, const std::string& sign) {
+  const bool within = sign != uErgebnis::kBeyond;
+  l.setText(within ? "<" : ">");
+  QFont f = l.font();
+  f.setUnderline(within);
+  l.setFont(f);
+}
 
 TfrmErgebnis_neu* createResultsWindow() {
   auto* w = new TfrmErgebnis_neu(frmHaupt);

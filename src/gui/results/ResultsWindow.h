@@ -69,6 +69,9 @@ TfrmErgebnis_neu* createResultsWindow();
 // The result button's end: the window shown modally, or in the test run closed at once.
 // True when it was closed with OK.
 bool showResultsWindow(bool testlauf);
+// The sign between a value box and its limit as the model gives it: ≤ as the form's bold
+// underlined "<", > as a bold ">" without the line.
+void showRelation(QLabel& l, const std::string& sign);
 }  // namespace gui
 
 }  // namespace qev
