@@ -148,15 +148,13 @@ TEST_P(LengthBound, OneFieldBeyondItsBoundIsNamedByBothRoads) {
   const LengthCase& c = GetParam();
   const std::string range = c.f.eitherSide ? "-10000 bis 10000 mm" : "0 bis 10000 mm";
   const std::string text = outside(std::string(c.f.field) + " = " + c.shown + " mm", range);
-  // The field on either end of its range is still calculated.
-  const double kept = S->*c.f.at;
+  // Either end of the range passes the rule.
   for (double edge : {c.f.eitherSide ? -uTest::kMaxLength : 0.0, uTest::kMaxLength}) {
     S->*c.f.at = edge;
     EXPECT_TRUE(uTest::lengthsWithinBounds()) << edge;
     EXPECT_TRUE(uTest::Test_Laengen()) << edge;
   }
   EXPECT_TRUE(fakes.messages.boxes.empty());
-  S->*c.f.at = kept;
   S->*c.f.at = c.value;
   expectRefused(text, text);
   EXPECT_TRUE(same(S->*c.f.at, c.value));
@@ -223,7 +221,7 @@ TEST_P(LoadBound, OneLoadBeyondTheBoundStopsBothRoads) {
     fatigueLimits();
     S->var_kraftRechnen[2] = S->var_kraftRechnen[3] = true;
   }
-  // On the bound itself, with either sign, the load is still calculated.
+  // The bound itself, with either sign, passes the rule.
   const double bound = c.component <= 3 ? uTest::kMaxForce : uTest::kMaxMoment;
   for (double edge : {bound, -bound}) {
     field() = edge;
