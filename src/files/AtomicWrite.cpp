@@ -67,8 +67,9 @@ void writeAtomically(const std::string& path, const std::string& bytes) {
     if (n == 0) fail(EIO);
     done += static_cast<std::size_t>(n);
   }
-  const auto& flush = testHooks().flushProjectFile;
-  if ((flush ? flush(fd) : ::fsync(fd)) != 0) fail(errno);
+  // On the disk before the name points to it: a crash after the rename never leaves an empty file.
+  if (const auto& seen = testHooks().flushingProjectFile) seen(fd);
+  if (::fsync(fd) != 0) fail(errno);
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(tmp.c_str());

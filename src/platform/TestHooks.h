@@ -55,9 +55,11 @@ struct TestHooks {
   // Stands in for the system's write() of a project file's bytes (a full disk: write part and
   // fail with ENOSPC): returns the bytes written or -1 with errno set.
   std::function<long(int fd, const char* data, unsigned long n)> writeProjectBytes;
-  // Stands in for the system's fsync() of a project file's bytes before the rename (a disk
-  // that reports a failed write only on the flush): returns 0, or -1 with errno set.
-  std::function<int(int fd)> flushProjectFile;
+  // Sees a project file just before the system's fsync() of its bytes, which runs whatever the
+  // hook does, and before the rename: a test looks at the new file and at the one still under
+  // the name, or puts under fd something that cannot be flushed (dup2 of a pipe) so that the
+  // real flush fails as a disk that reports a lost write only on the flush.
+  std::function<void(int fd)> flushingProjectFile;
 };
 
 TestHooks& testHooks();

@@ -81,15 +81,23 @@ TEST_F(SaveFailure, AWriteThatWritesNothingIsAFailureNotALoop) {
 }
 
 // A disk may take every byte and report the lost write only when it is flushed: the save
-// fails, and the previous file is still the one under the name.
+// fails, and the previous file is still the one under the name. The system's flush itself
+// fails here, on a pipe put under the file's descriptor (a pipe cannot be flushed): a writer
+// that skipped the flush, or flushed after the rename, would report success or replace the file.
 TEST_F(SaveFailure, AFlushThatFailsKeepsThePreviousFile) {
-  testHooks().flushProjectFile = [](int) {
-    errno = EIO;
-    return -1;
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  auto seen = std::make_shared<int>(0);
+  testHooks().flushingProjectFile = [seen, ends](int fd) {
+    ++*seen;
+    ASSERT_EQ(::dup2(ends[0], fd), fd);
   };
   EXPECT_FALSE(uDatei::Speichern());
+  ::close(ends[0]);
+  ::close(ends[1]);
+  EXPECT_EQ(*seen, 1);
   EXPECT_EQ(slurp(path("projekt.BO1")), first);
-  expectFailureBox(path("projekt.BO1"), std::strerror(EIO));
+  expectFailureBox(path("projekt.BO1"), std::strerror(EINVAL));
   expectFolderHoldsOnly({"projekt.BO1"});
 }
 
@@ -104,12 +112,11 @@ TEST_F(SaveFailure, TheWholeFileIsFlushedBeforeItReplacesTheOldOne) {
   };
   auto seen = std::make_shared<Seen>();
   const std::string target = path("projekt.BO1");
-  testHooks().flushProjectFile = [seen, target](int fd) {
+  testHooks().flushingProjectFile = [seen, target](int fd) {
     ++seen->flushes;
     struct stat st {};
     if (::fstat(fd, &st) == 0) seen->size = st.st_size;
     seen->underTheName = slurp(target);
-    return ::fsync(fd);
   };
   ASSERT_TRUE(uDatei::Speichern());
   EXPECT_EQ(seen->flushes, 1);
