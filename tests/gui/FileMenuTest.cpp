@@ -187,6 +187,28 @@ TEST_F(FileMenu, LoadsOfATypeThisEditionDoesNotOfferAreNamedWhenTheyWillNotBeSav
   EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2057, {"Nz = 5, Vy = -2,5"}));  // the locale's comma
 }
 
+TEST_F(FileMenu, TheNotesOnAnOldFileComeInTheOrderOfReadingThenTheWindowsOwn) {
+  // A file of a 2006 build, read line by line: concrete C12/15, cracked without the crack-width
+  // reinforcement of later builds, fire loads without a fire class, three anchors in a row (the
+  // old arrangement 30) beside edges above and below. The notes of reading come first (the
+  // concrete class, the crack width), then the design window's note on the edges as it shows the
+  // file, then what the writer will not keep.
+  const std::string p = file("alt2006.BO1");
+  std::ofstream(p, std::ios::binary) << oldFile(61201, "3-7,9-19,e1,22-29,39-44,87-101,103-108,111-121,stop", 0, false,
+                                                {{18, "30"}, {25, "15"}});
+  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
+  EXPECT_EQ(state().dub_pic, 45);
+  std::vector<std::string> seen;
+  for (const auto& b : fakes.messages.boxes) seen.push_back(b.text.substr(0, 40));
+  ASSERT_EQ(fakes.messages.boxes.size(), 4u) << testing::PrintToString(seen);
+  const auto& b = fakes.messages.boxes;
+  EXPECT_EQ(b[0].text, uSprache::getText(1110));
+  EXPECT_EQ(b[1].text, uSprache::getText(644) + " " + uSprache::getText(645) + " " + uSprache::getText(646));
+  EXPECT_EQ(b[2].text, uSprache::getText(504) + " " + uSprache::getText(505) + ".");
+  EXPECT_EQ(b[3].kind, BoxKind::Warning);
+  EXPECT_TRUE(b[3].text.starts_with(uSprache::getText(2058).substr(0, 40))) << b[3].text;
+}
+
 TEST_F(FileMenu, TheFileDialogsListEveryFileStartAtTheProjectAndGiveTheExtension) {
   // The dialogs as the program shows them. "Alle Dateien" lists a file without an extension
   // (Qt reads "*.*" as names with a dot); a name typed without one gets the edition's; the
