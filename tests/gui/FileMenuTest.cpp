@@ -290,18 +290,25 @@ TEST_F(FileMenu, DISABLED_RenderTheBoxesAndTheSaveDialog) {
   const std::string all = slurp(good);
   std::ofstream(file("kurz.BO1"), std::ios::binary) << all.substr(0, all.find("\r\n26 ") + 2);
   std::ofstream(file("ohne Endung"), std::ios::binary) << all;
+  std::ofstream(file("spalt.BO1"), std::ios::binary) << withRecord(all, 126, " 1.0E+0015");
   start();
-  for (const char* f : {"gross.BO1", "kurz.BO1"}) {
+  for (const char* f : {"gross.BO1", "kurz.BO1", "spalt.BO1"}) {
     fakes.messages.answers = {BoxAnswer::No};
     fakes.files.openAnswers = {file(f)};
     frmHaupt->mOeffnen->trigger();
   }
   fakes.messages.boxes.push_back({BoxKind::Error, uSprache::getText(2060), uSprache::getText(280)});
+  // The refusal of a restraint factor from a file before a run, and of a read-only workbook.
+  fakes.messages.boxes.push_back(
+      {BoxKind::Error, uSprache::getText(2110, {"αM", "1000000", "1", "2"}), uSprache::getText(280)});
+  fakes.messages.boxes.push_back({BoxKind::Note, uSprache::getText(2255), uSprache::getText(2250)});
   int n = 0;
   for (const Box& b : fakes.messages.boxes) {
     if (b.kind == BoxKind::SaveQuestion) continue;
-    QMessageBox box(b.kind == BoxKind::Warning ? QMessageBox::Warning : QMessageBox::Critical,
-                    QString::fromStdString(b.caption), QString::fromStdString(b.text), QMessageBox::Ok, frmHaupt);
+    const auto icon = b.kind == BoxKind::Warning ? QMessageBox::Warning
+                      : b.kind == BoxKind::Note  ? QMessageBox::NoIcon
+                                                 : QMessageBox::Critical;
+    QMessageBox box(icon, QString::fromStdString(b.caption), QString::fromStdString(b.text), QMessageBox::Ok, frmHaupt);
     box.show();
     QApplication::processEvents();
     EXPECT_TRUE(box.grab().save(folder + QString("/file-box-%1.png").arg(++n)));
