@@ -97,7 +97,8 @@ void calcQuerzug(int DNr, int Art) {
       S.delVseisEd[DNr] = S.faktorDelVseis[DNr] * S.var_Vhsd[DNr][Art];
       S.delVseis[DNr] = S.delVseisEd[DNr];
     }
-    if (S.redDisplacement) {
+    // The shear displacement limit binds where anchors take shear.
+    if (S.redDisplacement && querzug_dub > 0) {
       // With no displacement at all there is nothing to limit: no reduction.
       const double x = S.delVseis[DNr] > 0 ? S.deltaVseis / S.delVseis[DNr] : 1.0;
       S.redFactDelVseis[DNr][Art] = x <= 1 ? x : 1.0;

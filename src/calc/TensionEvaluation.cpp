@@ -93,7 +93,9 @@ void calcZug(int DNr, int Art) {
         nichtBildbar(getText(1209).c_str(), DNr, Art, getText(1234));
       }
     }
-    if (s.redDisplacement && s.delNseis[DNr] > 0)
+    // The tension displacement limit binds where anchors take tension; without tension there is
+    // nothing to limit, whatever limit was given.
+    if (s.redDisplacement && n > 0 && s.delNseis[DNr] > 0)
       s.redFactDelNseis[DNr][Art] = std::min(1.0, s.deltaNseis / s.delNseis[DNr]);
   }
 

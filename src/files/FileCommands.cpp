@@ -252,6 +252,13 @@ bool versionstest(const std::string& path, bool resetFirst) {
     frontEnd().refreshDesignWindow();
     return false;
   }
+  // The notes on reading a file of this format come before the design window shows it, as its
+  // own notes do when it refreshes; an import's box follows the import, the refresh with it.
+  const bool notesFirst = res.kind == ReadResult::Loaded;
+  auto showNotes = [&res] {
+    for (const auto& b : res.boxes) services().messages->show(b.kind, b.text, b.caption);
+  };
+  if (notesFirst) showNotes();
   // The design window is refreshed from the file's values; should that fail, the file is
   // refused all the same and the design that was open comes back, its file name with it.
   const DesignInputs before = captureInputs(s);
@@ -274,7 +281,7 @@ bool versionstest(const std::string& path, bool resetFirst) {
     return false;
   }
   uSprache::KopfSichern();
-  for (const auto& b : res.boxes) services().messages->show(b.kind, b.text, b.caption);
+  if (!notesFirst) showNotes();
   for (const std::string& t : loadsNotKept(s)) services().messages->show(BoxKind::Warning, t, getText(473));
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "files/ProjectFormat.h"
 #include "platform/FrontEnd.h"
@@ -126,9 +127,16 @@ std::string textValue(TextReader& r, int nr, bool keepBlank = false) {
 
 bool realBool(TextReader& r) { return std::fabs(r.real()) == 1; }
 
-Fixed4 fixedValue(TextReader& r) {
+// Why a value of the file cannot be taken: its record, the value and the range.
+std::string rangeText(int record, const std::string& value, const std::string& lo, const std::string& hi) {
+  return getText(2054, {std::to_string(record), value, lo, hi});
+}
+
+// A four-decimal value, held in ten-thousandths in 64 bits: up to 1e14 in magnitude.
+Fixed4 fixedValue(TextReader& r, int nr) {
+  constexpr double bound = 1e14;
   const double v = r.real();
-  if (!(std::fabs(v) < 1e14)) throw Unreadable{};
+  if (!(std::fabs(v) <= bound)) throw Unacceptable{rangeText(nr, FloatToStr(v), FloatToStr(-bound), FloatToStr(bound))};
   return Fixed4::fromRaw(Round(v * 10000));
 }
 
@@ -176,7 +184,7 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     r.nextLine();
   };
   auto fixed = [&](Fixed4& f) {
-    f = fixedValue(r);
+    f = fixedValue(r, nr);
     r.nextLine();
   };
   switch (nr) {
@@ -310,7 +318,11 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
   if (nr >= 63 && nr <= 68) return pair(d.FEdmin[nr - 62], d.FEdmax[nr - 62]);
   if (nr >= 75 && nr <= 80) return pair(w.sAdFd[nr - 74], w.dAdFd[nr - 74]);
   if (nr >= 81 && nr <= 86) return real(d.var_Fd[4][nr - 80]);
-  if (nr >= 113 && nr <= 118) return real(d.var_Fd[d.fws + 6][nr - 112]);  // a fire class outside 0..4 is refused
+  if (nr >= 113 && nr <= 118) {
+    // The row of the fire class read before: a class outside 0..4 names no row of fire loads.
+    if (d.fws < 0 || d.fws > 4) throw Unacceptable{rangeText(38, std::to_string(d.fws), "0", "4")};
+    return real(d.var_Fd[d.fws + 6][nr - 112]);
+  }
   if (nr >= 130 && nr <= 135) return real(d.var_Fd[5][nr - 129]);
   if (nr >= 166 && nr <= 175) return real(d.var_alphaSus[nr - 165]);
   r.nextLine();  // a number that names no record
@@ -512,9 +524,9 @@ std::string newerBuildText(const DesignInputs& d) {
 
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// Why a value of the file cannot be taken: its record, the value and the range.
+// The refusal of a file for a value it holds: its record, the value and the range.
 std::string outside(int record, const std::string& value, const std::string& lo, const std::string& hi) {
-  return getText(202) + "\r\n" + getText(2054, {std::to_string(record), value, lo, hi});
+  return getText(202) + "\r\n" + rangeText(record, value, lo, hi);
 }
 
 // The indices that the design window and the checks look into their tables with, and the
@@ -548,8 +560,10 @@ std::optional<std::string> invalidIndex(const DesignInputs& d) {
 }
 
 // The lengths, factors and strengths the design window shows (as four-decimal numbers) and the
-// design works with, by the record they come from (the hole distances on the far side follow
-// from the plate, the spacings and the near side).
+// design works with, by the record they come from. The values the file holds come first, so that
+// a refusal names the record of the value as written; then those derived from them (the lever
+// arm from e and t, the hole distances on the far side from the plate, the spacings and the near
+// side), named by the record they follow from.
 struct ShownRule {
   int record;
   double DesignInputs::*field;
@@ -566,13 +580,10 @@ const ShownRule kShown[] = {
     {17, &DesignInputs::cy2},
     {20, &DesignInputs::e},
     {21, &DesignInputs::t},
-    {21, &DesignInputs::e1},
     {23, &DesignInputs::AlphaM},
     {26, &DesignInputs::hBauteil},
     {120, &DesignInputs::lx1},
-    {120, &DesignInputs::lx2},
     {121, &DesignInputs::ly1},
-    {121, &DesignInputs::ly2},
     {123, &DesignInputs::dex},
     {124, &DesignInputs::dey},
     {126, &DesignInputs::sx2},
@@ -584,6 +595,9 @@ const ShownRule kShown[] = {
     {159, &DesignInputs::cFuge},
     {178, &DesignInputs::MoertelDruckfestigkeit},
     {179, &DesignInputs::betondeckung},
+    {21, &DesignInputs::e1},
+    {120, &DesignInputs::lx2},
+    {121, &DesignInputs::ly2},
 };
 
 std::optional<std::string> invalidValue(const DesignInputs& d) {
@@ -623,6 +637,17 @@ bool methodOffered(int m) {
   for (int i = 0; i < db.length(); ++i)
     if (db[i].recStateindex == m) return true;
   return false;
+}
+// The least and the greatest code the box offers.
+std::pair<int, int> offeredMethods() {
+  const auto& db = state().dbCalcMeth;
+  if (db.length() == 0) return {0, 3};
+  int lo = db[0].recStateindex, hi = lo;
+  for (int i = 1; i < db.length(); ++i) {
+    lo = std::min(lo, db[i].recStateindex);
+    hi = std::max(hi, db[i].recStateindex);
+  }
+  return {lo, hi};
 }
 
 void refuse(ReadResult& res, std::string text) {
@@ -773,7 +798,10 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
     d.varCalcMeth = 2;
     add(res, BoxKind::Note, getText(2053), 473);
   }
-  if (!methodOffered(d.varCalcMeth)) return refuse(res, getText(202));
+  if (!methodOffered(d.varCalcMeth)) {
+    const auto [lo, hi] = offeredMethods();
+    return refuse(res, outside(165, std::to_string(d.varCalcMeth), std::to_string(lo), std::to_string(hi)));
+  }
   if (D < 120905 && d.rissbew < 1) {
     if (d.Gerissen) {
       add(res, BoxKind::Warning, getText(644) + " " + getText(645) + " " + getText(646), 473);
@@ -822,13 +850,19 @@ ReadResult readProjectBytes(std::string_view bytes, const DesignInputs& base) {
   // writer ends every line with its line end: a file that ends inside a line was cut there,
   // and the value in that line may have lost its last digits.
   if (bytes.size() > maxProjectFileSize || bytes.find('\0') != std::string_view::npos ||
-      first.substr(0, 7) != "Version" || !isLineEnd(bytes.back())) {
+      first.substr(0, 7) != "Version") {
+    refuse(res, getText(202));
+    return res;
+  }
+  // The other edition's import reads line by line, and the end of the file ends its last line.
+  const bool borka = first == "Version_Borka2";
+  if (!borka && !isLineEnd(bytes.back())) {
     refuse(res, getText(202));
     return res;
   }
   try {
     TextReader r(bytes);
-    if (first == "Version_Borka2") {
+    if (borka) {
       einlesenBorka(r, d);
       afterBorka(res, d);
     } else {

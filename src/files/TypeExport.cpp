@@ -1,5 +1,7 @@
 #include "files/TypeExport.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <filesystem>
@@ -249,6 +251,14 @@ struct KeepDesign {
   }
 };
 
+// The user may write the file: the system grants it, and the file is not marked read-only (no
+// write permission for anyone), which the system would not stop a superuser from writing.
+bool mayWrite(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
 bool writeBook(const std::string& path, const std::vector<Row>& rows) {
   lxw_workbook* wb = workbook_new(path.c_str());
   if (!wb) return false;
@@ -282,6 +292,12 @@ ExportResult exportTypeData(const std::string& path) {
   IMessages& box = *services().messages;
   std::error_code ec;
   const bool exists = fs::exists(path, ec);
+  // A workbook the user may not write is not replaced, though the folder would let a new file
+  // take its place.
+  if (exists && !mayWrite(path)) {
+    box.show(BoxKind::Note, getText(2255), getText(2250));
+    return ExportResult::Failed;
+  }
   if (exists && box.show(BoxKind::Confirm, getText(2251, {path}), getText(2250)) != BoxAnswer::Ok)
     return ExportResult::Cancelled;
   std::vector<Row> rows;

@@ -110,7 +110,7 @@ bool Test_Alles() {
   p_Ankertyp();
   if (!Test_Anchor() || !Test_Lasten()) return false;
   // Before any rule compares a length: NaN or a length beyond the range passes comparisons.
-  if (!Test_Laengen() || !Test_Verschiebung()) return false;
+  if (!Test_Laengen() || !Test_Wertebereiche() || !Test_Verschiebung()) return false;
   if (concreteClassTooLow()) {
     Fehler_C1215();
     return false;
@@ -160,8 +160,9 @@ bool TestVorschau() {
 
   checkLoads();
   checkLaengen();
-  // Nothing else looks at loads or lengths beyond what the program calculates.
-  if (!loadsWithinBounds() || !lengthsWithinBounds()) {
+  checkWertebereiche();
+  // Nothing else looks at loads, lengths or other values beyond what the program calculates.
+  if (!loadsWithinBounds() || !lengthsWithinBounds() || !dialogValuesWithinBounds()) {
     for (const auto& line : hiddenNotes()) panel.add(line);
     return false;
   }

@@ -1,6 +1,9 @@
-// The range of every length of the design: what a dialog cannot let in, a project file must
-// not bring back.
+// The range of every length of the design, and of the other values a dialog bounds: what a
+// dialog cannot let in, a project file must not bring back.
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "run/CheckSupport.h"
@@ -36,11 +39,48 @@ std::vector<Bounded> bounded() {
       {"h", s.hBauteil, 0, M, "mm"}, {"df", s.user_df, 0, M, "mm"}, {"dfl", s.user_dfl, 0, M, "mm"},
       {"ex", s.dex, -M, M, "mm"},    {"ey", s.dey, -M, M, "mm"},    {"c", s.betondeckung, 0, M, "mm"},
       {"cFuge", s.cFuge, 0, M, "mm"}};
-  if (s.moertel >= 1) {
-    v.push_back({"e", s.e, 0, M, "mm"});
-    v.push_back({"e1", s.e1, 0, M, "mm"});
+  // Without a stand-off the dialog sets e to 0; a value that is no number is bad input either way.
+  v.push_back({"e", s.e, 0, M, "mm"});
+  if (s.moertel >= 1) v.push_back({"e1", s.e1, 0, M, "mm"});
+  return v;
+}
+
+// The values the dialogs bound other than lengths, where the design uses them.
+std::vector<Bounded> dialogValues() {
+  const auto& s = state();
+  std::vector<Bounded> v;
+  // The stand-off dialog's slider: the lever arm's bending resistance is multiplied by it.
+  if (s.moertel >= 1) v.push_back({"αM", s.AlphaM, 1, 2, ""});
+  // The actions dialog's share of sustained load of a bonded anchor: below 0.5 it would raise
+  // the bond resistance.
+  if (s.propChemie)
+    for (int k = 1; k <= 10; ++k)
+      if (s.var_kraftRechnen[k]) v.push_back({"αsus", s.var_alphaSus[k], 0.5, 1, ""});
+  if (s.selUntergrund == 1) {
+    // The masonry dialog's vertical load on the wall; the friction share of the resistance grows
+    // with it. A project file holds it up to 1e6.
+    v.push_back({"σd", s.userAuflast, 0, 1e6, "N/mm²"});
+  } else if (s.but_rueckhaenge == 2) {
+    // The base-material dialog's least cover; the edge reinforcement counts from 2.5 covers.
+    v.push_back({"c", s.betondeckung, 10, kMaxLength, "mm"});
   }
   return v;
+}
+
+// The concrete classes of the base-material dialog: any other strength has no class to look its
+// values up by. A strength below the lowest class (C12/15 of older files) is the concrete-class
+// rule's, with its own text.
+std::optional<std::string> concreteOutside() {
+  const auto& s = state();
+  if (s.selUntergrund == 1) return std::nullopt;
+  const bool cylinder = s.varCalcMeth <= 1;
+  static constexpr std::array<int, 7> cyl{20, 25, 30, 35, 40, 45, 50}, cube{25, 30, 37, 45, 50, 55, 60};
+  const auto& classes = cylinder ? cyl : cube;
+  const int f = cylinder ? s.fckCyl : s.fckCube;
+  if (f < classes.front()) return std::nullopt;
+  for (int c : classes)
+    if (c == f) return std::nullopt;
+  return uSprache::getText(2110, {cylinder ? "fck" : "fck,cube", IntToStr(f) + " N/mm²", "C20/25", "C50/60"});
 }
 
 std::string number(double v) { return std::isfinite(v) ? FloatToStr(v) : "?"; }
@@ -73,6 +113,27 @@ bool Test_Laengen() {
 void checkLaengen() {
   for (const auto& b : bounded())
     if (!inside(b)) note(outsideText(b));
+}
+
+bool dialogValuesWithinBounds() { return firstOutside(dialogValues()) == nullptr && !concreteOutside(); }
+
+bool Test_Wertebereiche() {
+  const auto v = dialogValues();
+  if (const Bounded* b = firstOutside(v)) {
+    errorBox(outsideText(*b));
+    return false;
+  }
+  if (const auto text = concreteOutside()) {
+    errorBox(*text);
+    return false;
+  }
+  return true;
+}
+
+void checkWertebereiche() {
+  for (const auto& b : dialogValues())
+    if (!inside(b)) note(outsideText(b));
+  if (const auto text = concreteOutside()) note(*text);
 }
 
 }  // namespace uTest

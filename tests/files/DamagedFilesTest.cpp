@@ -99,6 +99,20 @@ TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
       {"a binary file", std::string("Version\r\n450220304\r\n9 \0\x01\x02", 23)},
       {"UTF-16", std::string("\xFF\xFEV\0e\0r\0s\0i\0o\0n\0\r\0\n\0", 20)},
       {"a real that is no finite number", replaced(good, x, "\r\n9  1.0E+9999\r\n")},
+      // The record the file holds is named, not the hole distance lx2 = x - lx1 - sx1 - sx2 that
+      // follows from it.
+      {"a spacing of 1e15", withRecord(good, 126, " 1.0E+0015"), outside("126", "1E15", "-1000000", "1000000")},
+      {"a spacing of -1e15", withRecord(good, 126, "-1.0E+0015"), outside("126", "-1E15", "-1000000", "1000000")},
+      // The selection box offers the methods 0 to 3.
+      {"a design method the box does not offer", withRecord(good, 165, "7"), outside("165", "7", "0", "3")},
+      // Fire loads for a class that has no row of them.
+      {"fire loads of a fire class beyond the table",
+       replaced(withRecord(good, 38, "5"), "\r\n120 ", "\r\n113  1.0E+0001\r\n120 "), outside("38", "5", "0", "4")},
+      // The four-decimal railing values are held in ten-thousandths in 64 bits.
+      {"a railing value of 1e15", withRecord(good, 91, " 1.0E+0015"),
+       outside("91", "1E15", "-100000000000000", "100000000000000")},
+      {"a railing value of -1e15", withRecord(good, 103, "-1.0E+0015"),
+       outside("103", "-1E15", "-100000000000000", "100000000000000")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

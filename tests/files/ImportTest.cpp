@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FilesFixture.h"
 
 namespace qev::test {
@@ -67,6 +69,29 @@ TEST_F(Import, OlderFilesGetSymmetricHolesAndTheOldSignsOfVyAndMy) {
   EXPECT_EQ(r.design.var_Fd[1][3], -3);
   EXPECT_EQ(r.design.var_Fd[1][5], -5.5);
   EXPECT_EQ(r.design.var_Fd[1][2], -2);  // Vx keeps its sign
+}
+
+// The import reads line by line, and the end of the file ends the last line as a line end
+// does: a file whose last record has no line end is whole, whatever kind that record is.
+TEST_F(Import, ALastLineWithoutItsLineEndIsReadWhole) {
+  struct Case {
+    const char* what;
+    const char* records;
+    std::function<void(const uDatei::DesignInputs&)> check;
+  } cases[] = {
+      {"a number", "4 Halle 9\r\n9 410.5\r\n10 220", [](const auto& d) { EXPECT_EQ(d.y, 220); }},
+      {"a text", "9 410.5\r\n4 Halle 9", [](const auto& d) { EXPECT_EQ(d.BauVorH, "Halle 9"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fakes.messages.boxes.clear();
+    ASSERT_TRUE(uDatei::versionstest(put("borka.BO1", borkaFile("450220304", c.records)), true));
+    EXPECT_EQ(state().x, 410.5);
+    c.check(uDatei::captureInputs(state()));
+    // The information box of an import alone.
+    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+    EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Information);
+  }
 }
 
 TEST_F(Import, ANewerBuildIsImportedWithAWarning) {

@@ -212,6 +212,33 @@ TEST_F(TypeExport, FailedWriteLeavesTheUsersWorkbookAsItWas) {
     EXPECT_EQ(e.path().filename().string().find("qev-"), std::string::npos) << e.path();  // no copy left behind
 }
 
+// A workbook marked read-only is refused before the question and left as it was, though its
+// folder would let a new file take its place. (The tests run as the superuser, whom the system
+// lets write any file: the marking is what counts.)
+TEST_F(TypeExport, AReadOnlyWorkbookIsRefusedAndLeftAsItWas) {
+  chooseGalt();
+  const std::string book = userWorkbook(path("gesperrt.xlsx"));
+  const std::string before = slurp(book);
+  namespace fs = std::filesystem;
+  fs::permissions(book, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fakes.messages.answers = {BoxAnswer::Ok};
+  EXPECT_EQ(uTestlauf::exportTypeData(book), uTestlauf::ExportResult::Failed);
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Note);
+  EXPECT_EQ(fakes.messages.boxes[0].text, "Gewählte Datei ist noch geöffnet!");
+  EXPECT_TRUE(slurp(book) == before);  // (not printed: the bytes of a zip package)
+  EXPECT_EQ(fs::status(book).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(state().hBauteil, 250);
+  // Writable again: the question, then the sizes.
+  fs::permissions(book, fs::perms::owner_write, fs::perm_options::add);
+  fakes.messages.boxes.clear();
+  fakes.messages.answers = {BoxAnswer::Ok};
+  EXPECT_EQ(uTestlauf::exportTypeData(book), uTestlauf::ExportResult::Written);
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Confirm);
+}
+
 // The save dialog: cancelling writes nothing; a chosen path is written.
 TEST_F(TypeExport, SaveDialogChoosesTheWorkbook) {
   chooseGalt();

@@ -193,6 +193,28 @@ TEST_F(FileMenu, LoadsOfATypeThisEditionDoesNotOfferAreNamedWhenTheyWillNotBeSav
   EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2057, {"Nz = 5, Vy = -2,5"}));  // the locale's comma
 }
 
+TEST_F(FileMenu, TheNotesOnAnOldFileComeInTheOrderOfReadingThenTheWindowsOwn) {
+  // A file of a 2006 build, read line by line: concrete C12/15, cracked without the crack-width
+  // reinforcement of later builds, fire loads without a fire class, three anchors in a row (the
+  // old arrangement 30) beside edges above and below. The notes of reading come first (the
+  // concrete class, the crack width), then the design window's note on the edges as it shows the
+  // file, then what the writer will not keep.
+  const std::string p = file("alt2006.BO1");
+  std::ofstream(p, std::ios::binary) << oldFile(61201, "3-7,9-19,e1,22-29,39-44,87-101,103-108,111-121,stop", 0, false,
+                                                {{18, "30"}, {25, "15"}});
+  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
+  EXPECT_EQ(state().dub_pic, 45);
+  std::vector<std::string> seen;
+  for (const auto& b : fakes.messages.boxes) seen.push_back(b.text.substr(0, 40));
+  ASSERT_EQ(fakes.messages.boxes.size(), 4u) << testing::PrintToString(seen);
+  const auto& b = fakes.messages.boxes;
+  EXPECT_EQ(b[0].text, uSprache::getText(1110));
+  EXPECT_EQ(b[1].text, uSprache::getText(644) + " " + uSprache::getText(645) + " " + uSprache::getText(646));
+  EXPECT_EQ(b[2].text, uSprache::getText(504) + " " + uSprache::getText(505) + ".");
+  EXPECT_EQ(b[3].kind, BoxKind::Warning);
+  EXPECT_TRUE(b[3].text.starts_with(uSprache::getText(2058).substr(0, 40))) << b[3].text;
+}
+
 TEST_F(FileMenu, TheFileDialogsListEveryFileStartAtTheProjectAndGiveTheExtension) {
   // The dialogs as the program shows them. "Alle Dateien" lists a file without an extension
   // (Qt reads "*.*" as names with a dot); a name typed without one gets the edition's; the
@@ -347,18 +369,25 @@ TEST_F(FileMenu, DISABLED_RenderTheBoxesAndTheSaveDialog) {
   const std::string all = slurp(good);
   std::ofstream(file("kurz.BO1"), std::ios::binary) << all.substr(0, all.find("\r\n26 ") + 2);
   std::ofstream(file("ohne Endung"), std::ios::binary) << all;
+  std::ofstream(file("spalt.BO1"), std::ios::binary) << withRecord(all, 126, " 1.0E+0015");
   start();
-  for (const char* f : {"gross.BO1", "kurz.BO1"}) {
+  for (const char* f : {"gross.BO1", "kurz.BO1", "spalt.BO1"}) {
     fakes.messages.answers = {BoxAnswer::No};
     fakes.files.openAnswers = {file(f)};
     frmHaupt->mOeffnen->trigger();
   }
   fakes.messages.boxes.push_back({BoxKind::Error, uSprache::getText(2060), uSprache::getText(280)});
+  // The refusal of a restraint factor from a file before a run, and of a read-only workbook.
+  fakes.messages.boxes.push_back(
+      {BoxKind::Error, uSprache::getText(2110, {"αM", "1000000", "1", "2"}), uSprache::getText(280)});
+  fakes.messages.boxes.push_back({BoxKind::Note, uSprache::getText(2255), uSprache::getText(2250)});
   int n = 0;
   for (const Box& b : fakes.messages.boxes) {
     if (b.kind == BoxKind::SaveQuestion) continue;
-    QMessageBox box(b.kind == BoxKind::Warning ? QMessageBox::Warning : QMessageBox::Critical,
-                    QString::fromStdString(b.caption), QString::fromStdString(b.text), QMessageBox::Ok, frmHaupt);
+    const auto icon = b.kind == BoxKind::Warning ? QMessageBox::Warning
+                      : b.kind == BoxKind::Note  ? QMessageBox::NoIcon
+                                                 : QMessageBox::Critical;
+    QMessageBox box(icon, QString::fromStdString(b.caption), QString::fromStdString(b.text), QMessageBox::Ok, frmHaupt);
     box.show();
     QApplication::processEvents();
     EXPECT_TRUE(box.grab().save(folder + QString("/file-box-%1.png").arg(++n)));

@@ -78,6 +78,7 @@ class CheckTest : public QevTest {
     s.var_TensionLoads[1] = true;
     s.var_Fd[1][1] = 10;
     s.MoertelDruckfestigkeit = 30;
+    s.AlphaM = 1.0;  // a new design's, the stand-off dialog's least
     plate(0, 200, 200);
     messages().expectBoxes = true;
   }

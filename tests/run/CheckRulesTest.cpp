@@ -161,7 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  uSteuerung::setGruppe();
                                },
                                "Im Mauerwerk können nur Einzeldübel oder Zweier- und Vierergruppen bemessen werden.",
-                               "Im Mauerwerk können nur Einzeldübel oder Zweier- und Vierergruppen bemessen werden."}),
+                               "Im Mauerwerk können nur Einzeldübel oder Zweier- und Vierergruppen bemessen werden."},
+                      // The masonry dialog takes no negative vertical load on the wall; a file held
+                      // one, and the design then said the unit's dimensions were missing.
+                      RuleCase{"verticalLoad", [] { masonry(); }, [] { state().userAuflast = -0.1; },
+                               "σd = -0.1 N/mm² liegt außerhalb des Bereichs, den das Programm berechnet (0 bis "
+                               "1000000 N/mm²). Bitte prüfen Sie die Eingaben.",
+                               "σd = -0.1 N/mm² liegt außerhalb des Bereichs, den das Programm berechnet (0 bis "
+                               "1000000 N/mm²). Bitte prüfen Sie die Eingaben."}),
     named);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DesignRunFixture.h"
+#include "run/InputChecks.h"
 
 namespace qev::test {
 namespace {
@@ -214,6 +215,73 @@ TEST_F(DesignRun, FireDesignVerifiesR120AndR120AloneFailsTheSize) {
   EXPECT_FALSE(s.var_IstDuebelOK[D][0]);
   EXPECT_FALSE(s.var_ShowDuebel[D]);
   EXPECT_TRUE(s.var_IstDuebelOK[8][0]);  // M16 hef 85: R120 pull-out 4 / (0.2 * 25) = 0.8
+}
+
+// Seismic category C2 with reduced displacements: a displacement limit binds the direction it
+// limits. With the seismic actions shear only, the tension limit has nothing to limit, and a
+// limit of 0 designs as any other does; the same for the shear limit under tension alone.
+// (The concrete screw's sizes with a displacement under C2 had their resistances multiplied by
+// 0 / delta_seis: the pull-out check formed 0 / 0 and every size was refused.)
+TEST_F(DesignRun, ADisplacementLimitOfZeroWithoutLoadInItsDirectionLimitsNothing) {
+  struct Case {
+    const char* what;
+    std::vector<double> seismic;
+    double DesignState::*limit;
+    double other;
+    double DesignState::*otherLimit;
+    double (*displacement)(int n);  // of the size under the seismic actions
+  } cases[] = {
+      {"tension limit, seismic shear",
+       {0, 4, 0, 0, 0, 0},
+       &DesignState::deltaNseis,
+       3,
+       &DesignState::deltaVseis,
+       [](int n) { return state().delNseis[n]; }},
+      {"shear limit, seismic tension",
+       {4, 0, 0, 0, 0, 0},
+       &DesignState::deltaVseis,
+       3,
+       &DesignState::deltaNseis,
+       [](int n) { return state().delVseis[n]; }},
+  };
+  struct Outcome {
+    bool calculated, ok;
+    double maxStatus;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    uDaten::getAnkerdaten(91100);
+    S->userCatC = 2;
+    S->redDisplacement = true;
+    S->*c.otherLimit = c.other;
+    loads(artSeismic, c.seismic);
+    auto design = [&](double limit) {
+      S->*c.limit = limit;
+      EXPECT_TRUE(uTest::Test_Alles()) << limit;
+      uCalculation::Calculation(1, false);
+      EXPECT_FALSE(S->fehler_kraefte);
+      std::vector<Outcome> v;
+      for (int n = 1; n <= S->maxDuebelTyp; ++n)
+        v.push_back(
+            {S->var_DuebelRechnen[n][artSeismic], S->var_IstDuebelOK[n][artSeismic], S->var_MaxStatus[n][artSeismic]});
+      return v;
+    };
+    const auto limited = design(2);
+    const auto zero = design(0);
+    ASSERT_EQ(zero.size(), limited.size());
+    int withDisplacement = 0, passing = 0;
+    for (int n = 1; n <= S->maxDuebelTyp; ++n) {
+      SCOPED_TRACE(n);
+      const auto i = static_cast<std::size_t>(n - 1);
+      if (S->boolSeisC2[n] && c.displacement(n) > 0 && zero[i].calculated) ++withDisplacement;
+      if (zero[i].ok) ++passing;
+      EXPECT_EQ(zero[i].calculated, limited[i].calculated);
+      EXPECT_EQ(zero[i].ok, limited[i].ok);
+      EXPECT_EQ(zero[i].maxStatus, limited[i].maxStatus);
+    }
+    EXPECT_GT(withDisplacement, 0);  // sizes the limit would have reduced
+    EXPECT_GT(passing, 0);
+  }
 }
 
 // The depth searches verify R120 at every depth. Type 17100 size 3 (M10, hef 71..110), N = 8

@@ -51,6 +51,70 @@ INSTANTIATE_TEST_SUITE_P(
                  outside("e = -20 mm", "0 bis 10000 mm"), outside("e = -20 mm", "0 bis 10000 mm")}),
     named);
 
+// Without a stand-off the dialog sets e to 0; a file's e that is no number made the lever-arm
+// block of the report throw (it prints e where a fixture of another material takes no lever arm).
+INSTANTIATE_TEST_SUITE_P(StandoffWithout, RuleTest,
+                         ::testing::Values(RuleCase{"notANumber",
+                                                    [] {
+                                                      state().matAnbauteil = 1;
+                                                      state().e = 10000;
+                                                    },
+                                                    [] { state().e = NaN; }, outside("e = ? mm", "0 bis 10000 mm"),
+                                                    outside("e = ? mm", "0 bis 10000 mm")}),
+                         named);
+
+auto standoff = [] {
+  auto& s = state();
+  s.moertel = 2;
+  s.t = 10;
+  s.e = 0;
+  s.e1 = 5;
+};
+
+// What the other dialogs bound, where a project file may hold more.
+INSTANTIATE_TEST_SUITE_P(
+    DialogValues, RuleTest,
+    ::testing::Values(
+        // The stand-off dialog's slider gives 1.0 to 2.0. At 1e6 every size passed the lever
+        // arm's bending check; at 0 its resistance was 0 and the report's interaction failed.
+        RuleCase{"restraintFactorLarge",
+                 [] {
+                   standoff();
+                   state().AlphaM = 2;
+                 },
+                 [] { state().AlphaM = 1e6; }, outside("αM = 1000000", "1 bis 2"), outside("αM = 1000000", "1 bis 2")},
+        RuleCase{"restraintFactorZero", [] { standoff(); }, [] { state().AlphaM = 0; }, outside("αM = 0", "1 bis 2"),
+                 outside("αM = 0", "1 bis 2")},
+        // The actions dialog takes a share of sustained load of 0.5 to 1 for a bonded anchor;
+        // below 0.5 the sustained-load factor of the bond resistance would rise.
+        RuleCase{"sustainedShare",
+                 [] {
+                   state().propChemie = true;
+                   state().var_alphaSus.fill(0.5);
+                 },
+                 [] { state().var_alphaSus[1] = 0.4; }, outside("αsus = 0.4", "0.5 bis 1"),
+                 outside("αsus = 0.4", "0.5 bis 1")},
+        // The base-material dialog's classes: the values of a strength between them or beyond
+        // the highest cannot be looked up (C12/15 and below has its own rule).
+        RuleCase{"concreteAboveTheClasses", [] { state().fckCyl = 50; }, [] { state().fckCyl = 1000; },
+                 outside("fck = 1000 N/mm²", "C20/25 bis C50/60"), outside("fck = 1000 N/mm²", "C20/25 bis C50/60")},
+        RuleCase{"concreteBetweenTheClasses",
+                 [] {
+                   state().varCalcMeth = 2;
+                   state().fckCube = 37;
+                 },
+                 [] { state().fckCube = 33; }, outside("fck,cube = 33 N/mm²", "C20/25 bis C50/60"),
+                 outside("fck,cube = 33 N/mm²", "C20/25 bis C50/60")},
+        // The base-material dialog's least cover where the edge reinforcement counts it.
+        RuleCase{"coverUnderEdgeReinforcement",
+                 [] {
+                   state().but_rueckhaenge = 2;
+                   state().betondeckung = 10;
+                 },
+                 [] { state().betondeckung = 9.5; }, outside("c = 9.5 mm", "10 bis 10000 mm"),
+                 outside("c = 9.5 mm", "10 bis 10000 mm")}),
+    named);
+
 // Seismic category C2 with reduced displacements: the actions dialog refuses a limit of 0.
 INSTANTIATE_TEST_SUITE_P(Displacement, RuleTest,
                          ::testing::Values(RuleCase{"tensionLimit",
