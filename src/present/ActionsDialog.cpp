@@ -388,23 +388,27 @@ Conversion WerteUmwandeln(const Fields& f) {
 
 bool loadWithinBound(int c, double v) { return std::fabs(v) <= (c <= 3 ? uTest::kMaxForce : uTest::kMaxMoment); }
 
-std::optional<LoadBeyondBound> loadBeyondBound(const Fields& f, int varCalcMeth) {
+std::vector<qev::present::TypedValue> typedLoads(const Fields& f, int varCalcMeth) {
+  std::vector<qev::present::TypedValue> out;
   for (const LoadRow& g : kLoadRows) {
     if (!pageRead(f, g.page)) continue;
     const Arr<std::string, 1, 6>& texts = f.*g.texts;
     for (int c = 1; c <= 6; ++c) {
-      double v = 0;
-      if ((c > 3 && !f.shown[c]) || !qev::TryStrToFloat(texts[c], v) || loadWithinBound(c, v)) continue;
+      if (c > 3 && !f.shown[c]) continue;
       const std::string symbol = c == 1 ? "N" : c <= 3 ? "V" : "M";
-      const std::string unit = c <= 3 ? "kN" : "kNm";
       const double bound = c <= 3 ? uTest::kMaxForce : uTest::kMaxMoment;
-      // In the words of the input checks' bounds.
-      errorBox(uSprache::getText(2110, {symbol + subscript(g, c, varCalcMeth), texts[c] + " " + unit,
-                                        qev::FloatToStr(-bound), qev::FloatToStr(bound) + " " + unit}));
-      return LoadBeyondBound{g.page, g.edits[c]};
+      out.push_back(
+          {g.edits[c], symbol + subscript(g, c, varCalcMeth), texts[c], -bound, bound, c <= 3 ? "kN" : "kNm"});
     }
   }
-  return std::nullopt;
+  return out;
+}
+
+Page pageOfEdit(const std::string& edit) {
+  for (const LoadRow& g : kLoadRows)
+    for (int c = 1; c <= 6; ++c)
+      if (edit == g.edits[c]) return g.page;
+  return Page::tb_loads;
 }
 
 FireCheck f_feuer(bool btFireDown, const Conversion& c) {

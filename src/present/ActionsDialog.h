@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "present/Preview.h"
+#include "present/TypedBounds.h"
 #include "state/Arr.h"
 #include "state/DesignState.h"
 
@@ -88,16 +89,13 @@ std::string limitText(double v);  // "0.0##"
 std::string alphaText(double v);  // "0.##"
 
 // ---- checks of OK (each shows its own box; false keeps the dialog open)
-// The first load or moment of a shown page whose magnitude is beyond what the program
-// calculates (uTest::kMaxForce, kMaxMoment): the error box names the field, the value typed
-// and the limit; the answer names the edit and its page, where the focus goes. Nothing is
-// converted before it, so a refused OK leaves the design as it was. Texts that are no number
-// are left to the conversion.
-struct LoadBeyondBound {
-  Page page;
-  std::string edit;  // objectName
-};
-std::optional<LoadBeyondBound> loadBeyondBound(const Fields& f, int varCalcMeth);
+// Every load and moment of a shown page against what the program calculates
+// (uTest::kMaxForce, kMaxMoment), each named as the dialog labels it; the frame of the dialogs
+// refuses OK on the first beyond, before anything is converted, so a refused OK leaves the
+// design as it was. Texts that are no number are left to the conversion.
+std::vector<qev::present::TypedValue> typedLoads(const Fields& f, int varCalcMeth);
+// The page that holds a load edit (objectName).
+Page pageOfEdit(const std::string& edit);
 // Whether a value typed into load component c (1..6) is within the bound.
 bool loadWithinBound(int c, double v);
 

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <algorithm>
+#include <fstream>
 
+#include "files/ProjectFileText.h"
+#include "files/ProjectReader.h"
 #include "gui/DialogFixture.h"
 #include "gui/dialogs/frmAnkeranordnung/ArrangementChooser.h"
 
@@ -144,6 +147,39 @@ TEST_F(DesignCommands, EachEdgeButtonsHintNamesTheEdgeItSets) {
       }
     }
   }
+}
+
+TEST_F(DesignCommands, AllEdgesInMasonryGiveUpATopDistanceTheFileHeld) {
+  // A masonry design saved with a top edge (an older file may hold one; masonry knows free edges
+  // to the left and right only, and its top and bottom buttons cannot be pressed).
+  masonry();
+  DesignState& s = state();
+  s.cx1 = s.cx2 = 500;
+  s.cy1 = 100;
+  s.RandLinks = s.RandRechts = s.RandOben = true;
+  s.RandTyp = 3;
+  const std::string p = tmp.path().toStdString() + "/oben.BO1";
+  std::ofstream(p, std::ios::binary) << fileOfState();
+  fakes.messages.expectBoxes = true;
+  ASSERT_TRUE(uDatei::versionstest(p, true));
+  ASSERT_EQ(state().selUntergrund, 1);
+  ASSERT_EQ(state().cy1, 100);
+  ASSERT_TRUE(frmQev->btnRandOben->isChecked());
+  ASSERT_FALSE(frmQev->btnRandOben->isEnabled());
+
+  frmQev->btnRandAlle->click();
+  EXPECT_EQ(state().RandTyp, 2);
+  EXPECT_EQ(state().cy1, 0);
+  EXPECT_EQ(state().cy2, 0);
+  EXPECT_EQ(state().cx1, 500);
+  EXPECT_EQ(state().cx2, 500);
+  EXPECT_TRUE(frmQev->btnRandLinks->isChecked());
+  EXPECT_TRUE(frmQev->btnRandRechts->isChecked());
+  EXPECT_FALSE(frmQev->btnRandOben->isChecked());
+  EXPECT_FALSE(frmQev->btnRandUnten->isChecked());
+  EXPECT_TRUE(frmQev->lblCy1->isHidden());
+  // Two edges are counted, not four: the button does not stay down.
+  EXPECT_FALSE(frmQev->btnRandAlle->isChecked());
 }
 
 }  // namespace

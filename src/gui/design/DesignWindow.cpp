@@ -353,9 +353,14 @@ void TfrmQev::btnRandOhneClick() {
   RefreshAnsicht();
 }
 
+// Masonry knows free edges to the left and right only: a top or bottom distance (a file may
+// hold one) goes, whether its button can be pressed or not.
 void TfrmQev::btnRandAlleClick() {
-  for (QToolButton* b : {btnRandOben, btnRandRechts, btnRandUnten, btnRandLinks})
-    if (b->isEnabled()) b->setChecked(true);
+  DesignState& s = state();
+  const bool masonry = s.selUntergrund == 1;
+  for (QToolButton* b : {btnRandRechts, btnRandLinks}) b->setChecked(true);
+  for (QToolButton* b : {btnRandOben, btnRandUnten}) b->setChecked(!masonry);
+  if (masonry) s.cy1 = s.cy2 = 0;
   display_->LabelsSetzen();
 }
 

@@ -78,6 +78,13 @@ bool exitNonNegative(TEdit* e) {
   return false;
 }
 
+present::TypedValue typed(const QLineEdit* e, const std::string& symbol, double lo, double hi,
+                          const std::string& unit) {
+  return {e->objectName().toStdString(), symbol, e->text().toStdString(), lo, hi, unit};
+}
+
+bool typable(const QWidget* w) { return w->isVisibleTo(w->window()) && w->isEnabled(); }
+
 namespace {
 // Lines the dialogs show whose text the current table may lack, and the dialogs' own line
 // of the same meaning.

@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "present/TypedBounds.h"
+#include "run/InputChecks.h"
+
 class QWidget;
 
 namespace qev::gui {
@@ -47,6 +50,13 @@ void dialogError(const std::string& text);
 // Empty text becomes "0"; a negative number or a text that is no number shows the error box
 // of line 208 and puts the focus back. True when the field holds a number of 0 or more.
 bool exitNonNegative(TEdit* e);
+
+// A field as typed with the range OK holds it against: a length within 0 to kMaxLength mm by
+// default.
+present::TypedValue typed(const QLineEdit* e, const std::string& symbol, double lo = 0, double hi = uTest::kMaxLength,
+                          const std::string& unit = "mm");
+// Whether the user can type into the field: it and its panels are shown and it is enabled.
+bool typable(const QWidget* w);
 
 // A line of the language table for the dialogs; where the current table has no text for
 // it, the dialogs' own line of the same meaning.

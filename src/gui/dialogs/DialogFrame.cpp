@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "gui/shell/EventGuard.h"
@@ -131,6 +132,7 @@ void DialogFrame::setButtonCaptions() {
 
 void DialogFrame::okClick() {
   gui::guarded([this] {
+    if (!checkBeforeConversion()) return;
     convertFields();
     // The first failing check has shown its box: the dialog stays open as the user left it.
     if (!checkInputs()) return;
@@ -139,6 +141,19 @@ void DialogFrame::okClick() {
     accept();
     refreshAfterOk();
   });
+}
+
+bool DialogFrame::checkBeforeConversion() {
+  const auto beyond = present::firstBeyondBound(typedValues());
+  if (beyond) focusField(*beyond);
+  return !beyond;
+}
+
+void DialogFrame::focusField(const std::string& objectName) {
+  auto* w = findChild<QWidget*>(QString::fromStdString(objectName));
+  if (!w) return;
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
 }
 
 void DialogFrame::cancelClick() { reject(); }

@@ -12,11 +12,16 @@
 //   format; Esc presses Cancel where the dialog has that switch; F1 asks the help for the
 //   context of the focused control or its nearest parent that has one;
 // - runs OK as convert, check (the first failing check stops it and the dialog stays open),
-//   write back, close, refresh; and Cancel as restore, close, refresh.
+//   write back, close, refresh; and Cancel as restore, close, refresh. Before all of it, the
+//   numbers typed into the fields are held against the range the program calculates: the
+//   first beyond is named in its box, takes the focus, and nothing is converted.
 #include <QDialog>
 #include <QPushButton>
+#include <string>
+#include <vector>
 
 #include "platform/FrontEnd.h"
+#include "present/TypedBounds.h"
 
 namespace qev {
 
@@ -65,8 +70,15 @@ class DialogFrame : public QDialog {
   void setButtonCaptions();
 
   // Steps of the dialog, in the order the frame calls them.
-  virtual void createSteps() {}                // after the zoom at creation: captions, import
-  virtual void showSteps() {}                  // after the zoom on every show
+  virtual void createSteps() {}  // after the zoom at creation: captions, import
+  virtual void showSteps() {}    // after the zoom on every show
+  // OK 0: what is refused before anything is converted; false after its box. It holds the
+  // typed values against their ranges (the first beyond takes the focus).
+  virtual bool checkBeforeConversion();
+  // The fields the conversion will read, as typed, with their ranges.
+  virtual std::vector<present::TypedValue> typedValues() const { return {}; }
+  // The focus on the field a box named (a dialog with pages shows the field's page first).
+  virtual void focusField(const std::string& objectName);
   virtual void convertFields() {}              // OK 1: fields into the design state (may throw)
   virtual bool checkInputs() { return true; }  // OK 2: the checks in order; false stops OK
   virtual void writeBack() {}                  // OK 3: export and recompute

@@ -113,6 +113,25 @@ void TfrmAbmessung::lx_ermitteln() {
   }
 }
 
+// The lengths the conversion reads. The hole distances are entered from 0 on (their exit
+// refuses less), so the far ones that follow from them stay within the range as well.
+std::vector<present::TypedValue> TfrmAbmessung::typedValues() const {
+  std::vector<present::TypedValue> v;
+  const std::pair<gui::TEdit*, const char*> fields[] = {{edtx, roundPlate() ? "d" : "x"},
+                                                        {edty, "y"},
+                                                        {edtsx1, "sx1"},
+                                                        {edtsx2, "sx2"},
+                                                        {edtsy1, "sy1"},
+                                                        {edtsy2, "sy2"},
+                                                        {edtlx1, "lx1"},
+                                                        {edtly1, "ly1"}};
+  for (const auto& [e, symbol] : fields)
+    if (!e->isHidden()) v.push_back(gui::typed(e, symbol));
+  if (rb_df2->isChecked()) v.push_back(gui::typed(edtdf, "df"));
+  if (!rb_dfl->isChecked()) v.push_back(gui::typed(edtdfl, "dfL"));
+  return v;
+}
+
 namespace {
 // The typed value of a field that must be above 0; false after the box with the focus back.
 bool positiveField(gui::TEdit* e) {
@@ -125,8 +144,10 @@ bool positiveField(gui::TEdit* e) {
 }
 }  // namespace
 
+// A value beyond what the program calculates waits for OK, which refuses it: nothing is
+// converted on the way.
 void TfrmAbmessung::edtxExit(gui::TEdit* e) {
-  if (!positiveField(e)) return;
+  if (!positiveField(e) || !present::withinBounds(typedValues())) return;
   WerteUmwandeln();
   DesignState& s = state();
   if (s.x - s.sx1 - s.sx2 <= 0) {
@@ -138,7 +159,7 @@ void TfrmAbmessung::edtxExit(gui::TEdit* e) {
 }
 
 void TfrmAbmessung::edtyExit(gui::TEdit* e) {
-  if (!positiveField(e)) return;
+  if (!positiveField(e) || !present::withinBounds(typedValues())) return;
   WerteUmwandeln();
   DesignState& s = state();
   if (s.y - s.sy1 - s.sy2 <= 0) {
@@ -150,7 +171,7 @@ void TfrmAbmessung::edtyExit(gui::TEdit* e) {
 }
 
 void TfrmAbmessung::edtlx1Exit() {
-  if (!gui::exitNonNegative(edtlx1)) return;
+  if (!gui::exitNonNegative(edtlx1) || !present::withinBounds(typedValues())) return;
   WerteUmwandeln();
   DesignState& s = state();
   s.lx1 = edtlx1->value();
@@ -159,7 +180,7 @@ void TfrmAbmessung::edtlx1Exit() {
 }
 
 void TfrmAbmessung::edtly1Exit() {
-  if (!gui::exitNonNegative(edtly1)) return;
+  if (!gui::exitNonNegative(edtly1) || !present::withinBounds(typedValues())) return;
   WerteUmwandeln();
   DesignState& s = state();
   s.ly1 = edtly1->value();
@@ -172,6 +193,10 @@ void TfrmAbmessung::ckb_Loch_symClick() {
   const bool now = ckb_Loch_sym->isChecked();
   if (now == s.loch_sym) return;
   s.loch_sym = now;
+  if (const auto beyond = present::firstBeyondBound(typedValues())) {
+    focusField(*beyond);
+    return;
+  }
   try {
     WerteUmwandeln();
   } catch (const std::exception&) {

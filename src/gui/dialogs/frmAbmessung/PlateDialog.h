@@ -61,6 +61,7 @@ class TfrmAbmessung : public DialogFrame {
  protected:
   void createSteps() override;
   void showSteps() override;
+  std::vector<present::TypedValue> typedValues() const override;
   // The conversion is guarded by the dialog's own box, so it runs as the first check.
   bool checkInputs() override;
   void writeBack() override;

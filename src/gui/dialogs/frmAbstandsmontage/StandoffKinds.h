@@ -46,6 +46,7 @@ class TStandoffDialog : public DialogFrame {
 
  protected:
   void showSteps() override {}
+  std::vector<present::TypedValue> typedValues() const override;
   bool checkInputs() override;
   void writeBack() override;
   void refreshAfterOk() override;

@@ -95,6 +95,8 @@ class TfrmEinwirkung_neu : public DialogFrame {
  protected:
   void createSteps() override;
   void showSteps() override;
+  std::vector<present::TypedValue> typedValues() const override;
+  void focusField(const std::string& objectName) override;
   bool checkInputs() override;
   void refreshAfterOk() override { FormClose(); }
   void restoreCopies() override;

@@ -215,16 +215,17 @@ UEINWIRKUNG_neu::Fields TfrmEinwirkung_neu::fields() const {
 
 // ---------------------------------------------------------------- OK, Cancel, closing
 
+std::vector<present::TypedValue> TfrmEinwirkung_neu::typedValues() const {
+  return UEINWIRKUNG_neu::typedLoads(fields(), state().varCalcMeth);
+}
+
+void TfrmEinwirkung_neu::focusField(const std::string& objectName) {
+  setActivePage(UEINWIRKUNG_neu::pageOfEdit(objectName));
+  DialogFrame::focusField(objectName);
+}
+
 bool TfrmEinwirkung_neu::checkInputs() {
   const UEINWIRKUNG_neu::Fields typed = fields();
-  if (const auto beyond = UEINWIRKUNG_neu::loadBeyondBound(typed, state().varCalcMeth)) {
-    setActivePage(beyond->page);
-    if (auto* e = findChild<QLineEdit*>(q(beyond->edit))) {
-      e->setFocus(Qt::OtherFocusReason);
-      e->selectAll();
-    }
-    return false;
-  }
   UEINWIRKUNG_neu::Conversion conv;
   try {
     conv = UEINWIRKUNG_neu::WerteUmwandeln(typed);

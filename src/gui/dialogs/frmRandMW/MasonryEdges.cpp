@@ -204,9 +204,22 @@ bool TfrmRandMW::eventFilter(QObject* o, QEvent* e) {
   return DialogFrame::eventFilter(o, e);
 }
 
-// An accepted edge takes effect at once, so the sketch follows the typing.
+// The edges and the head-joint distance the conversion reads.
+std::vector<present::TypedValue> TfrmRandMW::typedValues() const {
+  std::vector<present::TypedValue> v;
+  const std::pair<gui::TEdit*, const char*> fields[] = {
+      {edtcx1, "cx1"}, {edtcx2, "cx2"}, {edtcy1, "cy1"}, {edtcy2, "cy2"}};
+  for (const auto& [e, symbol] : fields)
+    if (!e->isHidden()) v.push_back(gui::typed(e, symbol));
+  if (!pn_Stofu->isHidden()) v.push_back(gui::typed(edt_randStofu, "cF,min"));
+  return v;
+}
+
+// An accepted edge takes effect at once, so the sketch follows the typing; a value beyond what
+// the program calculates waits for OK, which refuses it.
 void TfrmRandMW::edtcx1Exit(gui::TEdit* e) {
   if (!gui::exitNonNegative(e)) return;
+  if (!present::withinBounds(typedValues())) return;
   WerteUmwandeln();
   pbRandMW->update();
 }

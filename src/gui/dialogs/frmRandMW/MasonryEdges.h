@@ -43,6 +43,7 @@ class TfrmRandMW : public DialogFrame {
  protected:
   void createSteps() override;
   void showSteps() override;
+  std::vector<present::TypedValue> typedValues() const override;
   void convertFields() override { WerteUmwandeln(); }
   bool checkInputs() override;
   void writeBack() override;

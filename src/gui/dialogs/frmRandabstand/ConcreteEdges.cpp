@@ -115,6 +115,16 @@ void TfrmRandabstand::WerteUmwandeln() {
   if (!edtcy2->isHidden()) s.cy2 = edtcy2->value();
 }
 
+// The thickness and the edges the conversion reads.
+std::vector<present::TypedValue> TfrmRandabstand::typedValues() const {
+  std::vector<present::TypedValue> v;
+  const std::pair<gui::TEdit*, const char*> fields[] = {
+      {edtd, "h"}, {edtcx1, "cx1"}, {edtcx2, "cx2"}, {edtcy1, "cy1"}, {edtcy2, "cy2"}};
+  for (const auto& [e, symbol] : fields)
+    if (!e->isHidden()) v.push_back(gui::typed(e, symbol));
+  return v;
+}
+
 void TfrmRandabstand::edtdExit(gui::TEdit* e) { gui::exitNonNegative(e); }
 
 bool TfrmRandabstand::checkInputs() { return uTest::Test_Randabstand(true); }

@@ -30,6 +30,7 @@ class TfrmRandabstand : public DialogFrame {
 
  protected:
   void createSteps() override;
+  std::vector<present::TypedValue> typedValues() const override;
   void convertFields() override { WerteUmwandeln(); }
   bool checkInputs() override;
   void writeBack() override;

@@ -5,6 +5,7 @@
 
 #include "catalogue/BaseSummary.h"
 #include "catalogue/SizeLists.h"
+#include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/FrontEnd.h"
@@ -370,6 +371,41 @@ void TfrmUntergrund_neu::exportConcrete() {
   s.bohrer = rdb_diamant->isChecked() ? 1 : rdb_saug->isChecked() ? 2 : 0;
   s.user_ktemp = static_cast<int>(Round(StrToFloat(edt_KTemp->text().toStdString())));
   s.user_ltemp = static_cast<int>(Round(StrToFloat(edt_LTemp->text().toStdString())));
+}
+
+// Masonry needs a type approved for it: without, the box says so and nothing changes (the
+// switch would also give up the top and bottom edges of the design).
+bool TfrmUntergrund_neu::checkBeforeConversion() {
+  if (rbMauerwerk->isChecked() && !state().CM_MW) {
+    services().messages->show(BoxKind::Error, (L(1086) + " " + L(1087)).toStdString(), L(280).toStdString());
+    rbMauerwerk->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return DialogFrame::checkBeforeConversion();
+}
+
+// The numbers of the page shown that the user can type. The temperatures are the type's to
+// judge (its range, on OK).
+std::vector<present::TypedValue> TfrmUntergrund_neu::typedValues() const {
+  std::vector<present::TypedValue> v;
+  auto add = [&](const QLineEdit* e, const std::string& symbol, double lo, double hi, const std::string& unit) {
+    if (gui::typable(e)) v.push_back(gui::typed(e, symbol, lo, hi, unit));
+  };
+  if (rbMauerwerk->isChecked()) {
+    add(edt_Steinlaenge, gui::T(803), 0, uTest::kMaxLength, "mm");
+    add(edt_Steinbreite, gui::T(804), 0, uTest::kMaxLength, "mm");
+    add(edt_Steinhoehe, gui::T(805), 0, uTest::kMaxLength, "mm");
+    // The stress on the wall cannot exceed the masonry's characteristic compressive strength
+    // (the unit's strength class); beyond it the wall has failed, and the push-out resistance,
+    // which grows with it, would be one no wall gives.
+    const recMW& u = state().dbBrick[unit()];
+    const int k = cmb_steinfestigkeit->currentIndex();
+    add(edt_Auflast, gui::T(102) + "d", 0, u.recfk[k >= 0 && k <= 3 ? k : 0], gui::T(1020));
+  } else {
+    add(edt_Betondeckung, gui::T(1068), 0, uTest::kMaxLength, "mm");
+    if (rdb_festhef->isChecked()) add(edt_festhef, "hef", 0, uTest::kMaxLength, "mm");
+  }
+  return v;
 }
 
 void TfrmUntergrund_neu::convertFields() { WExport(); }

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QTimer>
 
+#include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
 #include "gui/shell/EventGuard.h"
 #include "platform/Services.h"
@@ -156,6 +157,8 @@ void TfrmUntergrund_neu::edt_BetondeckungExit() {
     edt_Betondeckung->setText(q(FormatFloat("0.#", state().betondeckung)));
     v = StrToFloat(edt_Betondeckung->text().toStdString());
   }
+  // Beyond what the program calculates: OK refuses it, nothing is written before.
+  if (!present::withinBound(gui::typed(edt_Betondeckung, {}))) return;
   if (RoundTo(v, -4) < 10) {
     edt_Betondeckung->setText("10");
     edt_Betondeckung->selectAll();

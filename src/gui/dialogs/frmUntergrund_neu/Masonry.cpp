@@ -2,6 +2,7 @@
 // wall thickness, joints, compressive stress on the wall, use category.
 #include <QApplication>
 
+#include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
 #include "gui/dialogs/frmUntergrund_neu/MasonryPictures.h"
 #include "platform/FrontEnd.h"
@@ -130,7 +131,9 @@ void TfrmUntergrund_neu::cmb_VerbandChange() {
   getWanddicke();
 }
 
+// A dimension beyond what the program calculates is written nowhere: OK refuses it.
 void TfrmUntergrund_neu::steinEnter(QLineEdit* e) {
+  if (!present::withinBound(gui::typed(e, {}))) return;
   const int v = wholeNumber(e);
   int* stored = storedSize(e);
   live([stored, v] { *stored = v; });
@@ -140,7 +143,7 @@ void TfrmUntergrund_neu::steinExit(QLineEdit* e) {
   if (focusGoesToCancel()) return;
   const int t = tableSize(e);
   if (e->text().trimmed().isEmpty()) e->setText(q(IntToStr(t)));
-  if (state().dbBrick[unit()].recArt != 0) return;
+  if (state().dbBrick[unit()].recArt != 0 || !present::withinBound(gui::typed(e, {}))) return;
   const int v = wholeNumber(e);
   if (v < t) {
     errorBox(L(808) + "\n" + L(809));
@@ -214,8 +217,7 @@ void TfrmUntergrund_neu::importMasonry() {
 
 void TfrmUntergrund_neu::exportMasonry() {
   DesignState& s = state();
-  // Masonry is designed with the masonry system and method only; the checks decide.
-  if (!s.CM_MW) errorBox(L(1086) + " " + L(1087));
+  // A type without masonry approval never gets here: OK refuses it first.
   s.selUntergrund = 1;
   s.selMauerwerk = unit();
   s.userStLaenge = wholeNumber(edt_Steinlaenge);
