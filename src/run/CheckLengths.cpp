@@ -57,9 +57,16 @@ std::vector<Bounded> dialogValues() {
     for (int k = 1; k <= 10; ++k)
       if (s.var_kraftRechnen[k]) v.push_back({"αsus", s.var_alphaSus[k], 0.5, 1, ""});
   if (s.selUntergrund == 1) {
-    // The masonry dialog's vertical load on the wall; the friction share of the resistance grows
-    // with it. A project file holds it up to 1e6.
-    v.push_back({"σd", s.userAuflast, 0, 1e6, "N/mm²"});
+    // The masonry dialog's vertical load on the wall, bounded as the dialog bounds it: up to the
+    // masonry's characteristic compressive strength fk, beyond which the wall has failed. The
+    // friction share of the resistance grows with it. Unit and class indices out of range are
+    // the file reader's to refuse, a class without data the masonry checks'; here they fall back to
+    // the reader's own bound.
+    double fk = 1e6;
+    if (s.dbBrick.inRange(s.selMauerwerk) && s.selStrength >= 0 && s.selStrength <= 3 &&
+        s.dbBrick[s.selMauerwerk].recfk[s.selStrength] > 0)
+      fk = s.dbBrick[s.selMauerwerk].recfk[s.selStrength];
+    v.push_back({"σd", s.userAuflast, 0, fk, "N/mm²"});
   } else if (s.but_rueckhaenge == 2) {
     // The base-material dialog's least cover; the edge reinforcement counts from 2.5 covers.
     v.push_back({"c", s.betondeckung, 10, kMaxLength, "mm"});

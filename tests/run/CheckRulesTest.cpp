@@ -1,5 +1,6 @@
 // Boundary tables of the rules: the boundary value passes, the next one fails with its text.
 #include "run/CheckFixture.h"
+#include "state/MasonryUnits.h"
 
 namespace qev::test {
 namespace {
@@ -168,7 +169,22 @@ INSTANTIATE_TEST_SUITE_P(
                                "σd = -0.1 N/mm² liegt außerhalb des Bereichs, den das Programm berechnet (0 bis "
                                "1000000 N/mm²). Bitte prüfen Sie die Eingaben.",
                                "σd = -0.1 N/mm² liegt außerhalb des Bereichs, den das Programm berechnet (0 bis "
-                               "1000000 N/mm²). Bitte prüfen Sie die Eingaben."}),
+                               "1000000 N/mm²). Bitte prüfen Sie die Eingaben."},
+                      // Nor one above the masonry's fk (unit 1, first class: 4.1 N/mm²), which the
+                      // friction share of the push-out resistance would grow with.
+                      RuleCase{"verticalLoadAboveTheStrength",
+                               [] {
+                                 masonry();
+                                 uSteuerung::setdbMW();
+                                 state().selMauerwerk = 1;
+                                 state().selStrength = 0;
+                                 state().userAuflast = 4.1;
+                               },
+                               [] { state().userAuflast = 4.2; },
+                               "σd = 4.2 N/mm² liegt außerhalb des Bereichs, den das Programm berechnet (0 bis "
+                               "4.1 N/mm²). Bitte prüfen Sie die Eingaben.",
+                               "σd = 4.2 N/mm² liegt außerhalb des Bereichs, den das Programm berechnet (0 bis "
+                               "4.1 N/mm²). Bitte prüfen Sie die Eingaben."}),
     named);
 
 }  // namespace
