@@ -67,16 +67,6 @@ class BaseMaterialDialog : public GuiFixture {
     EXPECT_EQ(frmUntergrund_neu, nullptr) << "the dialog is released after it has ended";
   }
   static void ok(QWidget& d) { ctl<QPushButton>(&d, "BitBtn1")->click(); }
-  // A masonry anchor (the masonry method's first type) on concrete without edges, as the
-  // dialog leaves a masonry design when concrete is chosen for it.
-  void masonryTypeOnConcrete() {
-    frmQev->cmb_CalcMeth->setCurrentIndex(3);
-    ASSERT_TRUE(state().CM_MW);
-    state().selUntergrund = 0;
-    frmQev->btnRandOhne->click();
-    ASSERT_EQ(state().RandTyp, 0);
-    fakes.messages.boxes.clear();
-  }
   static void cancel(QWidget& d) { ctl<QPushButton>(&d, "CancelBtn")->click(); }
   std::vector<std::string> boxTexts() const {
     std::vector<std::string> out;
@@ -162,7 +152,6 @@ TEST_F(BaseMaterialDialog, ACubeStrengthBelowTheClassesIsShownAsC20AndWrittenOnO
 TEST_F(BaseMaterialDialog, AFailedCheckKeepsTheDialogOpenAndCancelThenRestoresEverything) {
   // A concrete design without edges changed to masonry (edges 600/600, no top and bottom)
   // with a long-term temperature below -40 degrees C: the temperature check refuses it.
-  masonryTypeOnConcrete();
   const StateSnapshot before;
   const bool left = frmQev->btnRandLinks->isChecked(), top = frmQev->btnRandOben->isChecked();
   open([&](QWidget& d) {
@@ -170,9 +159,9 @@ TEST_F(BaseMaterialDialog, AFailedCheckKeepsTheDialogOpenAndCancelThenRestoresEv
     enter(ctl<QLineEdit>(&d, "edt_Langzeit"), "-50");
     ok(d);
     EXPECT_TRUE(d.isVisible());
-    // The temperature check refuses it, after the conversion.
-    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-    EXPECT_EQ(fakes.messages.boxes.front().text.rfind(uSprache::getText(489), 0), 0u);
+    ASSERT_GE(fakes.messages.boxes.size(), 2u);
+    // The masonry method box (a concrete type) does not stop OK; the temperature check does.
+    EXPECT_EQ(fakes.messages.boxes.front().text, uSprache::getText(1086) + " " + uSprache::getText(1087));
     EXPECT_EQ(state().cx1, 600);
     EXPECT_EQ(state().cx2, 600);
     EXPECT_EQ(state().user_ltemp, -50);
@@ -186,7 +175,8 @@ TEST_F(BaseMaterialDialog, AFailedCheckKeepsTheDialogOpenAndCancelThenRestoresEv
 
 TEST_F(BaseMaterialDialog, MasonrySwitchSetsTheSideEdgesAndTheWallThickness) {
   fakes.messages.answers.clear();
-  masonryTypeOnConcrete();
+  frmQev->btnRandOben->setChecked(false);
+  state().cy1 = 0;
   open([&](QWidget& d) {
     choose(ctl<QComboBox>(&d, "cmbMauerwerk"), 1);  // unit 2: KS, walls 115 and 240 mm
     EXPECT_TRUE(ctl<QRadioButton>(&d, "rbMauerwerk")->isChecked());
@@ -213,32 +203,19 @@ TEST_F(BaseMaterialDialog, MasonrySwitchSetsTheSideEdgesAndTheWallThickness) {
   EXPECT_FALSE(frmQev->btnRandUnten->isChecked());
 }
 
-TEST_F(BaseMaterialDialog, MasonryForATypeWithoutMasonryApprovalIsRefusedAndTheDesignStaysAsItWas) {
-  // The program's start type is approved for concrete only; the design has a top edge, which a
-  // switch to masonry would give up.
+TEST_F(BaseMaterialDialog, MasonryForATypeWithoutMasonryApprovalSaysSoAndOkGoesOn) {
+  // The box tells which system and method masonry is designed with; it does not stop OK, so the
+  // user can go on to choose that system for the wall (the design's checks then decide).
   ASSERT_FALSE(state().CM_MW);
-  frmQev->btnRandOben->click();
-  ASSERT_TRUE(frmQev->btnRandOben->isChecked());
-  state().cy1 = 150;
-  frmQev->RefreshAnsicht();
-  const StateSnapshot before;
   open([&](QWidget& d) {
     ctl<QRadioButton>(&d, "rbMauerwerk")->click();
     ok(d);
-    EXPECT_TRUE(d.isVisible());
-    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-    EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
-    EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(1086) + " " + uSprache::getText(1087));
-    EXPECT_EQ(d.focusWidget(), ctl<QWidget>(&d, "rbMauerwerk"));
-    // Back to concrete, OK takes it as before.
-    ctl<QRadioButton>(&d, "rbBeton")->click();
-    ok(d);
     EXPECT_FALSE(d.isVisible());
   });
-  EXPECT_EQ(state().selUntergrund, 0);
-  EXPECT_EQ(state().cy1, 150);
-  EXPECT_TRUE(frmQev->btnRandOben->isChecked());
-  EXPECT_TRUE(before.unchanged());
+  ASSERT_FALSE(fakes.messages.boxes.empty());
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(1086) + " " + uSprache::getText(1087));
+  EXPECT_EQ(state().selUntergrund, 1);
 }
 
 TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallIsRefusedOnOkWithTheFieldNamed) {

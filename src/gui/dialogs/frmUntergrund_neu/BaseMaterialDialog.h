@@ -107,7 +107,6 @@ class TfrmUntergrund_neu : public DialogFrame {
 
  protected:
   void createSteps() override;
-  bool checkBeforeConversion() override;
   std::vector<present::TypedValue> typedValues() const override;
   void convertFields() override;
   bool checkInputs() override;

@@ -373,17 +373,6 @@ void TfrmUntergrund_neu::exportConcrete() {
   s.user_ltemp = static_cast<int>(Round(StrToFloat(edt_LTemp->text().toStdString())));
 }
 
-// Masonry needs a type approved for it: without, the box says so and nothing changes (the
-// switch would also give up the top and bottom edges of the design).
-bool TfrmUntergrund_neu::checkBeforeConversion() {
-  if (rbMauerwerk->isChecked() && !state().CM_MW) {
-    services().messages->show(BoxKind::Error, (L(1086) + " " + L(1087)).toStdString(), L(280).toStdString());
-    rbMauerwerk->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  return DialogFrame::checkBeforeConversion();
-}
-
 // The numbers of the page shown that the user can type. The temperatures are the type's to
 // judge (its range, on OK).
 std::vector<present::TypedValue> TfrmUntergrund_neu::typedValues() const {

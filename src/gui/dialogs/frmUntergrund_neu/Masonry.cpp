@@ -217,7 +217,8 @@ void TfrmUntergrund_neu::importMasonry() {
 
 void TfrmUntergrund_neu::exportMasonry() {
   DesignState& s = state();
-  // A type without masonry approval never gets here: OK refuses it first.
+  // Masonry is designed with the masonry system and method only; the checks decide.
+  if (!s.CM_MW) errorBox(L(1086) + " " + L(1087));
   s.selUntergrund = 1;
   s.selMauerwerk = unit();
   s.userStLaenge = wholeNumber(edt_Steinlaenge);
