@@ -32,17 +32,6 @@ struct ActionsDialog : GuiFixture {
     start();
     SetDecimalSeparator(',');
   }
-  void chooseType(int code) {
-    for (QTreeWidgetItemIterator it(frmQev->TreeView1); *it; ++it) {
-      auto* n = reinterpret_cast<present::TreeModel::Node*>((*it)->data(0, Qt::UserRole).value<quintptr>());
-      if (n && n->stateIndex == code) {
-        frmQev->TreeView1->setCurrentItem(*it);
-        ASSERT_EQ(state().Anker, code);
-        return;
-      }
-    }
-    FAIL() << "type " << code << " is not in the product tree";
-  }
   // Opens the dialog with the design window's load button; drive acts as the user.
   void open(const std::function<void(TfrmEinwirkung_neu&)>& drive, QWidget* opener = nullptr) {
     bool driven = false;

@@ -122,18 +122,6 @@ class DialogBounds : public DialogFixture, public ::testing::WithParamInterface<
     shows();
   }
 
-  void chooseType(int code) {
-    for (QTreeWidgetItemIterator it(frmQev->TreeView1); *it; ++it) {
-      auto* n = reinterpret_cast<present::TreeModel::Node*>((*it)->data(0, Qt::UserRole).value<quintptr>());
-      if (n && n->stateIndex == code) {
-        frmQev->TreeView1->setCurrentItem(*it);
-        ASSERT_EQ(state().Anker, code);
-        return;
-      }
-    }
-    FAIL() << "type " << code << " is not in the product tree";
-  }
-
   // Types text into the field and confirms with OK as a user does (the click takes the focus
   // to the button first). True when OK closed the dialog.
   bool typeAndConfirm(const BoundRow& r, const char* text) {

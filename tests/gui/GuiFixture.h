@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "gui/shell/Zoom.h"
 #include "platform/TestHooks.h"
 #include "present/Preview.h"
+#include "present/TreeModel.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "support/FakeServices.h"
@@ -52,6 +54,18 @@ class GuiFixture : public QevTest {
     if (frmHaupt) stopProgram();
   }
   void start() { ASSERT_TRUE(startProgram({"qev"}, false)); }
+  // Picks the type in the design window's product tree, as a click on it does.
+  void chooseType(int code) {
+    for (QTreeWidgetItemIterator it(frmQev->TreeView1); *it; ++it) {
+      auto* n = reinterpret_cast<present::TreeModel::Node*>((*it)->data(0, Qt::UserRole).value<quintptr>());
+      if (n && n->stateIndex == code) {
+        frmQev->TreeView1->setCurrentItem(*it);
+        ASSERT_EQ(state().Anker, code);
+        return;
+      }
+    }
+    FAIL() << "type " << code << " is not in the product tree";
+  }
   std::string dataFolder() const { return tmp.path().toStdString() + "/Borka-Software/4.56/"; }
   std::string landDat() const { return dataFolder() + "land.dat"; }
   void writeLand(const std::string& content) {

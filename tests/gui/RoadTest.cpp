@@ -82,17 +82,6 @@ class Road : public DialogFixture {
     w.grab().save(QString::fromStdString("/tmp/road/" + prefix + name + ".png"));
   }
 
-  void chooseType(int code) {
-    for (QTreeWidgetItemIterator it(frmQev->TreeView1); *it; ++it) {
-      auto* n = reinterpret_cast<present::TreeModel::Node*>((*it)->data(0, Qt::UserRole).value<quintptr>());
-      if (n && n->stateIndex == code) {
-        frmQev->TreeView1->setCurrentItem(*it);
-        ASSERT_EQ(state().Anker, code);
-        return;
-      }
-    }
-    FAIL() << "type " << code << " is not in the product tree";
-  }
   // The first type of the tree's first category that is not the one loaded now.
   void chooseAnotherType() {
     const int before = state().Anker;

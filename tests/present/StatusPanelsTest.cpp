@@ -10,6 +10,7 @@
 #include "present/ResultsWindow.h"
 #include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
+#include "present/StatusPanelsFixture.h"
 #include "run/DesignRunFixture.h"
 #include "state/LanguageTexts.h"
 #include "state/MasonryUnits.h"
@@ -23,38 +24,7 @@ using uErgebnis::markOK;
 
 std::string L(int n) { return uSprache::getText(n); }
 
-// The default type (seismic and fire values) designed for static, seismic C2 and fire R60
-// loads with tension and shear; each case then puts its utilisations into the state and the
-// overview is rebuilt for the first size listed.
-class StatusPanels : public RunTest {
- protected:
-  void SetUp() override {
-    RunTest::SetUp();
-    SetDecimalSeparator(',');
-    uSprache::reloadLanguageTables();
-    uSteuerung::setdbMW();
-    S->userCatC = 2;
-    S->fws = 2;
-    S->fws_text = "R 60";
-    loads(1, {20, 5, 0, 0, 0, 0});
-    loads(5, {8, 2, 0, 0, 0, 0});
-    loads(8, {4, 1, 0, 0, 0, 0});
-    uQEV::btnBerechnungClick();
-    w.FormShow();
-    // The first size listed that was designed for all three kinds.
-    for (int e = 0; e < static_cast<int>(w.lsbDuebelListe.size()) && DNr == 0; ++e) {
-      const int d = w.f_Suche_Ausgewahlten_Duebel(w.lsbDuebelListe[static_cast<std::size_t>(e)]);
-      if (S->var_DuebelRechnen[d][1] && S->var_DuebelRechnen[d][5] && S->var_DuebelRechnen[d][8]) {
-        w.lsbDuebelListeClick(e);
-        DNr = d;
-      }
-    }
-    ASSERT_GE(DNr, 1);
-    ASSERT_EQ(w.selectedSize(), DNr);
-  }
-  uErgebnis::ResultsWindow w;
-  int DNr = 0;
-};
+// Each case puts its utilisations into the state and the overview is rebuilt for the size.
 
 // A value box: its text and whether it shows as within its limit (black, OK mark).
 struct Box {
