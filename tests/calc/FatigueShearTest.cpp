@@ -184,6 +184,38 @@ TEST_F(FatigueShearTest, EccentricityAlongTheEdgeFromTheComponentsTowardsIt) {
   EXPECT_NEAR(S.var_V_cplus_sd[D][F][1][1][1], std::hypot(1.42, 8.04), 1e-12);
 }
 
+// The group's pry-out under an eccentric cyclic shear, all four anchors loaded and no edge:
+// cells 1, 3, 7, 9 with s = 300 mm >= s_cr,N = 288, so each anchor's cone is whole. Largest
+// resultants 4, 2, 1.5 and 0.5 kN at (-150, 150), (150, 150), (-150, -150), (150, -150):
+//   sum 8 kN; e_x = |(-4 + 2 - 1.5 + 0.5) * 150| / 8 = 450 / 8 = 56.25 mm,
+//   e_y = |(4 + 2 - 1.5 - 0.5) * 150| / 8 = 600 / 8 = 75 mm (the anchors' centre is the origin);
+//   psi_ec,N = 1 / (1 + 2 * 56.25 / 288) * 1 / (1 + 2 * 75 / 288) = 0.719101 * 0.657534 = 0.472834.
+//   N0_Rk,c = 11.0 * sqrt(25) * 96^1.5 / 1000 = 55 * 940.604 / 1000 = 51.7332 kN;
+//   A_c,N / A0_c,N = 4 * 288^2 / 288^2 = 4; psi_s,N = 1 (no edge); psi_re,N = 0.5 + 96 / 200 = 0.98;
+//   V_Rk,cp = 2 * 51.7332 * 4 * 0.98 * 0.472834 = 405.5885 * 0.472834 = 191.7759 kN;
+//   Delta V_Rd,cp,0,n = 0.652 * 191.7759 / 1.5 = 83.3586 kN; beta = 8 / 83.3586 = 0.095971.
+TEST_F(FatigueShearTest, PryoutOfAnEccentricCyclicShearTakesTheEccentricityFactorOfBothAxes) {
+  S.RandTyp = 0;
+  S.cx2 = 0;
+  S.sx1 = S.sx2 = S.sy1 = S.sy2 = 150;
+  anchors({1, 3, 7, 9});
+  const double x[] = {0, -150, 150, -150, 150}, y[] = {0, 150, 150, -150, -150}, up[] = {0, 4, 2, 1.5, 0.5};
+  for (int j = 1; j <= 4; ++j) {
+    S.Duebel[j][1] = x[j];
+    S.Duebel[j][2] = y[j];
+    cyclic(j, 0, up[j], 0, 0);
+  }
+  calcDynaPryout(D, F);
+  EXPECT_TRUE(S.var_VDubGruppeDyn[D][F][0][0]);
+  EXPECT_NEAR(S.var_VecNDyn[D][F][0][0][1], 56.25, 1e-9);
+  EXPECT_NEAR(S.var_VecNDyn[D][F][0][0][2], 75.0, 1e-9);
+  EXPECT_NEAR(S.var_VPsi_ecNDyn[D][F][0][0], 0.472834, 5e-7);
+  EXPECT_NEAR(S.var_VmSdDyn[D][F][0][0], 8.0, 1e-12);
+  EXPECT_NEAR(S.var_VRkcpDyn[D][F][0][0], 191.7759, 5e-4);
+  EXPECT_NEAR(S.var_VrdcpDyn[D][F][0][0], 83.3586, 5e-4);
+  EXPECT_NEAR(S.var_StatusVRkcpDyn[D][F][0][0], 0.095971, 5e-7);
+}
+
 // Without any cyclic shear the checks give 0 everywhere, not a refusal.
 TEST_F(FatigueShearTest, NoCyclicShearGivesZeroNotRefused) {
   for (int j = 1; j <= 2; ++j) cyclic(j, 0, 0, 0, 0);
