@@ -163,5 +163,50 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// A block that cannot be printed (a value no format can print) is taken back and prints as
+// its head with the check refused, the page going on: the head its page gives it is its own.
+// The steel block in tension prints nothing that could fail on these designs.
+constexpr double kUnprintable = 1e300;
+
+class UnprintableBlockHeads : public RefusedBlockHeads {};
+
+TEST_P(UnprintableBlockHeads, ABlockThatCannotBePrintedShowsItsOwnHead) {
+  const Row& r = GetParam();
+  run(r.design);
+  r.refuse(*S, DNr);
+  const std::vector<Sentence> sentences = refusedSentences(uDruck_neu::renderReport(DNr));
+  ASSERT_EQ(sentences.size(), 1u) << r.block;
+  EXPECT_EQ(sentences[0].head, r.head()) << r.block << ", page " << sentences[0].page;
+  EXPECT_EQ(sentences[0].text.color, uDruck_neu::red) << r.block;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, UnprintableBlockHeads,
+    ::testing::Values(Row{"pull-out", Design::edgePair, [](DesignState& s, int d) { s.var_N0Rkp[d][A] = kUnprintable; },
+                          [] { return L(254); }},
+                      Row{"combined pull-out and concrete", Design::bonded,
+                          [](DesignState& s, int d) { s.var_NccrNp[d][A] = kUnprintable; }, [] { return L(494); }},
+                      Row{"pull-out in masonry", Design::masonry,
+                          [](DesignState& s, int d) { s.var_NRdp[d][A] = kUnprintable; }, [] { return L(852); }},
+                      Row{"concrete cone", Design::edgePair,
+                          [](DesignState& s, int d) { s.var_NccrN[d][A] = kUnprintable; }, [] { return L(255); }},
+                      Row{"splitting", Design::edgePair,
+                          [](DesignState& s, int d) { s.var_Nccrsp[d][A] = kUnprintable; }, [] { return L(269); }},
+                      Row{"steel in shear", Design::edgePair,
+                          [](DesignState& s, int d) { s.var_V0Rks[d][A] = kUnprintable; },
+                          [] { return L(253) + " " + L(172); }},
+                      Row{"steel in shear with lever arm", Design::standOff,
+                          [](DesignState& s, int d) { s.var_M0Rks[d][A] = kUnprintable; },
+                          [] { return L(253) + " " + L(171); }},
+                      Row{"pry-out", Design::edgePair, [](DesignState& s, int d) { s.var_VccrN[d][A] = kUnprintable; },
+                          [] { return L(258); }},
+                      Row{"concrete edge", Design::edgePair,
+                          [](DesignState& s, int d) { s.var_k1cV[d][A] = kUnprintable; }, [] { return L(259); }}),
+    [](const ::testing::TestParamInfo<Row>& i) {
+      std::string n;
+      for (const char* c = i.param.block; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return n;
+    });
+
 }  // namespace
 }  // namespace qev::test
