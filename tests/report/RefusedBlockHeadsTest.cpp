@@ -1,8 +1,12 @@
 // Each verification block of the report, its check refused: the report prints that check's
 // sentence once, in red, and the head it prints it under is the block's own, as the language
 // table words it. Real designs: two anchors at an edge, a single anchor on a stand-off, a pair
-// in masonry at an edge, multiple use; the combined block of bonded anchors on the first.
+// in masonry, multiple use; the combined block of bonded anchors on the first. The masonry
+// blocks printed only for a utilisation above 0 (unit edge failure, pushing out, the
+// directions of a group's unit failure) print nothing for a refused check and are not here.
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,8 +54,8 @@ class RefusedBlockHeads : public DesignReportTest, public ::testing::WithParamIn
           S->e1 = S->t / 2 + S->e;
         });
         break;
-      case Design::masonry:  // a pair along the bed joint, the wall's end 150 mm to the left
-        design({69100, 3, 1, 1, 350, 250, 0, 0, false, {1.2, 0.4, 0, 0, 0, 0}}, [this] { S->cx1 = 150; });
+      case Design::masonry:  // a pair along the bed joint
+        design({69100, 3, 1, 1, 350, 250, 0, 0, false, {1.2, 0.4, 0, 0, 0, 0}});
         break;
       case Design::multipleUse:
         design({15000, 0, 0, 19, 300, 180, 180, 0, true, {4, 2, 0, 0, 0, 0}});
