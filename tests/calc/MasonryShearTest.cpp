@@ -31,6 +31,48 @@ TEST_F(MWTest, PushingOutOfOneUnitByHand) {
   EXPECT_NEAR(S.var_StatusVRkpb[D][A], 1.5 / 3.0912, kTol);
 }
 
+// Steel in shear with lever arm for a rod on a stand-off in masonry: the arm runs from half
+// the rod's diameter, whatever the a3 switch, and neither the restraint alpha_M nor the
+// tension reduces the bending resistance (both would in concrete: here alpha_M = 2 and
+// N / N_Rd,s = 4 / 8). M8, d = 8 mm, e1 = 15 mm, M0_Rk,s = 15 Nm, gamma_Ms = 1.25, V = 0.5 kN:
+//   l = 8 / 2 + 15 = 19 mm; M_Rk,s = 15 Nm; V_Rk,s,M = 15 / 19 = 0.789474 kN;
+//   V_Rd,s,M = 0.789474 / 1.25 = 0.631579 kN; beta = 0.5 / 0.631579 = 0.791667.
+TEST_F(MWTest, LeverArmOfAStandOffInMasonryByHand) {
+  struct Case {
+    const char* name;
+    void (*run)(int, int);
+  };
+  for (const Case& c : {Case{"masonry shear driver", calcQuerzugMW},
+                        Case{"lever arm of the newer code", StatusStahlQuerzugHebelarm_EC}}) {
+    SetUp();
+    S.Hebelarm[D] = S.var_MRks[D][A] = S.var_VRks2[D][A] = S.var_VRds2[D][A] = S.var_StatusVRks2[D][A] = 0;
+    S.dA[D] = 8;
+    S.e = 10;
+    S.e1 = 15;
+    S.a3_Wert = false;
+    S.AlphaM = 2.0;
+    S.M0Rks[D] = 15;
+    S.gammaMsm[D] = 1.25;
+    S.var_Abstandsmontage[D][A] = true;
+    tensions({4});
+    S.var_NRds[D][A] = 8;
+    shear(1, 0.5, 0);
+    c.run(D, A);
+    EXPECT_DOUBLE_EQ(S.Hebelarm[D], 19.0) << c.name;
+    EXPECT_DOUBLE_EQ(S.var_MRks[D][A], 15.0) << c.name;
+    EXPECT_NEAR(S.var_VRks2[D][A], 15.0 / 19, kTol) << c.name;
+    EXPECT_NEAR(S.var_VRds2[D][A], 0.631579, 5e-7) << c.name;
+    EXPECT_NEAR(S.var_StatusVRks2[D][A], 0.791667, 5e-7) << c.name;
+    EXPECT_TRUE(S.BiegungCheck[D]) << c.name;
+  }
+  // The driver's verdict holds it: no check in the unit can hide a lever arm above 1.
+  S.M0Rks[D] = 9;  // 0.5 / (9 / 19 / 1.25) = 1.319444
+  calcQuerzugMW(D, A);
+  EXPECT_NEAR(S.var_StatusVRks2[D][A], 1.319444, 5e-7);
+  EXPECT_FALSE(S.BiegungCheck[D]);
+  EXPECT_GE(S.var_SchlechtStatusQuer[D][A], S.var_StatusVRks2[D][A]);
+}
+
 TEST_F(MWTest, WhenPushingOutApplies) {
   unit(2);
   S.selMoertel = 1;

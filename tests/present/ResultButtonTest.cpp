@@ -51,6 +51,95 @@ INSTANTIATE_TEST_SUITE_P(
                       TransferCase{"Vy 200 mm in +x", 200, 0, {0, 0, 5, 0, 0, 0}, 0, 0, 1.0},
                       TransferCase{"Vx 200 mm in +y", 0, 200, {0, 5, 0, 0, 0, 0}, 0, 0, -1.0}));
 
+// A fatigue type: the limits of the static part (Fsdmin, Fsdmax) and of the cyclic part
+// (FEdmin, FEdmax) moved from a load point off the anchors' centroid, every component and
+// both offsets non-zero and each field of its own size, so that a limit reading a neighbour's
+// field changes its value. ex = (140 - 20) / 1000 = 0.12 m, ey = (-70 - 10) / 1000 = -0.08 m.
+// Static L = (-4, -3, 1, -0.5, 0.3, -0.2), U = (6, 2, 5, 0.7, 0.9, 0.4):
+//   Mx min = min(-0.5 - 0.08 * -4, -0.5 - 0.08 * 6) = min(-0.18, -0.98) = -0.98
+//   Mx max = max(0.7 + 0.32, 0.7 - 0.48) = 1.02
+//   My min = min(0.3 - 0.12 * -4, 0.3 - 0.12 * 6) = min(0.78, -0.42) = -0.42
+//   My max = max(0.9 + 0.48, 0.9 - 0.72) = 1.38
+//   ex Vy - ey Vx = 0.12 Vy + 0.08 Vx over Vy in {1, 5}, Vx in {-3, 2}: -0.12, 0.28, 0.36, 0.76
+//   Mz min = -0.2 - 0.12 = -0.32, Mz max = 0.4 + 0.76 = 1.16
+// Cyclic L = (1, -2, -1, 0.1, -0.6, 0.05), U = (9, 4, 3, 0.2, -0.1, 0.3):
+//   Mx min = min(0.1 - 0.08, 0.1 - 0.72) = -0.62, Mx max = max(0.2 - 0.08, 0.2 - 0.72) = 0.12
+//   My min = min(-0.6 - 0.12, -0.6 - 1.08) = -1.68, My max = max(-0.1 - 0.12, -0.1 - 1.08) = -0.22
+//   0.12 Vy + 0.08 Vx over Vy in {-1, 3}, Vx in {-2, 4}: -0.28, 0.20, 0.20, 0.68
+//   Mz min = 0.05 - 0.28 = -0.23, Mz max = 0.3 + 0.68 = 0.98
+// The static kind 2 of the governing case, (5, 1, -2, 0.4, -0.3, 0.1), moves as any kind:
+//   Mx = 0.4 - 0.08 * 5 = 0, My = -0.3 - 0.12 * 5 = -0.9, Mz = 0.1 + 0.12 * -2 + 0.08 * 1 = -0.06.
+TEST_F(ResultButton, FatigueLimitsAreMovedToTheCentroidComponentByComponent) {
+  freshDesign(51000);
+  ASSERT_TRUE(S->dyna);
+  S->dex = 140, S->dSx = 20;  // the centroid as the anchor coordinates leave it
+  S->dey = -70, S->dSy = 10;
+  S->Fsdmin = {-4, -3, 1, -0.5, 0.3, -0.2};
+  S->Fsdmax = {6, 2, 5, 0.7, 0.9, 0.4};
+  S->FEdmin = {1, -2, -1, 0.1, -0.6, 0.05};
+  S->FEdmax = {9, 4, 3, 0.2, -0.1, 0.3};
+  loads(2, {5, 1, -2, 0.4, -0.3, 0.1});
+  loads(3, {9, 4, 3, 0.2, -0.1, 0.3});
+  uQEV::calc_Einwirkungen();
+  const struct {
+    const char* name;
+    double value, expected;
+  } limits[] = {
+      {"Mx,Sd min", S->var_MxSdmin, -0.98},    {"Mx,Sd max", S->var_MxSdmax, 1.02},
+      {"My,Sd min", S->var_MySdmin, -0.42},    {"My,Sd max", S->var_MySdmax, 1.38},
+      {"Mz,Sd min", S->var_MzSdmin, -0.32},    {"Mz,Sd max", S->var_MzSdmax, 1.16},
+      {"Mx,Ed min", S->var_MxEdmin, -0.62},    {"Mx,Ed max", S->var_MxEdmax, 0.12},
+      {"My,Ed min", S->var_MyEdmin, -1.68},    {"My,Ed max", S->var_MyEdmax, -0.22},
+      {"Mz,Ed min", S->var_Mzedmin, -0.23},    {"Mz,Ed max", S->var_MzEdmax, 0.98},
+      {"Mx,Sd kind 2", S->var_MxSd[2], 0.0},   {"My,Sd kind 2", S->var_MySd[2], -0.9},
+      {"Mz,Sd kind 2", S->var_MzSd[2], -0.06}, {"Mx,Sd kind 3", S->var_MxSd[3], 0.0},
+  };
+  for (const auto& l : limits) EXPECT_NEAR(l.value, l.expected, 1e-12) << l.name;
+  EXPECT_TRUE(S->PressureLoads);
+}
+
+// The plate check of a fatigue design reads the moved limits: four anchors on a 300 x 300
+// plate (overhang 50 mm each side) whose side y2 overhangs the member edge cy2 = 40 mm, and
+// a tension range with no moment of its own acting 100 mm off the centroid. The moment
+// 0.1 m * 10 kN = 1 kNm (positive about x: it presses the plate onto the edge y2) then comes
+// from one lower or upper limit alone, and the plate must bear fully: refused. The same loads
+// at the centroid press nothing there and pass.
+TEST_F(ResultButton, FatiguePlateAtAnEdgeIsRefusedForTheMomentOfAnEccentricLoadPoint) {
+  struct Case {
+    const char* name;
+    Arr<double, 1, 6> DesignState::*limit;
+    double N, dey;
+  };
+  const Case cases[] = {
+      {"static upper", &DesignState::Fsdmax, 10, 100},    // Mx,Sd max = 0.1 * 10
+      {"static lower", &DesignState::Fsdmin, -10, -100},  // Mx,Sd max = 0 + (-0.1) * (-10)
+      {"cyclic upper", &DesignState::FEdmax, 10, 100},
+      {"cyclic lower", &DesignState::FEdmin, -10, -100},
+  };
+  for (const Case& c : cases)
+    for (const bool eccentric : {true, false}) {
+      freshDesign(51000);
+      S->dub_pic = 19;
+      uSteuerung::setRasterPos();
+      uSteuerung::setGruppe();
+      S->x = S->y = 300;
+      S->sx1 = S->sy1 = 200;
+      uSteuerung::setAchsabstaende();
+      uSteuerung::setDuebelKoordinaten();
+      ASSERT_EQ(S->ly2, 50.0);
+      S->cy2 = 40;
+      (S->*c.limit)[1] = c.N;
+      S->dey = S->dSy + (eccentric ? c.dey : 0);
+      uQEV::calc_Einwirkungen();
+      uTest::hiddenNotes().clear();
+      EXPECT_EQ(uTest::checkStahlplatte(true), !eccentric) << c.name << (eccentric ? ", eccentric" : ", centric");
+      EXPECT_EQ(uTest::hiddenNotes(),
+                eccentric ? StringList{"Die Ankerplatte muss vollflächig auf dem Verankerungsgrund aufliegen."}
+                          : StringList{})
+          << c.name;
+    }
+}
+
 TEST_F(ResultButton, CyclicKindIsNeverTransferredAndCentricTensionPressesNothing) {
   S->dey = 100;
   loads(3, {10, 0, 0, 0, 0, 0});

@@ -1,6 +1,7 @@
 #pragma once
 // Designs entered as a user enters them from a new one and run through the calculation the
 // result button starts, for the report of a real design.
+#include <functional>
 #include <vector>
 
 #include "catalogue/TypeLoading.h"
@@ -24,8 +25,9 @@ struct DesignInput {
 
 class DesignReportTest : public ReportTest {
  protected:
-  // DNr: the first size that passes, else the first designed.
-  void design(const DesignInput& d) {
+  // DNr: the first size that passes, else the first designed. before: inputs beyond d, set
+  // just before the calculation.
+  void design(const DesignInput& d, const std::function<void()>& before = {}) {
     freshState();
     S = &state();
     SetDecimalSeparator('.');
@@ -64,6 +66,7 @@ class DesignReportTest : public ReportTest {
     uSteuerung::setDuebelKoordinaten();
     loads(1, d.f);
     uSteuerung::setDuebelKoordinaten();
+    if (before) before();
     uQEV::calc_Einwirkungen();
     uCalculation::Calculation(1, false);
     ASSERT_FALSE(S->fehler_kraefte);

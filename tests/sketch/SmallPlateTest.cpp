@@ -123,6 +123,70 @@ TEST_F(SmallPlate, EachAnchorNumberStandsAtItsAnchor) {
   }
 }
 
+// Every arrangement with slotted holes, in concrete: each anchor is drawn at its point, the
+// slotted ones with their slot under the anchor's picture, and numbered. The picture of anchor
+// i is what comes after the number of anchor i - 1: the slot's three polygons (two ends and
+// the body, in the slot colour) where the hole is slotted, then the anchor's polygon, then
+// its number.
+TEST_F(SmallPlate, EveryAnchorOfASlottedArrangementIsDrawnWithItsSlot) {
+  int arrangements = 0;
+  for (int k = 0; k <= 48; ++k) {
+    SetUp();
+    if (!state().dbdub[k].reclangloch) continue;
+    ++arrangements;
+    arrangement(k);
+    DesignState& s = state();
+    s.x = s.y = 400, s.sx1 = s.sx2 = s.sy1 = s.sy2 = 120;
+    uSteuerung::setAchsabstaende();
+    const Sketch sk = zeichnung({"pbGeometrie", 380, 250, -11, 96}, 1);
+    const Unit& u = sk.unit;
+    const int n = u.geo.anchors;
+    ASSERT_GE(n, 1) << "arrangement " << k;
+    const std::vector<TPoint> at = anchorPoints(u);
+    struct Drawn {
+      std::vector<Box> slot, anchor;
+      std::string number;
+    };
+    std::vector<Drawn> drawn(1);
+    for (const Op& o : sk.layers.meta_platte_klein.ops) {
+      if (o.kind == Op::text) {
+        drawn.back().number = o.str;
+        drawn.emplace_back();
+      } else if (o.kind == Op::polygon && o.brush.color == 0x505050) {
+        drawn.back().anchor.push_back(box(o));
+      } else if (o.kind == Op::polygon && o.brush.color == 0xFFFFFF) {
+        drawn.back().slot.push_back(box(o));
+      }
+    }
+    drawn.pop_back();  // nothing follows the last number
+    ASSERT_EQ(static_cast<int>(drawn.size()), n) << "arrangement " << k;
+    int slotted = 0;
+    for (int i = 0; i < n; ++i) {
+      const Drawn& d = drawn[static_cast<std::size_t>(i)];
+      const bool slot = u.geo.anchor[i + 1].slotted;
+      slotted += slot;
+      const std::string what = "arrangement " + IntToStr(k) + " anchor " + IntToStr(i + 1);
+      EXPECT_EQ(d.number, IntToStr(i + 1)) << what;
+      ASSERT_EQ(d.anchor.size(), 1u) << what;
+      EXPECT_NEAR(d.anchor[0].cx(), at[i].X, 1.5) << what;
+      EXPECT_NEAR(d.anchor[0].cy(), at[i].Y, 1.5) << what;
+      ASSERT_EQ(d.slot.size(), slot ? 3u : 0u) << what;
+      if (!slot) continue;
+      Box b = d.slot[0];
+      for (const Box& p : d.slot)
+        b = {std::min(b.x1, p.x1), std::min(b.y1, p.y1), std::max(b.x2, p.x2), std::max(b.y2, p.y2)};
+      EXPECT_NEAR(b.cx(), at[i].X, 1.5) << what;
+      EXPECT_NEAR(b.cy(), at[i].Y, 1.5) << what;
+      // The slot is longer than the hole of the anchor it holds.
+      EXPECT_GT(std::max(b.x2 - b.x1, b.y2 - b.y1),
+                std::max(d.anchor[0].x2 - d.anchor[0].x1, d.anchor[0].y2 - d.anchor[0].y1))
+          << what;
+    }
+    EXPECT_EQ(slotted, state().dbdub[k].recllanz) << "arrangement " << k;
+  }
+  EXPECT_GT(arrangements, 0);
+}
+
 TEST_F(SmallPlate, TheNumbersFollowTheOrderOfTheAnchorForces) {
   // Four anchors in cells 1, 3, 7, 9 (top left, top right, bottom left, bottom right of the
   // plate). In the view (30, 150, 270) x runs up to the right and y up to the left, so anchor 1
