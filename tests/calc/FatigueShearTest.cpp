@@ -207,102 +207,103 @@ TEST_F(FatigueShearTest, TheRowUnderItsOwnComponentsGovernsWhereGatheringEasesE_
   EXPECT_NEAR(S.var_ev_dyn[D][F][1][1][1], 100.0, 1e-9);
   EXPECT_NEAR(S.var_Psi_ecV_dyn[D][F][1][1][1], 0.473684, 5e-7);
   EXPECT_NEAR(S.var_StatusVRkCplus[D][F][1][1], 0.228422, 5e-6);
+}
 
-  // The group's pry-out under an eccentric cyclic shear, all four anchors loaded and no edge:
-  // cells 1, 3, 7, 9 with s = 300 mm >= s_cr,N = 288, so each anchor's cone is whole. Largest
-  // resultants 4, 2, 1.5 and 0.5 kN at (-150, 150), (150, 150), (-150, -150), (150, -150):
-  //   sum 8 kN; e_x = |(-4 + 2 - 1.5 + 0.5) * 150| / 8 = 450 / 8 = 56.25 mm,
-  //   e_y = |(4 + 2 - 1.5 - 0.5) * 150| / 8 = 600 / 8 = 75 mm (the anchors' centre is the origin);
-  //   psi_ec,N = 1 / (1 + 2 * 56.25 / 288) * 1 / (1 + 2 * 75 / 288) = 0.719101 * 0.657534 = 0.472834.
-  //   N0_Rk,c = 11.0 * sqrt(25) * 96^1.5 / 1000 = 55 * 940.604 / 1000 = 51.7332 kN;
-  //   A_c,N / A0_c,N = 4 * 288^2 / 288^2 = 4; psi_s,N = 1 (no edge); psi_re,N = 0.5 + 96 / 200 = 0.98;
-  //   V_Rk,cp = 2 * 51.7332 * 4 * 0.98 * 0.472834 = 405.5885 * 0.472834 = 191.7759 kN;
-  //   Delta V_Rd,cp,0,n = 0.652 * 191.7759 / 1.5 = 83.3586 kN; beta = 8 / 83.3586 = 0.095971.
-  TEST_F(FatigueShearTest, PryoutOfAnEccentricCyclicShearTakesTheEccentricityFactorOfBothAxes) {
-    S.RandTyp = 0;
-    S.cx2 = 0;
-    S.sx1 = S.sx2 = S.sy1 = S.sy2 = 150;
-    anchors({1, 3, 7, 9});
-    const double x[] = {0, -150, 150, -150, 150}, y[] = {0, 150, 150, -150, -150}, up[] = {0, 4, 2, 1.5, 0.5};
-    for (int j = 1; j <= 4; ++j) {
-      S.Duebel[j][1] = x[j];
-      S.Duebel[j][2] = y[j];
-      cyclic(j, 0, up[j], 0, 0);
-    }
-    calcDynaPryout(D, F);
-    EXPECT_TRUE(S.var_VDubGruppeDyn[D][F][0][0]);
-    EXPECT_NEAR(S.var_VecNDyn[D][F][0][0][1], 56.25, 1e-9);
-    EXPECT_NEAR(S.var_VecNDyn[D][F][0][0][2], 75.0, 1e-9);
-    EXPECT_NEAR(S.var_VPsi_ecNDyn[D][F][0][0], 0.472834, 5e-7);
-    EXPECT_NEAR(S.var_VmSdDyn[D][F][0][0], 8.0, 1e-12);
-    EXPECT_NEAR(S.var_VRkcpDyn[D][F][0][0], 191.7759, 5e-4);
-    EXPECT_NEAR(S.var_VrdcpDyn[D][F][0][0], 83.3586, 5e-4);
-    EXPECT_NEAR(S.var_StatusVRkcpDyn[D][F][0][0], 0.095971, 5e-7);
+// The group's pry-out under an eccentric cyclic shear, all four anchors loaded and no edge:
+// cells 1, 3, 7, 9 with s = 300 mm >= s_cr,N = 288, so each anchor's cone is whole. Largest
+// resultants 4, 2, 1.5 and 0.5 kN at (-150, 150), (150, 150), (-150, -150), (150, -150):
+//   sum 8 kN; e_x = |(-4 + 2 - 1.5 + 0.5) * 150| / 8 = 450 / 8 = 56.25 mm,
+//   e_y = |(4 + 2 - 1.5 - 0.5) * 150| / 8 = 600 / 8 = 75 mm (the anchors' centre is the origin);
+//   psi_ec,N = 1 / (1 + 2 * 56.25 / 288) * 1 / (1 + 2 * 75 / 288) = 0.719101 * 0.657534 = 0.472834.
+//   N0_Rk,c = 11.0 * sqrt(25) * 96^1.5 / 1000 = 55 * 940.604 / 1000 = 51.7332 kN;
+//   A_c,N / A0_c,N = 4 * 288^2 / 288^2 = 4; psi_s,N = 1 (no edge); psi_re,N = 0.5 + 96 / 200 = 0.98;
+//   V_Rk,cp = 2 * 51.7332 * 4 * 0.98 * 0.472834 = 405.5885 * 0.472834 = 191.7759 kN;
+//   Delta V_Rd,cp,0,n = 0.652 * 191.7759 / 1.5 = 83.3586 kN; beta = 8 / 83.3586 = 0.095971.
+TEST_F(FatigueShearTest, PryoutOfAnEccentricCyclicShearTakesTheEccentricityFactorOfBothAxes) {
+  S.RandTyp = 0;
+  S.cx2 = 0;
+  S.sx1 = S.sx2 = S.sy1 = S.sy2 = 150;
+  anchors({1, 3, 7, 9});
+  const double x[] = {0, -150, 150, -150, 150}, y[] = {0, 150, 150, -150, -150}, up[] = {0, 4, 2, 1.5, 0.5};
+  for (int j = 1; j <= 4; ++j) {
+    S.Duebel[j][1] = x[j];
+    S.Duebel[j][2] = y[j];
+    cyclic(j, 0, up[j], 0, 0);
   }
+  calcDynaPryout(D, F);
+  EXPECT_TRUE(S.var_VDubGruppeDyn[D][F][0][0]);
+  EXPECT_NEAR(S.var_VecNDyn[D][F][0][0][1], 56.25, 1e-9);
+  EXPECT_NEAR(S.var_VecNDyn[D][F][0][0][2], 75.0, 1e-9);
+  EXPECT_NEAR(S.var_VPsi_ecNDyn[D][F][0][0], 0.472834, 5e-7);
+  EXPECT_NEAR(S.var_VmSdDyn[D][F][0][0], 8.0, 1e-12);
+  EXPECT_NEAR(S.var_VRkcpDyn[D][F][0][0], 191.7759, 5e-4);
+  EXPECT_NEAR(S.var_VrdcpDyn[D][F][0][0], 83.3586, 5e-4);
+  EXPECT_NEAR(S.var_StatusVRkcpDyn[D][F][0][0], 0.095971, 5e-7);
+}
 
-  // Without any cyclic shear the checks give 0 everywhere, not a refusal.
-  TEST_F(FatigueShearTest, NoCyclicShearGivesZeroNotRefused) {
-    for (int j = 1; j <= 2; ++j) cyclic(j, 0, 0, 0, 0);
-    S.fckCyl = 0;  // a zero resistance with nothing on it is no failure
-    calcDynaBetonQuer(D, F);
-    EXPECT_EQ(S.var_StatusVRkcpDyn[D][F][0][0], 0.0);
-    EXPECT_EQ(S.var_StatusVRkcDyn[D][F][1][1], 0.0);
-    EXPECT_TRUE(fakes.notes.lines.empty());
-  }
+// Without any cyclic shear the checks give 0 everywhere, not a refusal.
+TEST_F(FatigueShearTest, NoCyclicShearGivesZeroNotRefused) {
+  for (int j = 1; j <= 2; ++j) cyclic(j, 0, 0, 0, 0);
+  S.fckCyl = 0;  // a zero resistance with nothing on it is no failure
+  calcDynaBetonQuer(D, F);
+  EXPECT_EQ(S.var_StatusVRkcpDyn[D][F][0][0], 0.0);
+  EXPECT_EQ(S.var_StatusVRkcDyn[D][F][1][1], 0.0);
+  EXPECT_TRUE(fakes.notes.lines.empty());
+}
 
-  // Steel in shear: the action is the largest range of an anchor's shear vector between two
-  // load cases or from zero, and the group factor psi_F,V = 0.81 reduces the resistance.
-  // Delta V_Rk,s = 15 kN, gamma_Ms,V,fat = 1.35: Delta V_Rd,s = 11.111 kN.
-  TEST_F(FatigueShearTest, SteelTakesTheFullRangeOfTheShearVector) {
-    struct Case {
-      double lo, hi;  // cyclic Vx of the design, per anchor half of it
-      double range;
-      double lower;  // the lower end of the range, along it
-    };
-    // -2 .. 6: the cases -1, 3, 0 kN per anchor: 3 - (-1) = 4 from -1 (a reversal); 2 .. 6: the
-    // cases 1 and 3: 3 from zero.
-    for (const Case c : {Case{-2, 6, 4, -1}, Case{2, 6, 3, 0}}) {
-      S.FEdmin[2] = c.lo;
-      S.FEdmax[2] = c.hi;
-      const double cases[3] = {c.lo, c.hi, 0};
-      for (int lf = 1; lf <= 3; ++lf)
-        for (int j = 1; j <= 2; ++j) {
-          S.var_DuebeldQi[D][lf][j][1] = cases[lf - 1] / 2;
-          S.var_DuebeldQi[D][lf][j][2] = 0;
-        }
-      setDynaSteelShearRange(D, F);
-      EXPECT_NEAR(S.var_Vhsd[D][F], c.range, 1e-12) << c.lo;
-      EXPECT_NEAR(S.var_dVhEd[D][F], c.range, 1e-12) << c.lo;
-      EXPECT_EQ(S.var_maxDuebNrV[D][F], 1) << c.lo;
-      EXPECT_NEAR(S.var_VhElod[D][F], c.lower, 1e-12) << c.lo;
-      S.dVRks[D] = 15;
-      S.gammadMsq[D] = 1.35;
-      StatusStahlQuerzug(D, F);
-      EXPECT_NEAR(S.var_StatusVRks[D][F], c.range / (0.81 * 15 / 1.35), 1e-9) << c.lo;
-    }
-  }
-
-  // The lower end of a range of two directions, measured along the range towards its larger
-  // end: anchor 1 takes (3, 0) in one load case and (0, -4) kN in another; the range is
-  // |(-3, -4)| = 5 kN (more than the 4 from zero), along u = (-3, -4) / 5 towards (0, -4), from
-  // (3, 0) · u = -9 / 5 = -1.8 to (0, -4) · u = 16 / 5 = 3.2 kN. The check takes the range whole and no curve of load
-  // reversal: its parameters are marked as not used.
-  TEST_F(FatigueShearTest, SteelShearRecordsTheLowerEndOfAReversal) {
-    S.FEdmin[2] = 0, S.FEdmax[2] = 6;
-    S.FEdmin[3] = -8, S.FEdmax[3] = 0;
-    const double q[5][2] = {{0, 0}, {3, 0}, {0, -4}, {0, 0}, {0, 0}};
-    for (int lf = 1; lf <= 4; ++lf)
+// Steel in shear: the action is the largest range of an anchor's shear vector between two
+// load cases or from zero, and the group factor psi_F,V = 0.81 reduces the resistance.
+// Delta V_Rk,s = 15 kN, gamma_Ms,V,fat = 1.35: Delta V_Rd,s = 11.111 kN.
+TEST_F(FatigueShearTest, SteelTakesTheFullRangeOfTheShearVector) {
+  struct Case {
+    double lo, hi;  // cyclic Vx of the design, per anchor half of it
+    double range;
+    double lower;  // the lower end of the range, along it
+  };
+  // -2 .. 6: the cases -1, 3, 0 kN per anchor: 3 - (-1) = 4 from -1 (a reversal); 2 .. 6: the
+  // cases 1 and 3: 3 from zero.
+  for (const Case c : {Case{-2, 6, 4, -1}, Case{2, 6, 3, 0}}) {
+    S.FEdmin[2] = c.lo;
+    S.FEdmax[2] = c.hi;
+    const double cases[3] = {c.lo, c.hi, 0};
+    for (int lf = 1; lf <= 3; ++lf)
       for (int j = 1; j <= 2; ++j) {
-        S.var_DuebeldQi[D][lf][j][1] = j == 1 ? q[lf][0] : 0;
-        S.var_DuebeldQi[D][lf][j][2] = j == 1 ? q[lf][1] : 0;
+        S.var_DuebeldQi[D][lf][j][1] = cases[lf - 1] / 2;
+        S.var_DuebeldQi[D][lf][j][2] = 0;
       }
     setDynaSteelShearRange(D, F);
-    EXPECT_NEAR(S.var_dVhEd[D][F], 5, 1e-12);
-    EXPECT_NEAR(S.var_VhElod[D][F], -1.8, 1e-12);
-    EXPECT_EQ(S.var_maxDuebNrV[D][F], 1);
-    for (int k = 0; k <= 3; ++k)
-      for (const auto* p : {&S.dVfix, &S.dDelta, &S.dBeta, &S.dRadius, &S.xNull}) EXPECT_TRUE(std::isnan((*p)[D][k]));
+    EXPECT_NEAR(S.var_Vhsd[D][F], c.range, 1e-12) << c.lo;
+    EXPECT_NEAR(S.var_dVhEd[D][F], c.range, 1e-12) << c.lo;
+    EXPECT_EQ(S.var_maxDuebNrV[D][F], 1) << c.lo;
+    EXPECT_NEAR(S.var_VhElod[D][F], c.lower, 1e-12) << c.lo;
+    S.dVRks[D] = 15;
+    S.gammadMsq[D] = 1.35;
+    StatusStahlQuerzug(D, F);
+    EXPECT_NEAR(S.var_StatusVRks[D][F], c.range / (0.81 * 15 / 1.35), 1e-9) << c.lo;
   }
+}
+
+// The lower end of a range of two directions, measured along the range towards its larger
+// end: anchor 1 takes (3, 0) in one load case and (0, -4) kN in another; the range is
+// |(-3, -4)| = 5 kN (more than the 4 from zero), along u = (-3, -4) / 5 towards (0, -4), from
+// (3, 0) · u = -9 / 5 = -1.8 to (0, -4) · u = 16 / 5 = 3.2 kN. The check takes the range whole and no curve of load
+// reversal: its parameters are marked as not used.
+TEST_F(FatigueShearTest, SteelShearRecordsTheLowerEndOfAReversal) {
+  S.FEdmin[2] = 0, S.FEdmax[2] = 6;
+  S.FEdmin[3] = -8, S.FEdmax[3] = 0;
+  const double q[5][2] = {{0, 0}, {3, 0}, {0, -4}, {0, 0}, {0, 0}};
+  for (int lf = 1; lf <= 4; ++lf)
+    for (int j = 1; j <= 2; ++j) {
+      S.var_DuebeldQi[D][lf][j][1] = j == 1 ? q[lf][0] : 0;
+      S.var_DuebeldQi[D][lf][j][2] = j == 1 ? q[lf][1] : 0;
+    }
+  setDynaSteelShearRange(D, F);
+  EXPECT_NEAR(S.var_dVhEd[D][F], 5, 1e-12);
+  EXPECT_NEAR(S.var_VhElod[D][F], -1.8, 1e-12);
+  EXPECT_EQ(S.var_maxDuebNrV[D][F], 1);
+  for (int k = 0; k <= 3; ++k)
+    for (const auto* p : {&S.dVfix, &S.dDelta, &S.dBeta, &S.dRadius, &S.xNull}) EXPECT_TRUE(std::isnan((*p)[D][k]));
+}
 
 }  // namespace
 }  // namespace qev::test
