@@ -56,10 +56,10 @@ void setHebelarme(double SpEbX, double SpEbY);
 // writes them. Asked for in the order 1, 2, 3 within a CheckReuse scope, the rows of inputs
 // met before are written from the kept ones: the searches and the sizes of a run repeat them.
 struct EdgeRowsKept;
-// One row's moment, resultant, e_V and angle in load sets 1 and 2 ([1..2]; an angle the row
-// leaves open reads 0), as the working arrays hold them after the row is written.
+// One row's resultant, e_V and angle in load sets 1 and 2 ([1..2]; an angle the row leaves
+// open reads 0), as the working arrays hold them after the row is written.
 struct EdgeRowReading {
-  std::array<double, 3> M{}, R{}, ev{}, al{};
+  std::array<double, 3> R{}, ev{}, al{};
 };
 class EdgeRowActions {
  public:

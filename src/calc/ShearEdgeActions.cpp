@@ -179,10 +179,9 @@ void formRow(int DNR, int Art, int Rand, int Ebene, bool sammeln, RowActions& r)
     double sum = towards(q(setOf(ni, 1), front));
     for (int e = Ebene + 1; e <= 3; ++e) {
       const int hinten = kZeilen[Rand][e][i];
-      if (sammeln && towards(q(setOf(ni, 1), hinten)) != 0) {
-        sum += towards(q(setOf(ni, 1), hinten));
-        r.gathered = true;
-      }
+      const double share = sammeln ? towards(q(setOf(ni, 1), hinten)) : 0.0;
+      sum += share;
+      r.gathered = r.gathered || share != 0;
       q(setOf(ni, 1), hinten) = 0;
       q(setOf(ni, 2), hinten) = 0;
     }
@@ -435,7 +434,6 @@ std::optional<EdgeRowReading> EdgeRowActions::own(int Ebene) const {
   EdgeRowReading out;
   if (!r->flag) return out;
   for (std::size_t k = 1; k <= 2; ++k) {
-    out.M[k] = r->M[k];
     out.R[k] = r->R[k];
     out.ev[k] = r->ev[k];
     out.al[k] = r->alSet[k] ? r->al[k] : 0.0;

@@ -236,8 +236,10 @@ void ResultsWindow::p_Werte_zuruecksetzen() {
   ctl("img1_auslastung").icon = -1;
   ctl("pn2").visible = ctl("pn3").visible = ctl("pn4").visible = false;
   ctl("txtProdukt").text.clear();
-  for (const char* b : kValueBoxes) ctl(b).text.clear();
-  for (const char* b : kValueBoxes) ctl(relationOf(b)).text = kWithin;
+  for (const char* b : kValueBoxes) {
+    ctl(b).text.clear();
+    ctl(relationOf(b)).text = kWithin;
+  }
   for (const char* m : kStatusMarks) ctl(m).image = markNone;
   for (auto& [name, canvas] : images) canvas.clear();
 }

@@ -56,8 +56,8 @@ void checkLaengen();
 // The other values a dialog bounds, where the design uses them: the restraint factor αM of a
 // stand-off (1 to 2), the share of sustained load αsus of a bonded anchor (0.5 to 1), the
 // concrete class (C20/25 to C50/60; below, Test_C1215 refuses it), the vertical load
-// σd on masonry (0 or more) and the cover under edge reinforcement (10 mm or more). Refused as
-// the lengths are, after them.
+// σd on masonry (0 up to the masonry's fk, as the dialog bounds it) and the cover under edge
+// reinforcement (10 mm or more). Refused as the lengths are, after them.
 bool dialogValuesWithinBounds();
 bool Test_Wertebereiche();
 void checkWertebereiche();

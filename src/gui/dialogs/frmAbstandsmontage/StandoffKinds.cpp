@@ -294,9 +294,10 @@ bool TStandoffDialog::eventFilter(QObject* o, QEvent* e) {
 // of the design as well: e is held to what leaves it within the range.
 std::vector<present::TypedValue> TStandoffDialog::typedValues() const {
   std::vector<present::TypedValue> v;
-  if (gui::typable(edt_t)) v.push_back(gui::typed(edt_t, "t"));
+  const present::TypedValue typedT = gui::typed(edt_t, "t");
+  if (gui::typable(edt_t)) v.push_back(typedT);
   double t = 0;
-  if (!TryStrToFloat(edt_t->text().toStdString(), t) || !present::withinBound(gui::typed(edt_t, "t"))) t = 0;
+  if (!TryStrToFloat(typedT.text, t) || !present::withinBound(typedT)) t = 0;
   if (gui::typable(edt_e)) v.push_back(gui::typed(edt_e, "e", 0, uTest::kMaxLength - t / 2));
   if (gui::typable(edt_MoertelDruckfestigkeit))
     v.push_back(gui::typed(edt_MoertelDruckfestigkeit, gui::T(1035), 0, present::kMaxMortarStrength, gui::T(1020)));
