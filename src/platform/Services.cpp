@@ -9,7 +9,7 @@ namespace qev {
 
 namespace {
 struct SilentMessages : IMessages {
-  BoxAnswer show(BoxKind kind, const std::string&, const std::string&) override {
+  BoxAnswer showBox(BoxKind kind, const std::string&, const std::string&) override {
     if (kind == BoxKind::Question) return BoxAnswer::No;
     return kind == BoxKind::Confirm ? BoxAnswer::Cancel : BoxAnswer::Ok;
   }

@@ -17,13 +17,29 @@ class IMessages {
   virtual ~IMessages() = default;
   // A modal box with this text and caption; the answer for a question or a confirmation
   // (Ok or Cancel), Ok otherwise.
-  virtual BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) = 0;
+  BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) {
+    ++shown_;
+    return showBox(kind, text, caption);
+  }
   // A warning whose two buttons carry the captions given: Ok for the first, Cancel for the
   // second. Where the captions cannot be set it is an OK / Cancel confirmation.
-  virtual BoxAnswer confirmWith(const std::string& text, const std::string& caption, const std::string& /*okText*/,
-                                const std::string& /*cancelText*/) {
-    return show(BoxKind::Confirm, text, caption);
+  BoxAnswer confirmWith(const std::string& text, const std::string& caption, const std::string& okText,
+                        const std::string& cancelText) {
+    ++shown_;
+    return confirmBox(text, caption, okText, cancelText);
   }
+  // How many boxes have been shown so far: a dialog tells by it whether leaving a field did.
+  unsigned long long shown() const { return shown_; }
+
+ protected:
+  virtual BoxAnswer showBox(BoxKind kind, const std::string& text, const std::string& caption) = 0;
+  virtual BoxAnswer confirmBox(const std::string& text, const std::string& caption, const std::string& /*okText*/,
+                               const std::string& /*cancelText*/) {
+    return showBox(BoxKind::Confirm, text, caption);
+  }
+
+ private:
+  unsigned long long shown_ = 0;
 };
 
 // The notes memo of the design window: the silent checks write their notes here.

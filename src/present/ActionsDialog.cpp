@@ -404,6 +404,28 @@ std::vector<qev::present::TypedValue> typedLoads(const Fields& f, int varCalcMet
   return out;
 }
 
+std::vector<qev::present::TypedValue> typedFields(const Fields& f, int varCalcMeth) {
+  std::vector<qev::present::TypedValue> out = typedLoads(f, varCalcMeth);
+  auto label = [](int line) {
+    std::string t = L(line);
+    while (!t.empty() && (t.back() == ':' || t.back() == ' ')) t.pop_back();
+    return t;
+  };
+  const double len = uTest::kMaxLength;
+  out.push_back({"edt_dex", label(560), f.edt_dex, -len, len, "mm"});
+  out.push_back({"edt_dey", label(561), f.edt_dey, -len, len, "mm"});
+  // What the conversion reads: a displacement limit only when reduced under C2, a sustained
+  // share only when the user gives it.
+  if (f.tb_seismic && !f.rbC1 && f.rbVerschiebungRed) {
+    out.push_back({"edt_deltaNseis", "δN,seis,req", f.edt_deltaNseis, 0, len, "mm"});
+    out.push_back({"edt_deltaVseis", "δV,seis,req", f.edt_deltaVseis, 0, len, "mm"});
+  }
+  if (f.tb_seismic && !f.rb_DL_06_eq && !f.rb_DL_10_eq)
+    out.push_back({"edAlpha_sus_eq", "αsus,eq", f.edAlpha_sus_eq, 0.5, 1.0, ""});
+  if (f.tb_loads && !f.rb_DL_06 && !f.rb_DL_10) out.push_back({"edAlpha_sus", "αsus", f.edAlpha_sus, 0.5, 1.0, ""});
+  return out;
+}
+
 Page pageOfEdit(const std::string& edit) {
   for (const LoadRow& g : kLoadRows)
     for (int c = 1; c <= 6; ++c)
@@ -584,7 +606,9 @@ void displacementExit(bool tension, std::string& text) {
   const double stored = tension ? state().deltaNseis : state().deltaVseis;
   const double fallback = stored > 0 ? stored : 3.0;
   double v = 0;
-  if (!qev::TryStrToFloat(text, v) || qev::RoundTo(v, -4) < 0) text = qev::FormatFloat("0.0", fallback);
+  // A negative limit stays as typed: OK refuses it with the field named, rather than design
+  // silently with another one.
+  if (!qev::TryStrToFloat(text, v)) text = qev::FormatFloat("0.0", fallback);
 }
 
 Copies takeCopies() { return {static_cast<const qev::GrpActions&>(state())}; }

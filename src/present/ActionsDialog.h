@@ -9,6 +9,7 @@
 
 #include "present/Preview.h"
 #include "present/TypedBounds.h"
+#include "run/InputChecks.h"
 #include "state/Arr.h"
 #include "state/DesignState.h"
 
@@ -83,6 +84,18 @@ void flagsOfCyclicPart();
 // sFd, dFd and the constant components of rows 2 and 3 from the four limit vectors.
 void recomputeFatigueRanges();
 
+// The digits of the largest load or moment the program calculates (100 000: six) and the
+// longest text of a load: its sign, those digits, the separator and three decimals. The load
+// fields take that much, so every load of the range can be typed.
+constexpr int digitsOf(double v) {
+  int n = 1;
+  for (; v >= 10; v /= 10) ++n;
+  return n;
+}
+inline constexpr int kLoadDigits =
+    digitsOf(uTest::kMaxForce > uTest::kMaxMoment ? uTest::kMaxForce : uTest::kMaxMoment);
+inline constexpr int kLoadLength = 1 + kLoadDigits + 1 + 3;
+
 // A number as the dialog shows it.
 std::string loadText(double v);   // "0.###"
 std::string limitText(double v);  // "0.0##"
@@ -94,6 +107,9 @@ std::string alphaText(double v);  // "0.##"
 // refuses OK on the first beyond, before anything is converted, so a refused OK leaves the
 // design as it was. Texts that are no number are left to the conversion.
 std::vector<qev::present::TypedValue> typedLoads(const Fields& f, int varCalcMeth);
+// Every field the conversion reads: the loads as typedLoads, the eccentricity, the seismic
+// displacement limits and the sustained-load shares typed by the user.
+std::vector<qev::present::TypedValue> typedFields(const Fields& f, int varCalcMeth);
 // The page that holds a load edit (objectName).
 Page pageOfEdit(const std::string& edit);
 // Whether a value typed into load component c (1..6) is within the bound.
@@ -126,7 +142,8 @@ EccentricityExit eccentricityExit(bool xDirection, std::string& text);
 // Sustained-load share of kind 1 or 5: false after the box of line 1024 (the text is the
 // stored factor again).
 bool alphaSusExit(int kind, std::string& text);
-// Seismic displacement limits: a bad or negative value is replaced silently.
+// Seismic displacement limits: a text that is no number is replaced by the stored limit (3 mm
+// where none is stored); a negative one is left for OK to refuse.
 void displacementExit(bool tension, std::string& text);
 
 // ---- Cancel

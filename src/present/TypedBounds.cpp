@@ -1,34 +1,106 @@
 #include "present/TypedBounds.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "platform/Services.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
 
 namespace qev::present {
 
-bool withinBound(const TypedValue& v) {
-  double x = 0;
-  if (!TryStrToFloat(v.text, x)) return true;
-  return v.lo <= x && x <= v.hi;
+namespace {
+
+constexpr double kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
+
+bool inRange(const TypedValue& v, double x) { return v.lo <= x && x <= v.hi; }
+
+// Digits before the separator of |x| rounded to `decimals`.
+int integerDigits(double x, int decimals) {
+  const double r = std::fabs(RoundTo(x, -decimals));
+  int n = 1;
+  for (double p = 10; p <= r && n < 400; p *= 10) ++n;
+  return n;
 }
 
+void box(const TypedValue& v, Reading r) {
+  const std::string unit = v.unit.empty() ? std::string() : " " + v.unit;
+  const std::string lo = FloatToStr(v.lo), hi = FloatToStr(v.hi) + unit;
+  std::string text;
+  switch (r) {
+    case Reading::notANumber:
+      text = uSprache::getText(2260, {v.symbol, v.text, lo, hi});
+      break;
+    case Reading::notWhole:
+      text = uSprache::getText(2261, {v.symbol, v.text, lo, hi});
+      break;
+    default:
+      // In the words of the input checks' bounds.
+      text = uSprache::getText(2110, {v.symbol, v.text + unit, lo, hi});
+      break;
+  }
+  services().messages->show(BoxKind::Error, text, uSprache::getText(280));
+}
+
+}  // namespace
+
+Reading readTyped(const TypedValue& v) {
+  double x = 0;
+  const bool number = TryStrToFloat(v.text, x);
+  switch (v.stored) {
+    case Stored::real:
+      if (!number) return Reading::notANumber;
+      return inRange(v, x) ? Reading::within : Reading::beyondRange;
+    case Stored::rounded: {
+      if (!number) return Reading::notANumber;
+      const double r = std::nearbyint(x);  // ties to even, as the conversion rounds
+      if (r < kIntMin || r > kIntMax) return Reading::beyondType;
+      return inRange(v, r) ? Reading::within : Reading::beyondRange;
+    }
+    case Stored::whole: {
+      int i = 0;
+      if (TryStrToInt(v.text, i)) return inRange(v, i) ? Reading::within : Reading::beyondRange;
+      if (!number) return Reading::notANumber;
+      // Digits alone that no integer holds are beyond the type; anything else is no whole number.
+      return x == std::trunc(x) && (x < kIntMin || x > kIntMax) ? Reading::beyondType : Reading::notWhole;
+    }
+  }
+  return Reading::notANumber;
+}
+
+bool withinBound(const TypedValue& v) { return readTyped(v) == Reading::within; }
+
 bool withinBounds(const std::vector<TypedValue>& values) {
-  for (const TypedValue& v : values)
-    if (!withinBound(v)) return false;
-  return true;
+  return std::all_of(values.begin(), values.end(), [](const TypedValue& v) { return withinBound(v); });
 }
 
 std::optional<std::string> firstBeyondBound(const std::vector<TypedValue>& values) {
   for (const TypedValue& v : values) {
-    if (withinBound(v)) continue;
-    const std::string unit = v.unit.empty() ? std::string() : " " + v.unit;
-    // In the words of the input checks' bounds.
-    services().messages->show(
-        BoxKind::Error, uSprache::getText(2110, {v.symbol, v.text + unit, FloatToStr(v.lo), FloatToStr(v.hi) + unit}),
-        uSprache::getText(280));
+    const Reading r = readTyped(v);
+    if (r == Reading::within) continue;
+    box(v, r);
     return v.edit;
   }
   return std::nullopt;
+}
+
+bool refusedOnExit(const TypedValue& v) {
+  const Reading r = readTyped(v);
+  // An empty field is the exit handlers' own (most of them put "0" into it).
+  if (r == Reading::within || r == Reading::beyondRange || v.text.find_first_not_of(" \t") == std::string::npos)
+    return false;
+  box(v, r);
+  return true;
+}
+
+int longestFixed(double lo, double hi, int decimals) {
+  auto length = [decimals](double x) {
+    const bool negative = RoundTo(x, -decimals) < 0;
+    return (negative ? 1 : 0) + integerDigits(x, decimals) + (decimals > 0 ? 1 + decimals : 0);
+  };
+  return std::max(length(lo), length(hi));
 }
 
 }  // namespace qev::present

@@ -242,6 +242,13 @@ std::int64_t Round(double v) {
   return static_cast<std::int64_t>(std::nearbyint(v));  // default mode: ties to even
 }
 
+int RoundToInt(double v) {
+  const std::int64_t r = Round(v);
+  if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max())
+    throw OverflowError("Round: value beyond the Integer range");
+  return static_cast<int>(r);
+}
+
 std::int64_t Trunc(double v) {
   if (!std::isfinite(v) || std::fabs(v) >= 9.2e18) throw OverflowError("Trunc: value out of range");
   return static_cast<std::int64_t>(std::trunc(v));

@@ -10,6 +10,9 @@ namespace qev {
 
 // Nearest integer, exact halves to the even neighbour.
 std::int64_t Round(double v);
+// Round into an Integer: a value the Integer cannot hold raises the overflow error, never
+// wraps.
+int RoundToInt(double v);
 // Towards zero; a value outside the 64-bit range raises the overflow error.
 std::int64_t Trunc(double v);
 // Nearest integer, exact halves away from zero (on the 15-digit decimal value).

@@ -237,11 +237,15 @@ TEST_F(ActionsDialog, FatigueLimitsAreCheckedWhenTheirFieldsAreLeft) {
   });
 }
 
-TEST_F(ActionsDialog, TypingIsLimitedToFiveDigitsAndThreeDecimals) {
+// Six digits: the largest load the program calculates, 100 000 kN, has six, and every load of
+// the range can be typed with its sign and three decimals.
+TEST_F(ActionsDialog, TypingIsLimitedToSixDigitsAndThreeDecimals) {
   open([&](TfrmEinwirkung_neu& d) {
     struct Case {
       const char *typed, *kept;
-    } cases[] = {{"12,3456", "12,345"}, {"123456", "12345"}, {"-123456", "-12345"}, {"-12,345", "-12,345"}};
+    } cases[] = {{"12,3456", "12,345"},      {"1234567", "123456"},        {"-1234567", "-123456"},
+                 {"-12,345", "-12,345"},     {"100000", "100000"},         {"-100000,000", "-100000,000"},
+                 {"99999,999", "99999,999"}, {"-99999,9999", "-99999,999"}};
     for (const Case& c : cases) {
       retype(d.edtSd1[2], c.typed);
       EXPECT_EQ(d.edtSd1[2]->text().toStdString(), c.kept);
@@ -270,7 +274,8 @@ TEST_F(ActionsDialog, SeismicCategoryDisplacementAndSustainedLoadReachTheDesign)
     EXPECT_EQ(d.edt_deltaNseis->text(), "3,0");
     retype(d.edt_deltaVseis, "-1");
     d.edt_deltaNseis->setFocus();
-    EXPECT_EQ(d.edt_deltaVseis->text(), "3,0");  // put back silently
+    EXPECT_EQ(d.edt_deltaVseis->text(), "-1");  // as typed: OK would refuse it by name
+    retype(d.edt_deltaVseis, "3");
     retype(d.edt_deltaNseis, "2,5");
     enter(d, "edtNSdeq1", "4");
     enter(d, "edtVxSdeq1", "2");
@@ -381,11 +386,12 @@ TEST_F(ActionsDialog, EachRefusalAndEachBoundaryOfTheSeismicSustainedLoadAndEcce
        {},
        true,
        [](const DesignState& s) { return s.deltaNseis == 0.01 && s.deltaVseis == 0.01; }},
-      {"a negative displacement is put back",
+      {"a negative displacement is refused with the field named",
        seismic("4", "2", "-1", "2"),
-       {},
-       true,
-       [](const DesignState& s) { return s.deltaNseis == 3.0; }},
+       {"δN,seis,req = -1 mm liegt außerhalb des Bereichs, den das Programm berechnet (0 bis 10000 mm). Bitte "
+        "prüfen Sie die Eingaben."},
+       false,
+       [](const DesignState& s) { return s.deltaNseis == 0; }},
       {"static share below 0.5",
        share1("0,49"),
        {share},

@@ -218,7 +218,11 @@ TEST_F(BaseMaterialDialog, MasonryForATypeWithoutMasonryApprovalSaysSoAndOkGoesO
   EXPECT_EQ(state().selUntergrund, 1);
 }
 
-TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallIsRefusedOnOkWithTheFieldNamed) {
+// One mistake, one box: leaving the field for OK refuses the negative stress with the field's
+// own box, the focus goes back to it, and the click on OK that left it is lost with the box, as
+// on the platform whose buttons the dialog follows. Beyond the masonry's strength the stress is
+// refused on OK with the field named (the bounds test).
+TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallGetsOneBoxAndTheFocusBack) {
   frmQev->cmb_CalcMeth->setCurrentIndex(3);  // masonry
   fakes.messages.boxes.clear();
   const StateSnapshot before;
@@ -229,13 +233,20 @@ TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallIsRefusedOnOkWithTheFieldName
     // A click on OK: the focus goes to the button, then it is pressed.
     ctl<QPushButton>(&d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
     ok(d);
+    QApplication::processEvents();
     EXPECT_TRUE(d.isVisible());
-    ASSERT_FALSE(fakes.messages.boxes.empty());
-    EXPECT_EQ(fakes.messages.boxes[0].text,
-              "σd = -1 N/mm² liegt außerhalb des Bereichs, den das Programm berechnet (0 bis 4,8 N/mm²). Bitte "
-              "prüfen Sie die Eingaben.");
+    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+    EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(fakes.messages.boxes[0].text, "Bitte Eingabe überprüfen!");
     EXPECT_EQ(d.focusWidget(), sigma);
+    EXPECT_EQ(sigma->text(), "-1");
     EXPECT_EQ(state().userAuflast, before.taken().userAuflast);
+    // OK once more, the stress unchanged: its box again, and only that.
+    ctl<QPushButton>(&d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
+    ok(d);
+    QApplication::processEvents();
+    EXPECT_EQ(fakes.messages.boxes.size(), 2u);
+    EXPECT_TRUE(d.isVisible());
     cancel(d);
   });
   EXPECT_TRUE(before.unchanged());
@@ -303,9 +314,18 @@ TEST_F(BaseMaterialDialog, ConcreteCoverBelowTenBecomesTenAndKeepsTheFocus) {
     EXPECT_EQ(cover->selectedText(), "10");
     EXPECT_EQ(d.focusWidget(), cover);
     EXPECT_EQ(state().betondeckung, 10);
-    // Not a number: the cover keeps its value.
+    // Not a number: one box names the field, which keeps the text and the focus; the cover
+    // keeps its value.
+    fakes.messages.boxes.clear();
+    fakes.messages.expectBoxes = true;
     enter(cover, "x");
-    EXPECT_EQ(cover->text(), "10");
+    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+    EXPECT_EQ(fakes.messages.boxes[0].text,
+              "Betondeckung zur Randbewehrung: „x“ ist keine Zahl. Das Programm berechnet Betondeckung zur "
+              "Randbewehrung von 0 bis 10000 mm. Bitte prüfen Sie die Eingaben.");
+    EXPECT_EQ(cover->text(), "x");
+    EXPECT_EQ(d.focusWidget(), cover);
+    EXPECT_EQ(state().betondeckung, 10);
     // Leaving towards Cancel checks nothing.
     retype(cover, "3");
     ctl<QPushButton>(&d, "CancelBtn")->setFocus(Qt::MouseFocusReason);

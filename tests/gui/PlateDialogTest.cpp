@@ -141,8 +141,9 @@ TEST_F(PlateDialog, AHoleDistanceOfZeroIsAcceptedOnLeavingTheField) {
   });
 }
 
-// A text that is no number in another field: leaving a field converts all of them, and the
-// failure ends in one error box with the dialog open; OK then says "check the input".
+// A text that is no number in another field (left towards Cancel, so unchecked): leaving a
+// good field converts nothing while another holds no number, and OK names the field that does,
+// in one box, with the focus on it.
 TEST_F(PlateDialog, AFieldThatHoldsNoNumberIsReportedAndOkStaysOpen) {
   StateSnapshot before;
   expectBoxes();
@@ -150,11 +151,14 @@ TEST_F(PlateDialog, AFieldThatHoldsNoNumberIsReportedAndOkStaysOpen) {
     retype(edit(d, "edty"), "2x0");
     control(d, "CancelBtn")->setFocus();
     enter(d, "edtx", "310", "edtsx1");
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes().front().kind, BoxKind::Error);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(before.unchanged());
     click(d, "BitBtn1");
-    ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(boxes().back().text, L(208));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().back().kind, BoxKind::Error);
+    EXPECT_EQ(boxes().back().text,
+              "y: „2x0“ ist keine Zahl. Das Programm berechnet y von 0 bis 10000 mm. Bitte prüfen Sie die Eingaben.");
+    EXPECT_EQ(focusName(d), "edty");
     EXPECT_TRUE(d.isVisible());
     click(d, "CancelBtn");
   });

@@ -323,9 +323,10 @@ TEST_F(ActionsCore, SustainedLoadShareAndDisplacementFieldsPutBackWhatTheyRefuse
   t = "0,9";
   EXPECT_TRUE(alphaSusExit(5, t));
   EXPECT_EQ(t, "0,9");
+  // A negative limit stays as typed, for OK to refuse with the field named.
   t = "-1";
   displacementExit(true, t);
-  EXPECT_EQ(t, "3,0");
+  EXPECT_EQ(t, "-1");
   state().deltaVseis = 1.25;
   t = "x";
   displacementExit(false, t);

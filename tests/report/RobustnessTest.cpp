@@ -23,7 +23,7 @@ namespace {
 // Answers every question as a user who lets the design go on.
 class YesMessages : public IMessages {
  public:
-  BoxAnswer show(BoxKind kind, const std::string&, const std::string&) override {
+  BoxAnswer showBox(BoxKind kind, const std::string&, const std::string&) override {
     return kind == BoxKind::Question ? BoxAnswer::Yes : BoxAnswer::Ok;
   }
 };

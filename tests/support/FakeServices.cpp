@@ -4,7 +4,7 @@
 
 namespace qev::test {
 
-BoxAnswer FakeMessages::show(BoxKind kind, const std::string& text, const std::string& caption) {
+BoxAnswer FakeMessages::showBox(BoxKind kind, const std::string& text, const std::string& caption) {
   boxes.push_back({kind, text, caption});
   if (!expectBoxes) ADD_FAILURE() << "unexpected message box: " << caption << ": " << text;
   if (kind != BoxKind::Question && kind != BoxKind::Confirm && kind != BoxKind::SaveQuestion) return BoxAnswer::Ok;

@@ -16,7 +16,7 @@ struct Box {
 
 class FakeMessages : public IMessages {
  public:
-  BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) override;
+  BoxAnswer showBox(BoxKind kind, const std::string& text, const std::string& caption) override;
   std::vector<Box> boxes;
   std::deque<BoxAnswer> answers;  // answers to questions and confirmations, in order; No / Cancel when empty
   bool expectBoxes = false;

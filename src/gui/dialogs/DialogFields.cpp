@@ -83,6 +83,8 @@ present::TypedValue typed(const QLineEdit* e, const std::string& symbol, double 
   return {e->objectName().toStdString(), symbol, e->text().toStdString(), lo, hi, unit};
 }
 
+int lengthCap() { return present::fieldCap(0, uTest::kMaxLength); }
+
 bool typable(const QWidget* w) { return w->isVisibleTo(w->window()) && w->isEnabled(); }
 
 namespace {

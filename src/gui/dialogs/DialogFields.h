@@ -58,6 +58,10 @@ present::TypedValue typed(const QLineEdit* e, const std::string& symbol, double 
 // Whether the user can type into the field: it and its panels are shown and it is enabled.
 bool typable(const QWidget* w);
 
+// What a length field holds: every value of 0 to kMaxLength mm with the decimals the program
+// keeps.
+int lengthCap();
+
 // A line of the language table for the dialogs; where the current table has no text for
 // it, the dialogs' own line of the same meaning.
 std::string T(int n);

@@ -9,6 +9,7 @@
 #include "gui/shell/EventGuard.h"
 #include "gui/shell/Help.h"
 #include "gui/shell/MainWindow.h"
+#include "platform/Services.h"
 #include "platform/TestHooks.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -37,6 +38,16 @@ bool isPushButton(const QWidget* w) {
 
 }  // namespace
 
+// The form sees the keys and the focus changes of its controls before they do.
+class DialogFrame::AppFilter : public QObject {
+ public:
+  explicit AppFilter(DialogFrame* f) : QObject(f), frame_(f) {}
+  bool eventFilter(QObject* o, QEvent* e) override { return frame_->frameFilter(o, e); }
+
+ private:
+  DialogFrame* frame_;
+};
+
 DialogFrame::DialogFrame(const char* name, Options options, QWidget* parent)
     : QDialog(parent ? parent : frmHaupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       options_(options) {
@@ -46,11 +57,11 @@ DialogFrame::DialogFrame(const char* name, Options options, QWidget* parent)
   f.setPixelSize(kFontPx);
   setFont(f);
   if (options_.helpContext > 0) setHelpContext(this, options_.helpContext);
-  // The form sees every key of its controls before they do.
-  qApp->installEventFilter(this);
+  appFilter_ = new AppFilter(this);
+  qApp->installEventFilter(appFilter_);
 }
 
-DialogFrame::~DialogFrame() { qApp->removeEventFilter(this); }
+DialogFrame::~DialogFrame() { qApp->removeEventFilter(appFilter_); }
 
 void DialogFrame::setHelpContext(QWidget* w, int context) { gui::setHelpContext(w, context); }
 
@@ -131,6 +142,15 @@ void DialogFrame::setButtonCaptions() {
 }
 
 void DialogFrame::okClick() {
+  // The exits a dialog defers to after the focus change run first: OK sees what they did.
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  // The click that left a field whose exit showed a box or took the focus back is lost, as on
+  // the platform whose buttons the dialogs follow: the user reads the box, not a second one.
+  const bool lost =
+      leaving_ &&
+      (exitRefused_ || (QApplication::focusWidget() == okButton_ && services().messages->shown() != boxesAtLeave_));
+  leaving_ = exitRefused_ = false;
+  if (lost) return;
   gui::guarded([this] {
     if (!checkBeforeConversion()) return;
     convertFields();
@@ -177,6 +197,52 @@ void DialogFrame::reject() {
   }
   QDialog::reject();
   gui::guarded([this] { refreshAfterCancel(); });
+}
+
+bool DialogFrame::frameFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && isVisible() && isAncestorOf(w) && focusEvent(w, static_cast<QFocusEvent*>(e))) return true;
+  }
+  return eventFilter(o, e);
+}
+
+bool DialogFrame::focusEvent(QWidget* w, QFocusEvent* e) {
+  // A box or another window on top, and the way back from it, leave no field.
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return false;
+  // While a refused field takes the focus back, the control it was going to has had none:
+  // nothing of it is left.
+  if (refocusing_) return e->type() == QEvent::FocusOut;
+  if (e->type() == QEvent::FocusIn) {
+    if (leaving_ && w == left_) exitRefused_ = true;
+    return false;
+  }
+  // A button passes the focus on while an exit takes it back: it is no field left.
+  if (isPushButton(w)) return false;
+  QWidget* to = QApplication::focusWidget();
+  auto* edit = qobject_cast<QLineEdit*>(w);
+  leaving_ = edit && to && to != cancelButton_ && isAncestorOf(to);
+  exitRefused_ = false;
+  if (!leaving_) return false;
+  left_ = w;
+  boxesAtLeave_ = services().messages->shown();
+  bool refused = false;
+  gui::guarded([&] {
+    const std::string name = edit->objectName().toStdString();
+    for (const present::TypedValue& v : typedValues())
+      if (v.edit == name) {
+        refused = present::refusedOnExit(v);
+        break;
+      }
+  });
+  if (!refused) return false;
+  // The field's own exit does not run: nothing of the text reaches the design.
+  refocusing_ = true;
+  edit->setFocus(Qt::OtherFocusReason);
+  refocusing_ = false;
+  edit->selectAll();
+  exitRefused_ = true;
+  return true;
 }
 
 bool DialogFrame::eventFilter(QObject* o, QEvent* e) {

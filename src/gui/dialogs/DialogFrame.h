@@ -14,8 +14,13 @@
 // - runs OK as convert, check (the first failing check stops it and the dialog stays open),
 //   write back, close, refresh; and Cancel as restore, close, refresh. Before all of it, the
 //   numbers typed into the fields are held against the range the program calculates: the
-//   first beyond is named in its box, takes the focus, and nothing is converted.
+//   first beyond is named in its box, takes the focus, and nothing is converted;
+// - refuses, when a field is left, a text that no conversion can take (no number, no whole
+//   number, beyond the integer it is stored in) with that field's box, the focus back on it;
+// - lets a click on OK go, as the platform's buttons do, when leaving a field for it showed a
+//   box or took the focus back: one mistake, one box.
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -90,10 +95,17 @@ class DialogFrame : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
   void reject() override;
 
+  // True while a field whose text was refused on leaving takes the focus back: the control
+  // the focus was going to was never entered, so nothing is left and no exit runs.
+  bool refocusing() const { return refocusing_; }
+
   QPushButton* okButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
 
  private:
+  class AppFilter;
+  bool frameFilter(QObject* o, QEvent* e);
+  bool focusEvent(QWidget* w, QFocusEvent* e);
   void recordBaseGeometry();
   bool handleKey(QWidget* target, QKeyEvent* k);
 
@@ -102,6 +114,14 @@ class DialogFrame : public QDialog {
   bool confirmed_ = false;
   bool restored_ = false;
   QSize baseSize_;
+  AppFilter* appFilter_ = nullptr;
+  // The field last left for another control of the dialog, the boxes shown until then, and
+  // whether its exit took the focus back.
+  QPointer<QWidget> left_;
+  bool leaving_ = false;
+  bool exitRefused_ = false;
+  bool refocusing_ = false;
+  unsigned long long boxesAtLeave_ = 0;
 };
 
 }  // namespace qev

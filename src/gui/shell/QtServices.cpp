@@ -16,7 +16,7 @@
 
 namespace qev {
 
-BoxAnswer QtMessages::show(BoxKind kind, const std::string& text, const std::string& caption) {
+BoxAnswer QtMessages::showBox(BoxKind kind, const std::string& text, const std::string& caption) {
   const QString t = QString::fromStdString(text), c = QString::fromStdString(caption);
   switch (kind) {
     case BoxKind::Error:
@@ -50,8 +50,8 @@ BoxAnswer QtMessages::show(BoxKind kind, const std::string& text, const std::str
   return BoxAnswer::Ok;
 }
 
-BoxAnswer QtMessages::confirmWith(const std::string& text, const std::string& caption, const std::string& okText,
-                                  const std::string& cancelText) {
+BoxAnswer QtMessages::confirmBox(const std::string& text, const std::string& caption, const std::string& okText,
+                                 const std::string& cancelText) {
   QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::Ok | QMessageBox::Cancel, parent_);
   box.button(QMessageBox::Ok)->setText(QString::fromStdString(okText));

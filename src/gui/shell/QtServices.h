@@ -11,9 +11,9 @@ class QtMessages : public IMessages {
  public:
   explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* p) { parent_ = p; }
-  BoxAnswer show(BoxKind kind, const std::string& text, const std::string& caption) override;
-  BoxAnswer confirmWith(const std::string& text, const std::string& caption, const std::string& okText,
-                        const std::string& cancelText) override;
+  BoxAnswer showBox(BoxKind kind, const std::string& text, const std::string& caption) override;
+  BoxAnswer confirmBox(const std::string& text, const std::string& caption, const std::string& okText,
+                       const std::string& cancelText) override;
 
  private:
   QWidget* parent_;

@@ -106,7 +106,7 @@ void TfrmAbmessung::build() {
               {&lblly2, &edtly2, &lblly2mm, "lblly2", "edtly2", "lblly2mm", "ly2 =", 286}};
   for (Row& r : rows) {
     *r.name = gui::label(L, r.n, r.cap, 16, r.y + 3, 40);
-    *r.ed = gui::edit(L, r.e, 60, r.y, 60, 5);
+    *r.ed = gui::edit(L, r.e, 60, r.y, 60, gui::lengthCap());
     *r.unit = gui::label(L, r.u, "mm", 126, r.y + 3, 30);
   }
   Label4 = underlined(L, "Label4", 8, 76, 205);
@@ -120,7 +120,7 @@ void TfrmAbmessung::build() {
   Label1 = gui::label(Panel7, "Label1", {}, 4, 2, 180);
   rb_df1 = button<QRadioButton>(Panel7, "rb_df1", {}, 4, 18, 170);
   rb_df2 = button<QRadioButton>(Panel7, "rb_df2", "df =", 4, 37, 52);
-  edtdf = gui::edit(Panel7, "edtdf", 58, 34, 44, 5, "7");
+  edtdf = gui::edit(Panel7, "edtdf", 58, 34, 44, gui::lengthCap(), "7");
   edtdf->setFocusPolicy(Qt::ClickFocus);
   Label2 = gui::label(Panel7, "Label2", "mm", 106, 37, 24);
   btn_dfl = new QToolButton(Panel7);
@@ -137,7 +137,7 @@ void TfrmAbmessung::build() {
   Label5 = gui::label(Panel5, "Label5", {}, 4, 0, 180);
   rb_dfl = button<QRadioButton>(Panel5, "rb_dfl", "dfL = 2.5 d", 4, 19, 86);
   rb_user_dfl = button<QRadioButton>(Panel5, "rb_user_dfl", "dfL =", 94, 19, 50);
-  edtdfl = gui::edit(Panel5, "edtdfl", 146, 16, 38, 5, "15");
+  edtdfl = gui::edit(Panel5, "edtdfl", 146, 16, 38, gui::lengthCap(), "15");
   edtdfl->setFocusPolicy(Qt::ClickFocus);
   Label6 = gui::label(Panel5, "Label6", "mm", 188, 19, 24);
   rb_dfl->setChecked(true);

@@ -140,11 +140,11 @@ TStandoffDialog::TStandoffDialog(const char* name, bool newer, QWidget* parent)
   QWidget* V = Panel2;
   Label3 = gui::label(V, "Label3", {}, 20, 10, 160);
   lbl_e = gui::label(V, "lbl_e", "e =", 20, 33, 28);
-  edt_e = gui::edit(V, "edt_e", 50, 30, 50, 4);
+  edt_e = gui::edit(V, "edt_e", 50, 30, 50, gui::lengthCap());
   lbl_emm = gui::label(V, "lbl_emm", "mm", 104, 33, 26);
   Label11 = gui::label(V, "Label11", {}, 20, 66, 160);
   lbl_t = gui::label(V, "lbl_t", "t =", 20, 89, 28);
-  edt_t = gui::edit(V, "edt_t", 50, 86, 50, 4);
+  edt_t = gui::edit(V, "edt_t", 50, 86, 50, gui::lengthCap());
   lbl_tmm = gui::label(V, "lbl_tmm", "mm", 104, 89, 26);
 
   Label4 = gui::label(V, "Label4", {}, 200, 10, 160);
@@ -177,7 +177,8 @@ TStandoffDialog::TStandoffDialog(const char* name, bool newer, QWidget* parent)
   TrackBar1->setTickInterval(1);
 
   lblMoertelDruckfestigkeit = gui::label(V, "lblMoertelDruckfestigkeit", {}, 640, 10, 200);
-  edt_MoertelDruckfestigkeit = gui::edit(V, "edt_MoertelDruckfestigkeit", 640, 30, 50, 4, "30");
+  edt_MoertelDruckfestigkeit =
+      gui::edit(V, "edt_MoertelDruckfestigkeit", 640, 30, 50, present::fieldCap(0, present::kMaxMortarStrength), "30");
   edt_MoertelDruckfestigkeit->setEnabled(false);
   lblMoertelDruckfestigkeitEinheit = gui::label(V, "lblMoertelDruckfestigkeitEinheit", {}, 694, 33, 50);
   btnwindz = new QToolButton(V);

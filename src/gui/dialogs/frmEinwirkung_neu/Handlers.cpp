@@ -216,7 +216,7 @@ UEINWIRKUNG_neu::Fields TfrmEinwirkung_neu::fields() const {
 // ---------------------------------------------------------------- OK, Cancel, closing
 
 std::vector<present::TypedValue> TfrmEinwirkung_neu::typedValues() const {
-  return UEINWIRKUNG_neu::typedLoads(fields(), state().varCalcMeth);
+  return UEINWIRKUNG_neu::typedFields(fields(), state().varCalcMeth);
 }
 
 void TfrmEinwirkung_neu::focusField(const std::string& objectName) {
@@ -466,18 +466,21 @@ void TfrmEinwirkung_neu::edtNSd11Change(QLineEdit* e) {
   QString t = e->text();
   const QChar sep = QLatin1Char(DecimalSeparator());
   const qsizetype p = t.indexOf(sep) + 1, m = t.indexOf('-') + 1, n = t.size();
+  // Three decimals, and as many digits as the largest load the program calculates has (six
+  // for 100 000 kN): every load of the range can be typed, and no more.
+  constexpr qsizetype digits = UEINWIRKUNG_neu::kLoadDigits;
   bool cut = false;
   if (p > 0 && p + 3 < n) {
     t.truncate(p + 3);
     cut = true;
-  } else if (p == 0 && m == 0 && n >= 6) {
-    t.truncate(5);
+  } else if (p == 0 && m == 0 && n > digits) {
+    t.truncate(digits);
     cut = true;
-  } else if (p == 0 && m > 0 && n >= 6) {
-    t.truncate(6);
-    cut = n > 6;
+  } else if (p == 0 && m > 0 && n > digits + 1) {
+    t.truncate(digits + 1);
+    cut = true;
   }
-  e->setMaxLength(t.contains(sep) && t.contains('-') ? 7 : 6);
+  e->setMaxLength(UEINWIRKUNG_neu::kLoadLength);
   if (cut) {
     e->setText(t);
     e->setCursorPosition(static_cast<int>(t.size()));
@@ -533,7 +536,9 @@ void TfrmEinwirkung_neu::focusChanged(QWidget* old, QWidget* now) {
   if (now == edtSd1[1]) edtSd1[1]->selectAll();
   // A message box on top, Cancel, another application, or the dialog closing (after Cancel has
   // restored the copies) lets the field go without its check.
-  if (!old || !now || !isVisible() || inLeaveCheck_ || !isAncestorOf(old) || !isAncestorOf(now) || now == CancelBtn)
+  // Nor does a field whose text the frame refused as it was left: it has the focus back.
+  if (!old || !now || old == now || refocusing() || !isVisible() || inLeaveCheck_ || !isAncestorOf(old) ||
+      !isAncestorOf(now) || now == CancelBtn)
     return;
   inLeaveCheck_ = true;
   guarded([&] { leaveCheck(old, now); });

@@ -77,7 +77,7 @@ TfrmRandMW::TfrmRandMW(QWidget* parent) : DialogFrame("frmRandMW", {false, true,
               {&lblcy2, &edtcy2, &lblcy2mm, "lblcy2", "edtcy2", "lblcy2mm", "cy2 = ", 206}};
   for (Row& r : rows) {
     *r.name = gui::label(this, r.n, r.cap, 18, r.y + 3, 44);
-    *r.ed = gui::edit(this, r.e, 64, r.y, 64, 5);
+    *r.ed = gui::edit(this, r.e, 64, r.y, 64, gui::lengthCap());
     *r.unit = gui::label(this, r.u, "mm", 134, r.y + 3, 30);
   }
   pn_Stofu = new QFrame(this);
@@ -87,7 +87,7 @@ TfrmRandMW::TfrmRandMW(QWidget* parent) : DialogFrame("frmRandMW", {false, true,
   gui::label(pn_Stofu, "lb_cF", "c", 8, 25, 8);
   gui::label(pn_Stofu, "lb_cFInd", "F,min", 16, 30, 30, 14);
   gui::label(pn_Stofu, "lb_cFge", QString::fromUtf8("\xE2\x89\xA5"), 46, 25, 10);
-  edt_randStofu = gui::edit(pn_Stofu, "edt_randStofu", 64, 22, 64, 5);
+  edt_randStofu = gui::edit(pn_Stofu, "edt_randStofu", 64, 22, 64, gui::lengthCap());
   gui::label(pn_Stofu, "lb_cFmm", "mm", 134, 25, 30);
   btn_Fuge = new QToolButton(pn_Stofu);
   btn_Fuge->setObjectName("btn_Fuge");

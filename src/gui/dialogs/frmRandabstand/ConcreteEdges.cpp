@@ -36,7 +36,7 @@ TfrmRandabstand::TfrmRandabstand(QWidget* parent) : DialogFrame("frmRandabstand"
               {&lblcy2, &edtcy2, &lblcy2mm, "lblcy2", "edtcy2", "lblcy2mm", "cy2 = ", 178}};
   for (Row& r : rows) {
     *r.name = gui::label(this, r.n, r.cap, 18, r.y + 3, 44);
-    *r.ed = gui::edit(this, r.e, 64, r.y, 64, 5);
+    *r.ed = gui::edit(this, r.e, 64, r.y, 64, gui::lengthCap());
     *r.unit = gui::label(this, r.u, "mm", 134, r.y + 3, 30);
   }
   pbRandabstand = gui::sketchBox(this, "pbRandabstand", 176, 10, 374, 280);

@@ -1,5 +1,10 @@
 // The controls of the base-material dialog, placed at their 100 % positions.
+#include <algorithm>
+
+#include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
+#include "present/TypedBounds.h"
+#include "state/DesignState.h"
 
 namespace qev {
 
@@ -17,6 +22,15 @@ QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, con
   l->setText(text);
   return l;
 }
+// The stress on the wall is bounded by the masonry's strength: its field holds the largest of
+// the table with the decimals the program keeps.
+int stressCap() {
+  double fk = 0;
+  for (const recMW& u : state().dbBrick)
+    for (double f : u.recfk) fk = std::max(fk, f);
+  return present::fieldCap(0, fk);
+}
+
 QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int maxLength = 0) {
   auto* e = make<QLineEdit>(parent, name, x, y, w, 21);
   if (maxLength > 0) e->setMaxLength(maxLength);
@@ -100,7 +114,7 @@ void TfrmUntergrund_neu::buildConcretePage() {
   btn_psi_reV->setFocusPolicy(Qt::NoFocus);
   pn_Betondeckung = panel(gb_RaBew, "pn_Betondeckung", 6, 88, 280, 36);
   lbl_Betondeckung = label(pn_Betondeckung, "lbl_Betondeckung", 4, 8, 190, 20);
-  edt_Betondeckung = edit(pn_Betondeckung, "edt_Betondeckung", 196, 7, 50, 4);
+  edt_Betondeckung = edit(pn_Betondeckung, "edt_Betondeckung", 196, 7, 50, gui::lengthCap());
   lbl_BetondeckungMm = label(pn_Betondeckung, "lbl_BetondeckungMm", 250, 8, 26, 20, "mm");
 
   gb_FlBew = make<QGroupBox>(p, "gb_FlBew", 302, 122, 292, 130);
@@ -192,7 +206,7 @@ void TfrmUntergrund_neu::buildMasonryPage() {
   lb_sigma = label(gb_Wand, "lb_sigma", 10, 121, 12, 20);
   lb_sigmaD = label(gb_Wand, "lb_sigmaD", 21, 127, 8, 16, "d");
   lb_sigmaEq = label(gb_Wand, "lb_sigmaEq", 31, 121, 12, 20, "=");
-  edt_Auflast = edit(gb_Wand, "edt_Auflast", 44, 120, 50, 4);
+  edt_Auflast = edit(gb_Wand, "edt_Auflast", 44, 120, 50, stressCap());
   lb_AuflastUnit = label(gb_Wand, "lb_AuflastUnit", 98, 121, 60, 20, QString::fromUtf8("N/mm²"));
 
   gb_Tempbereich = make<QGroupBox>(p, "gb_Tempbereich", 0, 308, 292, 80);

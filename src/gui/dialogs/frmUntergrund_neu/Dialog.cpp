@@ -1,6 +1,7 @@
 // The base-material dialog as a whole: creation, captions, import, the page switch, the
 // export of the concrete page, the checks of OK, Cancel and the launcher.
 #include <QApplication>
+#include <limits>
 #include <memory>
 
 #include "catalogue/BaseSummary.h"
@@ -364,35 +365,46 @@ void TfrmUntergrund_neu::exportConcrete() {
     s.user_dia = std::max(cmb_optdia->currentIndex(), 0) + 1;
   } else {
     s.festhef = true;
-    s.user_hef = static_cast<int>(Round(StrToFloat(edt_festhef->text().toStdString())));
+    s.user_hef = RoundToInt(StrToFloat(edt_festhef->text().toStdString()));
     s.user_dia = 1;
   }
   s.bohrloch = rdb_dry->isChecked() ? 0 : rdb_wet->isChecked() ? 1 : 2;
   s.bohrer = rdb_diamant->isChecked() ? 1 : rdb_saug->isChecked() ? 2 : 0;
-  s.user_ktemp = static_cast<int>(Round(StrToFloat(edt_KTemp->text().toStdString())));
-  s.user_ltemp = static_cast<int>(Round(StrToFloat(edt_LTemp->text().toStdString())));
+  s.user_ktemp = RoundToInt(StrToFloat(edt_KTemp->text().toStdString()));
+  s.user_ltemp = RoundToInt(StrToFloat(edt_LTemp->text().toStdString()));
 }
 
-// The numbers of the page shown that the user can type. The temperatures are the type's to
-// judge (its range, on OK).
+// The numbers of the page shown that the user can type. The temperatures are whole degrees
+// (the conversion rounds them) of any Integer: the type's own range is the type's to judge,
+// on OK, with its own message.
 std::vector<present::TypedValue> TfrmUntergrund_neu::typedValues() const {
   std::vector<present::TypedValue> v;
-  auto add = [&](const QLineEdit* e, const std::string& symbol, double lo, double hi, const std::string& unit) {
-    if (gui::typable(e)) v.push_back(gui::typed(e, symbol, lo, hi, unit));
+  auto add = [&](const QLineEdit* e, const std::string& symbol, double lo, double hi, const std::string& unit,
+                 present::Stored stored = present::Stored::real) {
+    if (!gui::typable(e)) return;
+    present::TypedValue t = gui::typed(e, symbol, lo, hi, unit);
+    t.stored = stored;
+    v.push_back(t);
   };
+  constexpr double intMin = std::numeric_limits<int>::min(), intMax = std::numeric_limits<int>::max();
+  using present::Stored;
   if (rbMauerwerk->isChecked()) {
-    add(edt_Steinlaenge, gui::T(803), 0, uTest::kMaxLength, "mm");
-    add(edt_Steinbreite, gui::T(804), 0, uTest::kMaxLength, "mm");
-    add(edt_Steinhoehe, gui::T(805), 0, uTest::kMaxLength, "mm");
+    add(edt_Steinlaenge, gui::T(803), 0, uTest::kMaxLength, "mm", Stored::whole);
+    add(edt_Steinbreite, gui::T(804), 0, uTest::kMaxLength, "mm", Stored::whole);
+    add(edt_Steinhoehe, gui::T(805), 0, uTest::kMaxLength, "mm", Stored::whole);
     // The stress on the wall cannot exceed the masonry's characteristic compressive strength
     // (the unit's strength class); beyond it the wall has failed, and the push-out resistance,
     // which grows with it, would be one no wall gives.
     const recMW& u = state().dbBrick[unit()];
     const int k = cmb_steinfestigkeit->currentIndex();
     add(edt_Auflast, gui::T(102) + "d", 0, u.recfk[k >= 0 && k <= 3 ? k : 0], gui::T(1020));
+    add(edt_Langzeit, gui::T(330), intMin, intMax, "°C", Stored::rounded);
+    add(edt_kurzzeit, gui::T(331), intMin, intMax, "°C", Stored::rounded);
   } else {
     add(edt_Betondeckung, gui::T(1068), 0, uTest::kMaxLength, "mm");
-    if (rdb_festhef->isChecked()) add(edt_festhef, "hef", 0, uTest::kMaxLength, "mm");
+    if (rdb_festhef->isChecked()) add(edt_festhef, "hef", 0, uTest::kMaxLength, "mm", Stored::rounded);
+    add(edt_LTemp, gui::T(330), intMin, intMax, "°C", Stored::rounded);
+    add(edt_KTemp, gui::T(331), intMin, intMax, "°C", Stored::rounded);
   }
   return v;
 }

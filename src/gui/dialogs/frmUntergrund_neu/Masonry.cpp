@@ -18,6 +18,12 @@ namespace {
 QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 int wholeNumber(const QLineEdit* e) { return StrToInt(e->text().trimmed().toStdString()); }
+// A unit dimension as typed: whole millimetres of the lengths' range.
+bool wholeLength(const QLineEdit* e) {
+  present::TypedValue v = gui::typed(e, {});
+  v.stored = present::Stored::whole;
+  return present::withinBound(v);
+}
 void errorBox(const QString& text) {
   services().messages->show(BoxKind::Error, text.toStdString(), uSprache::getText(280));
 }
@@ -133,7 +139,7 @@ void TfrmUntergrund_neu::cmb_VerbandChange() {
 
 // A dimension beyond what the program calculates is written nowhere: OK refuses it.
 void TfrmUntergrund_neu::steinEnter(QLineEdit* e) {
-  if (!present::withinBound(gui::typed(e, {}))) return;
+  if (!wholeLength(e)) return;
   const int v = wholeNumber(e);
   int* stored = storedSize(e);
   live([stored, v] { *stored = v; });
@@ -143,7 +149,7 @@ void TfrmUntergrund_neu::steinExit(QLineEdit* e) {
   if (focusGoesToCancel()) return;
   const int t = tableSize(e);
   if (e->text().trimmed().isEmpty()) e->setText(q(IntToStr(t)));
-  if (state().dbBrick[unit()].recArt != 0 || !present::withinBound(gui::typed(e, {}))) return;
+  if (state().dbBrick[unit()].recArt != 0 || !wholeLength(e)) return;
   const int v = wholeNumber(e);
   if (v < t) {
     errorBox(L(808) + "\n" + L(809));
@@ -231,8 +237,8 @@ void TfrmUntergrund_neu::exportMasonry() {
   s.selStoFuvermoer = std::max(cmb_Stofu->currentIndex(), 0);
   s.boolStoFukleiner5 = ckb_FuBreite->isChecked();
   s.boolUseKatDry = rb_dd->isChecked();
-  s.user_ktemp = static_cast<int>(Round(StrToFloat(edt_kurzzeit->text().toStdString())));
-  s.user_ltemp = static_cast<int>(Round(StrToFloat(edt_Langzeit->text().toStdString())));
+  s.user_ktemp = RoundToInt(StrToFloat(edt_kurzzeit->text().toStdString()));
+  s.user_ltemp = RoundToInt(StrToFloat(edt_Langzeit->text().toStdString()));
   s.selVerband = std::max(cmb_Verband->currentIndex(), 0);
   getWanddicke();
   s.userAuflast = StrToFloat(edt_Auflast->text().toStdString());
