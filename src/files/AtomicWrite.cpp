@@ -35,6 +35,13 @@ fs::path linkTarget(const fs::path& path) {
   throw SaveFailure{systemReason(ELOOP)};
 }
 
+bool isReadOnly(const std::string& path) {
+  const fs::path target = linkTarget(path);
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
 // Writes all bytes to a new file beside path, flushes it to the disk and renames it over path.
 void writeAtomically(const std::string& path, const std::string& bytes) {
   const fs::path target = linkTarget(path);

@@ -16,6 +16,11 @@ struct SaveFailure {
 // file to create.
 std::filesystem::path linkTarget(const std::filesystem::path& path);
 
+// The file path names (through links) exists and is marked read-only: no write permission for
+// anyone, or the system refuses us the write. The rename of a new file over it would replace it
+// all the same, and a superuser's write is never refused, so the bits are what the user set.
+bool isReadOnly(const std::string& path);
+
 // Throws SaveFailure.
 void writeAtomically(const std::string& path, const std::string& bytes);
 

@@ -62,6 +62,8 @@ bool Speichern() {
   s.but_gerissen = s.Gerissen ? 1 : 0;
   std::string reason;
   try {
+    // A file the user protected stays as it is, refused like any other failed save.
+    if (isReadOnly(s.BauVorName)) throw SaveFailure{getText(2256)};
     writeAtomically(s.BauVorName, formatProject(captureInputs(s)));
     return true;
   } catch (const UnwritableValue& v) {

@@ -176,5 +176,57 @@ TEST_F(SaveFailure, ASaveKeepsThePermissionsAndLeavesAFileOfTheTemporaryNameAlon
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// A file the user marked read-only (no write permission for anyone) is refused, although the
+// folder would let a new file take its place and the tests run as root, whom the system never
+// refuses a write; a single write bit lets the save replace the file, keeping its bits.
+TEST_F(SaveFailure, AReadOnlyFileIsRefusedAndAnyWriteBitLetsTheSaveReplaceIt) {
+  namespace fs = std::filesystem;
+  using P = fs::perms;
+  const std::string target = path("projekt.BO1");
+  const std::string box = uSprache::getText(2050) + "\r\n" + target + "\r\n" + "Die Datei ist schreibgeschützt." +
+                          "\r\n" + uSprache::getText(2051);
+  const struct {
+    P perms;
+    bool refused;
+  } cases[] = {
+      {P::owner_read | P::group_read | P::others_read, true},  // chmod 0444
+      {P::owner_read, true},                                   // 0400
+      {P::none, true},                                         // 0000
+      {P::owner_write, false},                                 // 0200
+      {P::owner_read | P::group_write, false},                 // 0420
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.perms));
+    fs::permissions(target, P::owner_read | P::owner_write);
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << first;
+    fs::permissions(target, c.perms);
+    fakes.messages.boxes.clear();
+    EXPECT_EQ(uDatei::Speichern(), !c.refused);
+    EXPECT_EQ(fs::status(target).permissions(), c.perms);
+    expectFolderHoldsOnly({"projekt.BO1"});
+    if (c.refused) {
+      EXPECT_EQ(slurp(target), first);
+      ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+      EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
+      EXPECT_EQ(fakes.messages.boxes[0].text, box);
+      EXPECT_EQ(fakes.messages.boxes[0].caption, uSprache::getText(280));
+    } else {
+      EXPECT_EQ(slurp(target), fileOfState());
+      EXPECT_TRUE(fakes.messages.boxes.empty());
+    }
+  }
+  // Through a link the file it names is judged: the link and the file stay.
+  std::filesystem::create_symlink("projekt.BO1", path("link.BO1"));
+  std::ofstream(target, std::ios::binary | std::ios::trunc) << first;
+  fs::permissions(target, P::owner_read | P::group_read | P::others_read);
+  fakes.messages.boxes.clear();
+  state().BauVorName = path("link.BO1");
+  EXPECT_FALSE(uDatei::Speichern());
+  EXPECT_TRUE(fs::is_symlink(path("link.BO1")));
+  EXPECT_EQ(slurp(target), first);
+  expectFailureBox(path("link.BO1"), "Die Datei ist schreibgeschützt.");
+  expectFolderHoldsOnly({"projekt.BO1", "link.BO1"});
+}
+
 }  // namespace
 }  // namespace qev::test

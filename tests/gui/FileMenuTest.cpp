@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +12,7 @@
 #include "files/ProjectData.h"
 #include "files/ProjectFileText.h"
 #include "files/ProjectFormat.h"
+#include "files/ProjectReader.h"
 #include "gui/GuiFixture.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
 #include "gui/results/ResultsWindow.h"
@@ -49,6 +52,20 @@ class FileMenu : public GuiFixture {
     return file(name);
   }
   QString caption() const { return frmQev->windowTitle(); }
+  // The title the desktop shows: the main window's.
+  std::string title() const { return frmHaupt->windowTitle().toStdString(); }
+  // The flag button, then the language's item of its menu chosen with the keyboard.
+  void chooseLanguage(const QString& item) {
+    frmHaupt->btndeutsch->click();
+    QMenu* menu = frmHaupt->popup_sprache;
+    ASSERT_TRUE(menu->isVisible());
+    for (QAction* a : menu->actions())
+      if (a->text() == item) menu->setActiveAction(a);
+    ASSERT_EQ(menu->activeAction()->text(), item);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+    EXPECT_FALSE(menu->isVisible());
+  }
   int savedType = 0;
   QString savedTypeText;
 };
@@ -287,6 +304,92 @@ TEST_F(FileMenu, ALanguageSwitchKeepsTheFileInTheCaption) {
   EXPECT_EQ(caption().toStdString(), uSprache::getText(113) + " 4.56");
 }
 
+// The title on the desktop is the main window's: the program's title and, while the design
+// window fills the frame, the design window's caption in brackets. Switching the language
+// names the program anew; the file stays in the title, and Save and Save as keep it right.
+TEST_F(FileMenu, TheTitleOnTheDesktopKeepsTheFileAcrossALanguageSwitchAndTheSaves) {
+  const std::string p = saveThroughTheMenu("halle.BO1");
+  start();
+  auto shows = [](const std::string& program, const std::string& inBrackets) {
+    return program + " - [" + inBrackets + "]";
+  };
+  fakes.files.openAnswers = {p};
+  frmHaupt->btnoeffnen->click();
+  EXPECT_EQ(title(), shows("Borka - Dübelbemessungsprogramm", p));
+  chooseLanguage("English");
+  EXPECT_EQ(frmHaupt->mDatei->title(), "File");
+  EXPECT_EQ(title(), shows("Borka - Anchor Design Program", p));
+  if (const QString shots = qEnvironmentVariable("QEV_SHOTS"); !shots.isEmpty()) {
+    std::filesystem::create_directories(shots.toStdString());
+    QApplication::processEvents();
+    EXPECT_TRUE(frmHaupt->grab().save(shots + "/caption-after-switch.png"));
+    std::cout << "title: " << title() << std::endl;
+  }
+  state().BauVorH = "Halle 8";
+  frmHaupt->mSpeichern->trigger();
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(uDatei::readProjectBytes(slurp(p), uDatei::freshInputs()).design.BauVorH, "Halle 8");
+  EXPECT_EQ(title(), shows("Borka - Anchor Design Program", p));
+  const std::string renamed = file("halle-neu.BO1");
+  fakes.files.saveAnswers = {renamed};
+  frmHaupt->mSpeichernunter->trigger();
+  ASSERT_TRUE(std::filesystem::exists(renamed));
+  EXPECT_EQ(title(), shows("Borka - Anchor Design Program", renamed));
+  chooseLanguage("Deutsch");
+  EXPECT_EQ(title(), shows("Borka - Dübelbemessungsprogramm", renamed));
+  // A design without a file: the version, as the design window's caption shows it.
+  fakes.messages.answers = {BoxAnswer::No};
+  frmHaupt->btnneu->click();
+  EXPECT_EQ(title(), shows("Borka - Dübelbemessungsprogramm", "Version 4.56"));
+}
+
+// A project file the user made read-only is not replaced, by Save or by Save as onto it: the
+// one box of a failed save says why, the file keeps its bytes, the design its values and its
+// file. (The tests run as root, whom the system lets write any file.)
+TEST_F(FileMenu, SavingOverAReadOnlyProjectFileIsRefusedAndLeavesItAsItWas) {
+  namespace fs = std::filesystem;
+  const std::string p = saveThroughTheMenu("halle.BO1");
+  const std::string other = file("andere.BO1");
+  fs::copy_file(p, other);
+  start();
+  fakes.files.openAnswers = {p};
+  frmHaupt->btnoeffnen->click();
+  ASSERT_EQ(state().BauVorName, p);
+  state().BauVorH = "Halle 8";
+  state().x = 420;
+  uSteuerung::setAlleWerteNeu();
+  ASSERT_EQ(frmQev->lblX->text(), "420");
+  const std::string design = uDatei::formatProject(uDatei::captureInputs(state()));
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const std::string& f : {p, other}) fs::permissions(f, readOnly);
+  const std::string bytes = slurp(p);
+  ASSERT_EQ(slurp(other), bytes);
+  const struct {
+    const char* command;
+    QAction* item;
+    std::string target;
+  } cases[] = {{"Save", frmHaupt->mSpeichern, p}, {"Save as", frmHaupt->mSpeichernunter, other}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    fakes.messages.boxes.clear();
+    fakes.files.saveAnswers = {c.target};  // what Save as is given; Save asks nothing
+    c.item->trigger();
+    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+    const Box& b = fakes.messages.boxes[0];
+    EXPECT_EQ(b.kind, BoxKind::Error);
+    EXPECT_EQ(b.caption, "Fehler");
+    EXPECT_EQ(b.text, uSprache::getText(2050) + "\r\n" + c.target + "\r\nDie Datei ist schreibgeschützt.\r\n" +
+                          uSprache::getText(2051));
+    EXPECT_EQ(slurp(c.target), bytes);
+    EXPECT_EQ(fs::status(c.target).permissions(), readOnly);
+    EXPECT_EQ(state().BauVorName, p);
+    EXPECT_EQ(caption(), QString::fromStdString(p));
+    EXPECT_EQ(title(), "Borka - Dübelbemessungsprogramm - [" + p + "]");
+    EXPECT_EQ(uDatei::formatProject(uDatei::captureInputs(state())), design);
+    EXPECT_EQ(frmQev->lblX->text(), "420");
+  }
+}
+
 // The size a user chooses for the depth search of a bonded anchor is the design's: the
 // preview, the results window, the tool bar's Print and the file opened again keep it.
 TEST_F(FileMenu, TheSizeChosenForTheDepthSearchStaysChosen) {
@@ -381,6 +484,12 @@ TEST_F(FileMenu, DISABLED_RenderTheBoxesAndTheSaveDialog) {
   fakes.messages.boxes.push_back(
       {BoxKind::Error, uSprache::getText(2110, {"αM", "1000000", "1", "2"}), uSprache::getText(280)});
   fakes.messages.boxes.push_back({BoxKind::Note, uSprache::getText(2255), uSprache::getText(2250)});
+  // Save over the file of the design, made read-only.
+  fakes.messages.answers = {BoxAnswer::No};
+  fakes.files.openAnswers = {good};
+  frmHaupt->mOeffnen->trigger();
+  std::filesystem::permissions(good, std::filesystem::perms::owner_read);
+  frmHaupt->mSpeichern->trigger();
   int n = 0;
   for (const Box& b : fakes.messages.boxes) {
     if (b.kind == BoxKind::SaveQuestion) continue;
@@ -390,7 +499,9 @@ TEST_F(FileMenu, DISABLED_RenderTheBoxesAndTheSaveDialog) {
     QMessageBox box(icon, QString::fromStdString(b.caption), QString::fromStdString(b.text), QMessageBox::Ok, frmHaupt);
     box.show();
     QApplication::processEvents();
-    EXPECT_TRUE(box.grab().save(folder + QString("/file-box-%1.png").arg(++n)));
+    const bool readOnly = b.text.find(uSprache::getText(2256)) != std::string::npos;
+    EXPECT_TRUE(
+        box.grab().save(folder + (readOnly ? QString("/readonly-save.png") : QString("/file-box-%1.png").arg(++n))));
   }
   QFileDialog save(frmHaupt);
   save.setOption(QFileDialog::DontUseNativeDialog);

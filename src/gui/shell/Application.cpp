@@ -28,6 +28,7 @@ bool startProgram(const QStringList& args, bool withQtServices) {
   frmQev = new TfrmQev();
   g_sub = frmHaupt->mdiArea->addSubWindow(frmQev, Qt::SubWindow | Qt::CustomizeWindowHint);
   g_sub->setObjectName("frmQevFrame");
+  frmHaupt->holdDesignWindow(g_sub);
   frmQev->FormCreate(args);
   frmHaupt->FormShow();
   frmHaupt->show();

@@ -86,7 +86,7 @@ void spracheinstellungen() {
   uQEV::setCalcMeth();
   h->StatusPanel2->setText(q(s.qev_Version));
   if (s.borka) qApp->setApplicationName("Borka - " + L(10));
-  h->setWindowTitle(qApp->applicationName());
+  h->setCaption(qApp->applicationName());
 }
 
 void setLabelsFrmHaupt() {

@@ -54,7 +54,7 @@ QAction* item(QMenu* m, const char* name, const QString& text) {
 
 TfrmHaupt::TfrmHaupt(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmHaupt");
-  setWindowTitle("Haupteingabefeld");
+  setCaption("Haupteingabefeld");
   QFont f("Arial");
   f.setPixelSize(14);
   setFont(f);
@@ -73,6 +73,38 @@ TfrmHaupt::TfrmHaupt(QWidget* parent) : QMainWindow(parent) {
   v->addWidget(mdiArea, 1);
   setCentralWidget(central);
   FormCreate();
+}
+
+TfrmHaupt::~TfrmHaupt() {
+  // The frame and the design window go with this window's children, after this destructor.
+  if (designFrame) {
+    designFrame->disconnect(this);
+    if (QWidget* w = designFrame->widget()) w->disconnect(this);
+  }
+  disconnect(this, &QWidget::windowTitleChanged, this, nullptr);
+}
+
+void TfrmHaupt::setCaption(const QString& caption) {
+  ownCaption = caption;
+  showTitle();
+}
+
+void TfrmHaupt::holdDesignWindow(QMdiSubWindow* frame) {
+  designFrame = frame;
+  connect(frame->widget(), &QWidget::windowTitleChanged, this, &TfrmHaupt::showTitle);
+  connect(frame, &QMdiSubWindow::windowStateChanged, this, &TfrmHaupt::showTitle);
+  // Qt's area joins the titles of a maximized window itself, from the frame's title it saw
+  // first, and forgets every later one: whatever it sets, the title is put back to ours.
+  connect(this, &QWidget::windowTitleChanged, this, &TfrmHaupt::showTitle);
+  showTitle();
+}
+
+void TfrmHaupt::showTitle() {
+  QString title = ownCaption;
+  const QWidget* design = designFrame ? designFrame->widget() : nullptr;
+  if (design && designFrame->isMaximized() && !design->windowTitle().isEmpty())
+    title = ownCaption.isEmpty() ? design->windowTitle() : ownCaption + " - [" + design->windowTitle() + "]";
+  setWindowTitle(title);
 }
 
 void TfrmHaupt::buildMenus() {

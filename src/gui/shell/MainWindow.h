@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QToolButton>
@@ -17,11 +18,18 @@ class TfrmHaupt : public QMainWindow {
   Q_OBJECT
  public:
   explicit TfrmHaupt(QWidget* parent = nullptr);
+  ~TfrmHaupt() override;
 
   void FormCreate();
   void FormShow();
   // The shared context help of every window; true when the help call succeeded.
   bool FormHelp(int Command, int Data, bool& CallHelp);
+
+  // The window's own caption, the application title. The title the desktop shows adds the
+  // caption of the design window while that fills the frame: "caption - [design caption]".
+  void setCaption(const QString& caption);
+  // The design window's frame in the area: its caption and its state reach the title.
+  void holdDesignWindow(QMdiSubWindow* frame);
 
   // Handlers.
   void m100Click();
@@ -76,6 +84,9 @@ class TfrmHaupt : public QMainWindow {
   void buildStatusBar();
   void buildPopups();
   void buildShortcuts();
+  void showTitle();
+  QString ownCaption;
+  QMdiSubWindow* designFrame = nullptr;
 };
 
 extern TfrmHaupt* frmHaupt;

@@ -137,7 +137,9 @@ void QtFrontEnd::run(Step step) {
 void QtFrontEnd::setText(Window w, Field f, const std::string& text) {
   QWidget* c = controlOf(w, f);
   if (!c) return;
-  if (f == Field::Caption)
+  if (f == Field::Caption && c == frmHaupt)
+    frmHaupt->setCaption(q(text));
+  else if (f == Field::Caption)
     c->setWindowTitle(q(text));
   else if (auto* l = qobject_cast<QLabel*>(c))
     l->setText(q(text));
