@@ -1,4 +1,9 @@
 // Concrete edge failure: hand-worked resistances and the choice of governing row and edge.
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "calc/CheckReuse.h"
 #include "calc/Shear.h"
 #include "calc/ShearFixture.h"
 
@@ -383,6 +388,67 @@ TEST_F(EdgeTest, TheMoreUnfavourableOfTheGatheredRowAndTheRowUnderItsOwnLoadGove
     EXPECT_NEAR(S.var_ev_rel[D][1][1][1], c.ev, 1e-9);
     EXPECT_NEAR(S.var_StatusVRkc[D][1][1], c.u, 5e-6);
   }
+}
+
+// Parallel components of both signs along the row: load set 1 folds the positive one, set 2 the
+// negative one (f |V_par| towards the edge on the same cell, f = 0.5, older guideline 0.4), and
+// each set is read gathered and under the row's own anchors' components. Cells 2, 3, 5, 6 as
+// above, c1 = 60: cell 3 (+100 along the edge) parallel +0.4, nothing towards the edge; cell 6
+// (-100) 0.5 towards the edge, parallel -1; cell 2 behind cell 3 0.5 towards it. (The rigid
+// plate gives the anchors of a row one parallel component, so no design run meets this case.)
+//   u = R / (V_Rk,c / 1.5), V_Rk,c = V0 * 2 * psi_alpha,V * psi_ec,V (A_c,V / A0 = 32400 / 16200);
+//   psi_alpha,V = sqrt(R^2 / (N^2 + (f P)^2)) (7.45), psi_ec,V = 1 / (1 + 2 e_V / 180) (7.46).
+// Method 0, V0 = 10.6313 kN (as above), set 2 folds cell 6: 0.5 + 0.5 * 1 = 1.0; set 1 cell 3: 0.2.
+//   set 2 own:      N = 1.0, P = 0.4, e_V = 100, R = sqrt(1.16) = 1.077033,
+//                   psi_alpha = sqrt(1.16 / 1.04) = 1.056118, psi_ec = 0.473684,
+//                   V_Rk,c = 10.6313 * 2 * 1.056118 * 0.473684 = 10.6370, u = 0.151881 -- governs
+//   set 2 gathered: N = 1.5, e_V = (1.0 - 0.5) * 100 / 1.5 = 33.333, R = 1.552417, u = 0.146296
+//   set 1 own:      N = 0.7, P = -1, e_V = 42.857, R = 1.220656, u = 0.089585
+//   set 1 gathered: N = 1.2, e_V = 16.667, R = 1.562050, u = 0.108694
+// Older guideline (method 2), fck,cube 30: V0 = 10.6313 * sqrt(30/25) = 11.6460 kN, l_f =
+// min(96, 8 * 12) = 96; set 2 folds cell 6: 0.5 + 0.4 = 0.9, set 1 cell 3: 0.16.
+//   set 2 own:      N = 0.9, P = 0.4, e_V = 100, R = sqrt(0.97) = 0.984886,
+//                   psi_alpha = sqrt(0.97 / (0.81 + 0.0256)) = 1.077424, psi_ec = 0.473684,
+//                   V_Rk,c = 11.6460 * 2 * 1.077424 * 0.473684 = 11.8873, u = 0.124278 -- governs
+//   set 2 gathered: N = 1.4, e_V = 0.4 * 100 / 1.4 = 28.571, u = 0.119555; set 1: 0.078149, 0.091131.
+// Under method 0 and the older guideline the rows gather with the annular gap filled as well,
+// and a design run keeps its rows: each case alone and within a reuse scope.
+TEST_F(EdgeTest, TheOwnReadingOfTheSecondLoadSetGovernsWhereItIsTheMoreUnfavourable) {
+  struct Case {
+    int meth;
+    bool filledGap;
+    double N, ev, alpha, psiAlpha, u;
+  } cases[] = {{0, false, 1.0, 100.0, 0.380506, 1.056118, 0.151881},
+               {0, true, 1.0, 100.0, 0.380506, 1.056118, 0.151881},
+               {2, true, 0.9, 100.0, 0.418224, 1.077424, 0.124278}};
+  for (const Case& c : cases)
+    for (bool kept : {false, true}) {
+      SCOPED_TRACE("method " + std::to_string(c.meth) + (c.filledGap ? ", gap filled" : "") +
+                   (kept ? ", rows kept" : ""));
+      edgeAnchor();
+      S.varCalcMeth = c.meth;
+      S.boolRingspalt = c.filledGap;
+      S.cx2 = 60;
+      S.x = 300, S.lx1 = 50, S.sx1 = S.sx2 = 100;
+      S.y = 400, S.ly1 = 100, S.sy1 = 200, S.sy2 = 0;
+      anchors({2, 3, 5, 6});
+      force(1, 1, 0.5, 0);
+      force(1, 2, 0, 0.4);
+      force(1, 3, 0, 0);
+      force(1, 4, 0.5, -1);
+      {
+        std::optional<CheckReuse> scope;
+        if (kept) scope.emplace();
+        StatusBetonkantenbruch(D, 1);
+      }
+      EXPECT_EQ(S.var_maxEbeneRand[D][1][1], 1);
+      EXPECT_NEAR(S.var_V_rel_sd[D][1][1][1], std::hypot(c.N, 0.4), 1e-9);
+      EXPECT_NEAR(S.var_ev_rel[D][1][1][1], c.ev, 1e-9);
+      EXPECT_NEAR(S.var_alphaV_rel[D][1][1][1], c.alpha, 5e-7);
+      EXPECT_NEAR(S.var_Psi_AlphaV[D][1][1][1], c.psiAlpha, 5e-7);
+      EXPECT_NEAR(S.var_Psi_ecV[D][1][1][1], 0.473684, 5e-7);
+      EXPECT_NEAR(S.var_StatusVRkc[D][1][1], c.u, 5e-6);
+    }
 }
 
 TEST_F(EdgeTest, ReinforcementFactor) {
