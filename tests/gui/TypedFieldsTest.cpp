@@ -2,8 +2,11 @@
 // longest value of its range with the decimals the program keeps, typed key by key, and the
 // design holds exactly that after OK; a text its type cannot take is refused with one box that
 // names the field, the focus back on it and the design as it was.
+#include <QMessageBox>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "gui/DialogDesigns.h"
@@ -38,6 +41,9 @@ struct FieldRow {
   const char* misfit;  // a text its type cannot take
   std::string box;     // the one box that refuses it
 };
+
+// A failing row is named, not dumped.
+[[maybe_unused]] void PrintTo(const FieldRow& r, std::ostream* os) { *os << r.what; }
 
 #define FIELD(member) +[] { return static_cast<double>(state().member); }
 
@@ -382,6 +388,53 @@ TEST_F(TypedLoads, TheEccentricityDisplacementAndSustainedShareFieldsTakeWhatIsT
       d.CancelBtn->click();
     });
   }
+}
+
+// Pictures for a person to look at, written only when QEV_SHOTS names a folder:
+//   QEV_SHOTS=/tmp/shots test_gui --gtest_also_run_disabled_tests --gtest_filter='*TypedFieldsPictures*'
+class TypedFieldsPictures : public DesignedDialogs {
+ protected:
+  static QString folder() { return qEnvironmentVariable("QEV_SHOTS"); }
+  static void saveBox(QWidget& parent, const Box& b, const QString& path) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(b.caption), QString::fromStdString(b.text),
+                    QMessageBox::Ok, &parent);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box.grab().save(path));
+  }
+};
+
+TEST_F(TypedFieldsPictures, DISABLED_RenderTheStandoffDialogAndTheStressBox) {
+  if (folder().isEmpty()) GTEST_SKIP() << "QEV_SHOTS names no folder";
+  std::filesystem::create_directories(folder().toStdString());
+  build(Design::newerStandoff);
+  open(Window::frmAbstandsmontage2, [&](QDialog& d) {
+    retype(edit(d, "edt_t"), "10000");
+    retype(edit(d, "edt_e"), "12,75");
+    control(d, "edt_MoertelDruckfestigkeit")->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(folder() + "/standoff-e-12.75-t-10000.png"));
+    click(d, "BitBtn1");
+  });
+  std::cout << "e = " << state().e << ", t = " << state().t << ", e1 = " << state().e1 << std::endl;
+
+  build(Design::masonryBase);
+  expectBoxes();
+  open(Window::frmUntergrund_neu, [&](QDialog& d) {
+    retype(edit(d, "edt_Auflast"), "-1");
+    control(d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
+    click(d, "BitBtn1");
+    std::cout << boxes().size() << " box(es):";
+    for (const Box& b : boxes()) std::cout << " [" << b.caption << ": " << b.text << "]";
+    std::cout << std::endl;
+    EXPECT_TRUE(d.grab().save(folder() + "/stress-refused.png"));
+    if (!boxes().empty()) saveBox(d, boxes()[0], folder() + "/stress-refused-box.png");
+    retype(edit(d, "edt_Auflast"), "O,5");
+    control(d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
+    click(d, "BitBtn1");
+    if (boxes().size() > 1) saveBox(d, boxes().back(), folder() + "/stress-no-number-box.png");
+    click(d, "CancelBtn");
+  });
 }
 
 }  // namespace qev::test
