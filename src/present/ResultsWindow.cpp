@@ -72,6 +72,7 @@ bool requested(int k) { return qev::state().var_kraftRechnen[k]; }
 }  // namespace
 
 std::string relationOf(const std::string& box) { return box + "2"; }
+std::string limitOf(const std::string& box) { return box + "3"; }
 
 ResultsWindow::ResultsWindow() {
   const DesignState& s = qev::state();
@@ -80,8 +81,11 @@ ResultsWindow::ResultsWindow() {
   for (const char* hidden : {"Label86", "cpgZug", "cpgQuer", "cpgInteraktion", "pn2", "pn3", "pn4"})
     ctl(hidden).visible = false;
   ctl("btn_gueltig").down = true;
-  ctl("sctInterStatus13").text = ctl("sctInterStatus23").text = ctl("sctInterStatus33").text = qev::DecimalText("1.2");
-  for (const char* b : kValueBoxes) ctl(relationOf(b)).text = kWithin;
+  for (const std::string b : kValueBoxes) {
+    ctl(relationOf(b)).text = kWithin;
+    ctl(limitOf(b)).text = qev::DecimalText(b.starts_with("sctInterStatus") ? "1.2" : "1.0");
+    ctl(relationOf(b)).visible = ctl(limitOf(b)).visible = false;
+  }
   (void)s;
 }
 
@@ -239,6 +243,7 @@ void ResultsWindow::p_Werte_zuruecksetzen() {
   for (const char* b : kValueBoxes) {
     ctl(b).text.clear();
     ctl(relationOf(b)).text = kWithin;
+    ctl(relationOf(b)).visible = ctl(limitOf(b)).visible = false;
   }
   for (const char* m : kStatusMarks) ctl(m).image = markNone;
   for (auto& [name, canvas] : images) canvas.clear();

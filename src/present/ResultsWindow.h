@@ -27,8 +27,11 @@ struct Control {
 
 // The sign between a value box of the status panels and its limit, a label named after the
 // box with "2" behind it (sctZugStatus1: sctZugStatus12, sctStatusStahl: sctStatusStahl2).
-// Its text is kWithin (≤) while the box is within its limit or empty, else kBeyond (>).
+// Its text is kWithin (≤) while the box is within its limit, else kBeyond (>).
 std::string relationOf(const std::string& box);
+// The limit behind the sign, named after the box with "3" behind it (sctInterStatus1:
+// sctInterStatus13). An empty box shows neither its sign nor its limit.
+std::string limitOf(const std::string& box);
 inline constexpr const char* kWithin = "\xE2\x89\xA4";
 inline constexpr const char* kBeyond = ">";
 

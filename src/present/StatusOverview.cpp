@@ -49,13 +49,14 @@ bool shearPart(const DesignState& s, int Art) {
 namespace {
 
 // A value box, its mark and the sign between it and its limit: ≤ within the limit, ">" where
-// the value (a refused check's "> 1.00" too) is not.
+// the value (a refused check's "> 1.00" too) is not. Sign and limit show with the value only.
 void put(ResultsWindow& w, const std::string& box, const std::string& mark, const Shown& v) {
   w.ctl(mark).image = markNone;
   w.ctl(box).text = v.text;
   w.ctl(box).color = v.color;
   w.ctl(mark).image = v.ok ? markOK : markNotOK;
   w.ctl(relationOf(box)).text = v.ok ? kWithin : kBeyond;
+  w.ctl(relationOf(box)).visible = w.ctl(limitOf(box)).visible = true;
 }
 
 void setMark(ResultsWindow& w, const std::string& mark, bool ok) { w.ctl(mark).image = ok ? markOK : markNotOK; }
@@ -81,15 +82,15 @@ void tensionShear(ResultsWindow& w, int DNr, int Art, const std::string& n, bool
 }
 
 void noInteraction(ResultsWindow& w, const std::string& n) {
-  w.ctl("sctInterStatus" + n + "2").visible = false;
-  w.ctl("sctInterStatus" + n + "3").text.clear();
-  w.ctl("sctInterStatus" + n).text.clear();
+  const std::string box = "sctInterStatus" + n;
+  w.ctl(relationOf(box)).visible = w.ctl(limitOf(box)).visible = false;
+  w.ctl(limitOf(box)).text.clear();
+  w.ctl(box).text.clear();
 }
 
 void interaction(ResultsWindow& w, const std::string& n, const Shown& v, const char* limit) {
   put(w, "sctInterStatus" + n, "img_sctInterStatus" + n, v);
-  w.ctl("sctInterStatus" + n + "2").visible = true;
-  w.ctl("sctInterStatus" + n + "3").text = qev::DecimalText(limit);
+  w.ctl(limitOf("sctInterStatus" + n)).text = qev::DecimalText(limit);
 }
 
 // The row of a group of kinds: its mark and the print gate.

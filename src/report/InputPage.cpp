@@ -480,9 +480,25 @@ struct TableRow {
 
 bool aboveOne(double u) { return qev::RoundTo(u, -3) > 1.0; }
 
+// hoch2: a refused lever arm; refused: another refused check in the shear cells.
 struct Footnotes {
-  bool hoch1 = false, hoch2 = false, hoch3 = false, hoch4 = false;
+  bool hoch1 = false, hoch2 = false, hoch3 = false, hoch4 = false, refused = false;
 };
+
+bool isRefused(double u) { return uErgebnis::outcomeOf(u) == uErgebnis::Outcome::Refused; }
+
+// What the refused cells of a row stand for: the lever arm of a stand-off installation that
+// could not be checked (the bending footnote), another refused check (no proof possible), or
+// nothing refused. The multiple-use row's refused cell is the bending one.
+enum class Refusal { none, leverArm, other };
+Refusal shearRefusal(int DNr, int Art) {
+  const qev::DesignState& s = qev::state();
+  if (s.checkMehrfach) return isRefused(s.var_StatusVRks2[DNr][Art]) ? Refusal::leverArm : Refusal::none;
+  if (Art == 3) return Refusal::none;
+  if (!isRefused(s.var_SchlechtStatusQuerStahl[DNr][Art]) && !isRefused(s.var_SchlechtStatusQuer[DNr][Art]))
+    return Refusal::none;
+  return isRefused(s.var_StatusVRks2[DNr][Art]) ? Refusal::leverArm : Refusal::other;
+}
 
 // A fatigue cell: no fatigue check possible, above 100 %, no demand, or the value.
 void fatigueCell(const TableRow& r, int x, double u, bool R, Footnotes& f) {
@@ -556,6 +572,13 @@ void druckAuslastungstabelle(int DNr) {
   }
   bool helpBool = true;
   Footnotes f;
+  // The bending footnote keeps marker 1); the other refusals share it while no refused lever
+  // arm stands in the table, and take a marker of their own beside one.
+  bool leverArmMarked = false;
+  for (int Art = 1; Art <= 10; ++Art)
+    if (s.var_kraftRechnen[Art] && (s.checkMehrfach || s.var_DuebelRechnen[DNr][Art]))
+      leverArmMarked = leverArmMarked || shearRefusal(DNr, Art) == Refusal::leverArm;
+  const std::string refusedMark = leverArmMarked ? "4)" : "1)";
   p.zeile += 4;
   for (int Art = 1; Art <= 10; ++Art) {
     if (!s.var_kraftRechnen[Art]) continue;
@@ -570,12 +593,13 @@ void druckAuslastungstabelle(int DNr) {
       r.value(110, s.var_statusFgSd[DNr][Art]);
       r.value(130, s.var_StatusNRkc[DNr][Art]);
       const double m = s.var_StatusVRks2[DNr][Art];
-      if (m > 0) {
+      const bool refused = shearRefusal(DNr, Art) == Refusal::leverArm;
+      if (m > 0 && !refused) {
         r.value(156, m);
       } else {
-        r.cell(156, "-", m < 0 ? tRed : tBlack);
-        r.marker(156, " 1)", m < 0 ? tRed : tBlack);
-        (m < 0 ? f.hoch2 : f.hoch1) = true;
+        r.cell(156, "-", refused ? tRed : tBlack);
+        r.marker(156, " 1)", refused ? tRed : tBlack);
+        (refused ? f.hoch2 : f.hoch1) = true;
       }
       r.cell(185, ok ? "OK" : "X", ok ? tGreen : tRed);
     } else if (Art == 3) {
@@ -602,12 +626,13 @@ void druckAuslastungstabelle(int DNr) {
     } else {
       loadCell(r, 110, std::max(s.var_SchlechtStatusZug[DNr][Art], s.var_StatusNRks[DNr][Art]), R, f);
       const double quer = s.var_SchlechtStatusQuer[DNr][Art], querStahl = s.var_SchlechtStatusQuerStahl[DNr][Art];
-      if (querStahl < 0 || quer < 0) {
+      if (const Refusal why = shearRefusal(DNr, Art); why != Refusal::none) {
+        const bool leverArm = why == Refusal::leverArm;
         for (int x : {133, 156}) {
           r.cell(x, "-", tRed);
           if (R) {
-            r.marker(x, " 1)", tRed);
-            f.hoch2 = true;
+            r.marker(x, " " + (leverArm ? std::string("1)") : refusedMark), tRed);
+            (leverArm ? f.hoch2 : f.refused) = true;
           }
         }
       } else {
@@ -628,6 +653,7 @@ void druckAuslastungstabelle(int DNr) {
     formel(20, p.zeile, t, "Arial", zhNormal, g, 400);
   };
   if (f.hoch2) note("1) ", T(401));
+  if (f.refused && !f.hoch2) note(refusedMark + " ", T(347));
   if (f.hoch4) {
     if (f.hoch1) note("1) ", T(624) + "   ");
     note("2) ", T(939));
@@ -636,6 +662,10 @@ void druckAuslastungstabelle(int DNr) {
   }
   if (f.hoch1 && f.hoch3) p.zeile += 4;
   if (f.hoch3) note("3) ", T(938));
+  if (f.refused && f.hoch2) {
+    formel(20, p.zeile, "   ", "Arial", zhNormal, g, 400);
+    note(refusedMark + " ", T(347));
+  }
   p.zeile += 6;
   if (helpBool)
     formel(20, p.zeile, T(658), "Arial", zhNormal, g, 400);

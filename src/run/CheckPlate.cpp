@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "run/CheckSupport.h"
+#include "run/PlateChecks.h"
 #include "state/Arrangement.h"
 
 namespace uTest {
@@ -258,13 +259,15 @@ std::vector<PlateFault> furtherFaults() {
     if (xOut || yOut) {
       out.push_back({L(239), xOut && yOut ? Dir::Both : xOut ? Dir::X : Dir::Y, -1, xOut ? Field::edtx : Field::edty});
     } else {
-      const bool xs = shortOf(s.lx1, lx1m) || shortOf(s.lx2, lx2m);
-      const bool ys = shortOf(s.ly1, ly1m) || shortOf(s.ly2, ly2m);
+      const bool lx1s = shortOf(s.lx1, lx1m), lx2s = shortOf(s.lx2, lx2m);
+      const bool ly1s = shortOf(s.ly1, ly1m), ly2s = shortOf(s.ly2, ly2m);
+      const bool xs = lx1s || lx2s, ys = ly1s || ly2s;
       if (xs || ys) {
         std::string t = L(232);
-        if (xs) t += " min lx = " + F1(std::max(lx1m, lx2m)) + "mm";
+        const auto same = [](double a, double b) { return std::fabs(a - b) <= kTol; };
+        if (xs) t += " " + sideMinima("lx", lx1s, lx2s, same(lx1m, lx2m), F1(lx1m), F1(lx2m));
         if (xs && ys) t += ";";
-        if (ys) t += " min ly = " + F1(std::max(ly1m, ly2m)) + "mm";
+        if (ys) t += " " + sideMinima("ly", ly1s, ly2s, same(ly1m, ly2m), F1(ly1m), F1(ly2m));
         out.push_back({t, xs && ys ? Dir::Both : xs ? Dir::X : Dir::Y, -1, xs ? Field::edtx : Field::edty});
       }
     }

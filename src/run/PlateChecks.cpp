@@ -21,6 +21,16 @@ std::string rootFormula(int gruppe) {
 }
 }  // namespace
 
+std::string sideMinima(const std::string& d, bool short1, bool short2, bool same, const std::string& min1,
+                       const std::string& min2) {
+  const std::string one = "min " + d + "1 = " + min1 + "mm", two = "min " + d + "2 = " + min2 + "mm";
+  if (!same) return one + "; " + two;
+  // "lx" is the distance the plate dialog takes, lx1 without symmetric holes: the far side
+  // short on its own is named.
+  if (short2 && !short1) return two;
+  return "min " + d + " = " + min1 + "mm";
+}
+
 PlateMinima plateMinima(int DNR, double test_df, double factorOverride) {
   const auto& s = state();
   const recdub& r = s.dbdub[s.dub_pic];
@@ -51,35 +61,31 @@ void plateRules(int DNR, const PlateMinima& m, int& result) {
   };
 
   if (r.plattenform == 1368 || (r.plattenform == 1168 && r.reclangloch)) {
-    const bool xShort = shortOf(s.lx1, m.lx1_min) || shortOf(s.lx2, m.lx2_min);
-    const bool yShort = shortOf(s.ly1, m.ly1_min) || shortOf(s.ly2, m.ly2_min);
+    const bool lx1Short = shortOf(s.lx1, m.lx1_min), lx2Short = shortOf(s.lx2, m.lx2_min);
+    const bool ly1Short = shortOf(s.ly1, m.ly1_min), ly2Short = shortOf(s.ly2, m.ly2_min);
+    const bool xShort = lx1Short || lx2Short, yShort = ly1Short || ly2Short;
     const bool xSame = sameLen(m.lx1_min, m.lx2_min), ySame = sameLen(m.ly1_min, m.ly2_min);
+    const std::string xText = sideMinima("lx", lx1Short, lx2Short, xSame, F1(m.lx1_min), F1(m.lx2_min));
+    const std::string yText = sideMinima("ly", ly1Short, ly2Short, ySame, F1(m.ly1_min), F1(m.ly2_min));
     bool lx_help = true;
     if (xShort) {
       if (yShort) {
         if (xSame && ySame) {
-          l0.push_back(L(232) + " min lx = " + F1(m.lx1_min) + "mm; min ly = " + F1(m.ly1_min) + "mm");
+          l0.push_back(L(232) + " " + xText + "; " + yText);
         } else {
           l0.push_back(L(232));
           l0.push_back("min lx1 = " + F1(m.lx1_min) + "mm; min lx2 = " + F1(m.lx2_min) +
                        "mm; min ly1 = " + F1(m.ly1_min) + "mm; min ly2 = " + F1(m.ly2_min) + "mm");
         }
         lx_help = false;
-      } else if (xSame) {
-        l0.push_back(L(232) + " min lx = " + F1(m.lx1_min) + "mm");
       } else {
-        l0.push_back(L(232) + " min lx1 = " + F1(m.lx1_min) + "mm; min lx2 = " + F1(m.lx2_min) + "mm");
+        l0.push_back(L(232) + " " + xText);
       }
       s.StahlplattenCheck[DNR] = false;
       if (m.rest_x < 5.0) hard();
     }
     if (yShort) {
-      if (lx_help) {
-        if (ySame)
-          l0.push_back(L(232) + " min ly = " + F1(m.ly1_min) + "mm");
-        else
-          l0.push_back(L(232) + " min ly1 = " + F1(m.ly1_min) + "mm; min ly2 = " + F1(m.ly2_min) + "mm");
-      }
+      if (lx_help) l0.push_back(L(232) + " " + yText);
       s.StahlplattenCheck[DNR] = false;
       if (m.rest_y < 5.0) hard();
     }

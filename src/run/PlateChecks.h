@@ -1,6 +1,8 @@
 #pragma once
 // The fixture checks that the admissibility tests in concrete and in masonry share: the
 // hole-to-plate-edge minima and the rectangular and round plate rules.
+#include <string>
+
 namespace uTest::detail {
 
 struct PlateMinima {
@@ -16,5 +18,11 @@ PlateMinima plateMinima(int DNR, double test_df, double factorOverride);
 // then the round plate with symmetric and with free holes. Clears the flags and sets the
 // result -1 as the rules say.
 void plateRules(int DNR, const PlateMinima& m, int& result);
+
+// The minima of one direction's two sides in a plate message (d is "lx" or "ly"), each
+// minimum as the message prints it. Sides that share one minimum read "min lx", or "min lx2"
+// where the far side alone falls short; sides with minima of their own are named each.
+std::string sideMinima(const std::string& d, bool short1, bool short2, bool same, const std::string& min1,
+                       const std::string& min2);
 
 }  // namespace uTest::detail

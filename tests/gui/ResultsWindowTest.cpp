@@ -409,6 +409,55 @@ TEST_F(ResultsWindowGui, AFailingInteractionReadsGreaterThanInTheOverviewAndOnIt
   w.hide();
 }
 
+// A size refused before its checks: its boxes stay empty, and with no value the user sees no
+// sign and no limit beside them; a designed size shows each value with its sign and limit.
+// Picture in /tmp/shots/refused-size-boxes.png.
+TEST_F(ResultsWindowGui, ARefusedSizesEmptyBoxesStateNoComparison) {
+  start();
+  installFrontEnd(&windows);
+  state().hBauteil = 120;  // too thin for the larger sizes
+  state().var_Fd[1][1] = 30;
+  state().var_Fd[1][2] = 8;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
+  frmQev->btnBerechnung->click();
+  ASSERT_TRUE(windows.window);
+  TfrmErgebnis_neu& w = *windows.window;
+  const DesignState& s = state();
+  w.btn_alle->click();
+  int refused = -1, designed = -1;
+  for (int i = 0; i < w.lsbDuebelListe->count(); ++i) {
+    const int d = w.model.f_Suche_Ausgewahlten_Duebel(w.lsbDuebelListe->item(i)->text().toStdString());
+    if (!s.var_DuebelRechnen[d][1] && refused < 0) refused = i;
+    if (s.var_DuebelRechnen[d][1] && designed < 0) designed = i;
+  }
+  ASSERT_GE(refused, 0) << "every size was designed";
+  ASSERT_GE(designed, 0);
+  w.show();
+  w.PageControl1->setCurrentWidget(w.tb0_loads);
+  // What the user reads in a label: its text while it shows.
+  auto seen = [&](const std::string& name) {
+    auto* l = w.findChild<QLabel*>(QString::fromStdString(name));
+    EXPECT_NE(l, nullptr) << name;
+    return l && l->isVisible() ? l->text().toStdString() : std::string();
+  };
+  const char* boxes[] = {"sctZugStatus1", "sctQuerStatus1", "sctInterStatus1"};
+  w.lsbDuebelListe->setCurrentRow(designed);
+  for (const char* b : boxes) {
+    EXPECT_NE(seen(b), "") << b;
+    EXPECT_NE(seen(uErgebnis::relationOf(b)), "") << b;  // "<" underlined or ">"
+    EXPECT_EQ(seen(uErgebnis::limitOf(b)), "1,0") << b;
+  }
+  w.lsbDuebelListe->setCurrentRow(refused);
+  for (const char* b : boxes) {
+    EXPECT_EQ(seen(b), "") << b;
+    EXPECT_EQ(seen(uErgebnis::relationOf(b)), "") << b;
+    EXPECT_EQ(seen(uErgebnis::limitOf(b)), "") << b;
+  }
+  QDir().mkpath("/tmp/shots");
+  w.grab().save("/tmp/shots/refused-size-boxes.png");
+  w.hide();
+}
+
 // The fatigue tab's utilisation blocks in the window's own painting: Δ, β, Ψ, γ, η and ∞ with
 // their indices as characters, pictures in /tmp/sheets2.
 TEST_F(ResultsWindowGui, FatigueBlocksPaintTheirFormulaRows) {

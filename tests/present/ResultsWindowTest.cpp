@@ -252,6 +252,43 @@ TEST_F(ResultsModel, BendingNoteOnlyForTheLeverArm) {
   EXPECT_EQ(std::find(w.Fehler_memo1.begin(), w.Fehler_memo1.end(), L(347)), w.Fehler_memo1.end());
 }
 
+// A size refused before its checks shows its value boxes empty; with the value go the sign and
+// the limit, so that an empty box states no comparison. A designed size shows each value
+// with its sign and limit.
+TEST_F(ResultsModel, RefusedSizesEmptyBoxesShowNoSignAndNoLimit) {
+  S->hBauteil = 120;  // too thin for the larger sizes
+  auto w = calculated(40, 10);
+  w.btn_alleClick();
+  int refused = -1, designed = -1;
+  for (int e = 0; e < static_cast<int>(w.lsbDuebelListe.size()); ++e) {
+    const int d = w.f_Suche_Ausgewahlten_Duebel(w.lsbDuebelListe[static_cast<std::size_t>(e)]);
+    if (!S->var_DuebelRechnen[d][1] && refused < 0) refused = e;
+    if (S->var_DuebelRechnen[d][1] && S->var_IstDuebelOK[d][0] && designed < 0) designed = e;
+  }
+  ASSERT_GE(refused, 0) << "every size was designed";
+  ASSERT_GE(designed, 0);
+  struct Box {
+    const char* name;
+    const char* limit;
+  } boxes[] = {{"sctZugStatus1", "1,0"}, {"sctQuerStatus1", "1,0"}, {"sctInterStatus1", "1,0"}};
+  w.lsbDuebelListeClick(designed);
+  for (const Box& b : boxes) {
+    EXPECT_FALSE(w.ctl(b.name).text.empty()) << b.name;
+    EXPECT_TRUE(w.ctl(uErgebnis::relationOf(b.name)).visible) << b.name;
+    EXPECT_EQ(w.ctl(uErgebnis::relationOf(b.name)).text, uErgebnis::kWithin) << b.name;
+    EXPECT_TRUE(w.ctl(uErgebnis::limitOf(b.name)).visible) << b.name;
+    EXPECT_EQ(w.ctl(uErgebnis::limitOf(b.name)).text, b.limit) << b.name;
+  }
+  w.lsbDuebelListeClick(refused);
+  for (const char* box :
+       {"sctZugStatus1", "sctQuerStatus1", "sctInterStatus1", "sctZugStatus2", "sctQuerStatus2", "sctInterStatus2",
+        "sctZugStatus3", "sctQuerStatus3", "sctInterStatus3", "sctStatusStahl", "sctStatusBeton"}) {
+    EXPECT_EQ(w.ctl(box).text, "") << box;
+    EXPECT_FALSE(w.ctl(uErgebnis::relationOf(box)).visible) << box;
+    EXPECT_FALSE(w.ctl(uErgebnis::limitOf(box)).visible) << box;
+  }
+}
+
 TEST_F(ResultsModel, MasonryDesignFillsTheCategoryPanelsAndOneEdgeByTheShearSide) {
   auto w = calculated(40, 10);
   const int DNr = w.selectedSize();

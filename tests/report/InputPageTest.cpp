@@ -1,7 +1,11 @@
 // The input and summary page: the plate and geometry column, the base-material column, the
 // loads column, the design basis, the anchor lines and the verdict, at their places.
 #include <cmath>
+#include <limits>
 
+#include "platform/TestHooks.h"
+#include "present/ResultOutcome.h"
+#include "products/Registry.h"
 #include "report/InputPage.h"
 #include "report/Primitives.h"
 #include "report/ReportFixture.h"
@@ -288,6 +292,92 @@ TEST_F(InputPage, FatigueAboveTenfoldZeroTensionAndFailedConditions) {
   // Without a design of the size for that kind the dash has no marker.
   S->var_DuebelRechnen[D][1] = false;
   EXPECT_FALSE(findText(page(1), " 1)"));
+}
+
+// The wedge anchor as its product data give it, without the partial factor of pry-out: its
+// pry-out check is refused (not a number), the steel checks are made.
+void withoutPryOutFactor(int i) {
+  products::findProcedure(products::procedureNameFor(22000))(i);
+  state().gammaMcpq[i] = Fixed4(0.0);
+}
+// Without the partial factor of the steel under bending: a lever arm cannot be checked (-1).
+void withoutBendingFactor(int i) {
+  products::findProcedure(products::procedureNameFor(22000))(i);
+  state().gammaMsm[i] = Fixed4(0.0);
+}
+
+// The pieces of the footnote run under a table whose last row is at y: the run starts 4 mm
+// below it (its markers 2 mm higher), the closing line 10 mm below it.
+std::vector<std::string> footnotes(const Page& p, double lastRow) {
+  std::vector<std::string> out;
+  for (const TextOp& t : textsOf(p))
+    if (t.y > lastRow && t.y < lastRow + 10) out.push_back(t.text);
+  return out;
+}
+// The raised markers (2 mm above the row) behind the shear and interaction cells of a row.
+std::vector<std::string> shearMarkers(const Page& p, double row) {
+  std::vector<std::string> out;
+  for (const TextOp& t : textsOf(p))
+    if (std::abs(t.y - (row - 2)) < 1e-6 && t.x > 133) out.push_back(t.text);
+  return out;
+}
+
+// A refused pry-out check makes the shear cells of its row refused dashes; their footnote says
+// that no proof is possible, not that the bending of a lever arm this design has not was refused.
+TEST_F(InputPage, RefusedPryOutIsFootnotedAsNoProofNotAsBending) {
+  testHooks().procedures[products::procedureNameFor(22000)] = &withoutPryOutFactor;
+  uCalculation::Calculation(1, false);
+  ASSERT_TRUE(S->var_DuebelRechnen[D][1]);
+  ASSERT_EQ(uErgebnis::outcomeOf(S->var_StatusVRkp[D][1]), uErgebnis::Outcome::Refused);
+  ASSERT_EQ(S->var_StatusVRks2[D][1], 0);  // no stand-off: no lever arm
+  const Page p = page(1);
+  EXPECT_EQ(shearMarkers(p, 261), (std::vector<std::string>{" 1)", " 1)"}));
+  for (const TextOp& t : textsOf(p))
+    if (t.text == " 1)" || t.text == "-") {
+      EXPECT_EQ(t.color, uDruck_neu::red) << t.x;
+    }
+  EXPECT_EQ(footnotes(p, 261), (std::vector<std::string>{"1) ", "Kein Nachweis möglich."}));
+  EXPECT_FALSE(has(p, "Kein Biegenachweis möglich."));
+  // The -1 the masonry evaluation writes for a refused check of the units, beside a lever arm
+  // that was checked.
+  S->var_SchlechtStatusQuer[D][1] = -1;
+  S->var_StatusVRks2[D][1] = 0.4;
+  const Page masonry = page(1);
+  EXPECT_EQ(shearMarkers(masonry, 261), (std::vector<std::string>{" 1)", " 1)"}));
+  EXPECT_EQ(footnotes(masonry, 261), (std::vector<std::string>{"1) ", "Kein Nachweis möglich."}));
+}
+
+// The lever arm of a stand-off installation that cannot be checked keeps the bending footnote;
+// beside it a refused pry-out of another row gets a footnote of its own.
+TEST_F(InputPage, RefusedLeverArmKeepsTheBendingFootnoteAndAnotherRefusalItsOwn) {
+  testHooks().procedures[products::procedureNameFor(22000)] = &withoutBendingFactor;
+  S->moertel = 2;
+  S->e = S->e1 = 20;
+  uCalculation::Calculation(1, false);
+  ASSERT_TRUE(S->var_DuebelRechnen[D][1]);
+  ASSERT_TRUE(S->var_Abstandsmontage[D][1]);
+  ASSERT_LT(S->var_StatusVRks2[D][1], 0);
+  {
+    const Page p = page(1);
+    EXPECT_EQ(shearMarkers(p, 261), (std::vector<std::string>{" 1)", " 1)"}));
+    EXPECT_EQ(footnotes(p, 261), (std::vector<std::string>{"1) ", "Kein Biegenachweis möglich."}));
+    EXPECT_FALSE(has(p, "Kein Nachweis möglich."));
+  }
+  // A second row (fire, R 60) whose pry-out is refused and whose lever arm is not.
+  S->fws = 2;
+  S->fws_text = "R 60";
+  S->var_kraftRechnen[8] = S->var_DuebelRechnen[D][8] = true;
+  S->var_StatusVRks2[D][8] = 0.2;
+  S->var_SchlechtStatusQuerStahl[D][8] = 0.2;
+  S->var_SchlechtStatusQuer[D][8] = std::numeric_limits<double>::quiet_NaN();
+  S->var_SchlechtStatusZug[D][8] = 0.3;
+  const Page p = page(1);
+  // The static row keeps its marker 1), the fire row (at 265) takes 4), and the run gives each
+  // its footnote.
+  EXPECT_EQ(shearMarkers(p, 261), (std::vector<std::string>{" 1)", " 1)"}));
+  EXPECT_EQ(shearMarkers(p, 265), (std::vector<std::string>{" 4)", " 4)"}));
+  EXPECT_EQ(footnotes(p, 265),
+            (std::vector<std::string>{"1) ", "Kein Biegenachweis möglich.", "   ", "4) ", "Kein Nachweis möglich."}));
 }
 
 }  // namespace

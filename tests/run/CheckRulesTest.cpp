@@ -113,7 +113,49 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Fehler! Eingaben in x-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min lx = "
                  "14.4mm",
-                 "Durchgangsloch zu nah am Rand der Stahlplatte! min lx = 14.4mm"}),
+                 "Durchgangsloch zu nah am Rand der Stahlplatte! min lx = 14.4mm"},
+        // Holes placed by lx1 on a 200 mm plate, 160 mm apart: lx2 = 200 - lx1 - 160. The far
+        // side reaches 1.2 x 12 = 14.4 mm at lx1 = 25.6 mm (the near side 25.6 mm is clear of
+        // its 14.4 mm); lx1 = 25.61 leaves lx2 = 14.39 mm, and the box names lx2.
+        RuleCase{"farSideHoleToEdge",
+                 [] {
+                   auto& s = state();
+                   s.dub_pic = 1;
+                   uSteuerung::setGruppe();
+                   s.sx1 = 160;
+                   s.loch_sym = false;
+                   s.lx1 = 25.6;
+                   s.ly1 = 100;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 [] {
+                   state().lx1 = 25.61;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 "Fehler! Eingaben in x-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min lx2 = "
+                 "14.4mm",
+                 "Durchgangsloch zu nah am Rand der Stahlplatte! min lx2 = 14.4mm"},
+        // The far side's factor 1.5 gives it 1.5 x 12 = 18 mm, the near side keeps 14.4 mm: the
+        // box names each side with its own minimum, not the larger one for both.
+        RuleCase{"sidesWithMinimaOfTheirOwn",
+                 [] {
+                   auto& s = state();
+                   s.dub_pic = 1;
+                   uSteuerung::setGruppe();
+                   s.dbdub[1].llx_min2 = 1.5;
+                   s.sx1 = 160;
+                   s.loch_sym = false;
+                   s.lx1 = 14.4;  // lx2 = 200 - 14.4 - 160 = 25.6 mm
+                   s.ly1 = 100;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 [] {
+                   state().lx1 = 14.39;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 "Fehler! Eingaben in x-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min lx1 = "
+                 "14.4mm; min lx2 = 18.0mm",
+                 "Durchgangsloch zu nah am Rand der Stahlplatte! min lx1 = 14.4mm; min lx2 = 18.0mm"}),
     named);
 
 // Grout layer strength at least 12 N/mm².

@@ -119,6 +119,12 @@ TEST_F(Notes, ThroughInstallationOnRectangularAndRoundPlates) {
   s.lx2 = s.ly1 = s.ly2 = 50;
   getHinweise(D, 1);
   EXPECT_NE(std::find(notes().begin(), notes().end(), L(999) + " min lx = 16,8mm"), notes().end());
+  // The far side short on its own (1.2 x 14 = 16.8 mm) is named.
+  s.lx1 = 50;
+  s.lx2 = 16;
+  getHinweise(D, 1);
+  EXPECT_NE(std::find(notes().begin(), notes().end(), L(999) + " min lx2 = 16,8mm"), notes().end());
+  EXPECT_EQ(std::find(notes().begin(), notes().end(), L(999) + " min lx = 16,8mm"), notes().end());
   // Round plate of six anchors, user hole 16: the text names the product's 14 mm.
   r.plattenform = 1168;
   s.loch_sym = true;

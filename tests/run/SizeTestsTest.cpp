@@ -125,9 +125,18 @@ TEST_F(Concrete, EachRuleOnBothSidesOfItsBoundary) {
        -1,
        {"Durchgangsloch zu nah am Rand der Stahlplatte! min lx = 16,8mm"}},
       {"both directions, equal minima",
-       [](DesignState& s) { s.lx1 = s.ly2 = 16; },
+       [](DesignState& s) { s.lx1 = s.ly1 = 16; },
        1,
        {"Durchgangsloch zu nah am Rand der Stahlplatte! min lx = 16,8mm; min ly = 16,8mm"}},
+      // The far side short on its own is named, with the minimum it shares: 1.2 x 14 = 16.8 mm.
+      {"far side alone, equal minima",
+       [](DesignState& s) { s.lx2 = 16.7; },
+       1,
+       {"Durchgangsloch zu nah am Rand der Stahlplatte! min lx2 = 16,8mm"}},
+      {"both directions, a far side alone",
+       [](DesignState& s) { s.lx1 = s.ly2 = 16; },
+       1,
+       {"Durchgangsloch zu nah am Rand der Stahlplatte! min lx = 16,8mm; min ly2 = 16,8mm"}},
       {"both directions, unequal minima",
        [](DesignState& s) {
          s.dbdub[0].llx_min2 = 1.5;

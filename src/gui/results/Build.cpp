@@ -51,6 +51,14 @@ QLabel* relation(QWidget* parent, const char* box, int x, int y) {
   return l;
 }
 
+// The limit behind the sign, named after the box; shown, as the sign, only beside a value.
+QLabel* limit(QWidget* parent, const char* box, int x, int y, const char* text) {
+  auto* l = label(parent, "", x, y, 24, 18);
+  l->setObjectName(QString::fromStdString(uErgebnis::limitOf(box)));
+  l->setText(QString::fromStdString(DecimalText(text)));
+  return l;
+}
+
 gui::TMarkImage* mark(QWidget* parent, const char* name, int x, int y) {
   return make<gui::TMarkImage>(parent, name, x, y, 20, 20);
 }
@@ -129,15 +137,15 @@ void TfrmErgebnis_neu::build() {
   lblQuerzug = label(pnMehrfach, "lblQuerzug", 8, 0, 80, 18);
   lblInteraktion = label(pnMehrfach, "lblInteraktion", 8, 22, 80, 18);
   struct PanelNames {
-    const char *pn, *icon, *heading, *zug, *zugMark, *sub, *quer, *querMark, *inter, *limit, *interMark;
+    const char *pn, *icon, *heading, *zug, *zugMark, *sub, *quer, *querMark, *inter, *interMark;
   };
   const PanelNames panels[] = {
       {"pn1", "img1_auslastung", "lblAuslastung", "sctZugStatus1", "img_sctZugStatus1", "pn11", "sctQuerStatus1",
-       "img_sctQuerStatus1", "sctInterStatus1", "sctInterStatus13", "img_sctInterStatus1"},
+       "img_sctQuerStatus1", "sctInterStatus1", "img_sctInterStatus1"},
       {"pn3", "img3_auslastung", "StaticText17", "sctZugStatus3", "img_sctZugStatus3", "Panel11", "sctQuerStatus3",
-       "img_sctQuerStatus3", "sctInterStatus3", "sctInterStatus33", "img_sctInterStatus3"},
+       "img_sctQuerStatus3", "sctInterStatus3", "img_sctInterStatus3"},
       {"pn2", "img2_auslastung", "StaticText12", "sctZugStatus2", "img_sctZugStatus2", "pn21", "sctQuerStatus2",
-       "img_sctQuerStatus2", "sctInterStatus2", "sctInterStatus23", "img_sctInterStatus2"}};
+       "img_sctQuerStatus2", "sctInterStatus2", "img_sctInterStatus2"}};
   for (int i = 0; i < 3; ++i) {
     const PanelNames& n = panels[i];
     auto* pn = make<QFrame>(Panel9, n.pn, 92 + 132 * i, 2, 128, 112);
@@ -146,16 +154,16 @@ void TfrmErgebnis_neu::build() {
     label(pn, n.heading, 28, 4, 96, 20);
     valueBox(pn, n.zug, 10, 28);
     relation(pn, n.zug, 56, 28);
-    label(pn, "", 68, 28, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
+    limit(pn, n.zug, 68, 28, "1.0");
     mark(pn, n.zugMark, 98, 27);
     auto* sub = make<QFrame>(pn, n.sub, 0, 50, 128, 46);
     valueBox(sub, n.quer, 10, 0);
     relation(sub, n.quer, 56, 0);
-    label(sub, "", 68, 0, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
+    limit(sub, n.quer, 68, 0, "1.0");
     mark(sub, n.querMark, 98, -1);
     valueBox(sub, n.inter, 10, 22);
     relation(sub, n.inter, 56, 22);
-    label(sub, n.limit, 68, 22, 24, 18);
+    limit(sub, n.inter, 68, 22, "1.2");
     mark(sub, n.interMark, 98, 21);
   }
   auto* pn4 = make<QFrame>(Panel9, "pn4", 92 + 132 * 3, 2, 140, 112);
@@ -165,12 +173,12 @@ void TfrmErgebnis_neu::build() {
   label(pn4, "lblStahlversagenDyn", 8, 26, 120, 14);
   valueBox(pn4, "sctStatusStahl", 10, 42);
   relation(pn4, "sctStatusStahl", 56, 42);
-  label(pn4, "", 68, 42, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
+  limit(pn4, "sctStatusStahl", 68, 42, "1.0");
   mark(pn4, "img_StatusStahl", 98, 41);
   label(pn4, "lblBetonversagenDyn", 8, 64, 120, 14);
   valueBox(pn4, "sctStatusBeton", 10, 80);
   relation(pn4, "sctStatusBeton", 56, 80);
-  label(pn4, "", 68, 80, 24, 18)->setText(QString::fromStdString(DecimalText("1.0")));
+  limit(pn4, "sctStatusBeton", 68, 80, "1.0");
   mark(pn4, "img_StatusBeton", 98, 79);
   gb_schnittkraefte = make<QGroupBox>(tb0_loads, "gb_schnittkraefte", 0, 168, 632, 244);
   auto* pnImage2 = make<QFrame>(gb_schnittkraefte, "pnImage2", 6, 18, 98, 98);
