@@ -31,10 +31,10 @@ void box(const TypedValue& v, Reading r) {
   std::string text;
   switch (r) {
     case Reading::notANumber:
-      text = uSprache::getText(2260, {v.symbol, v.text, lo, hi});
+      text = uSprache::getText(2257, {v.symbol, v.text, lo, hi});
       break;
     case Reading::notWhole:
-      text = uSprache::getText(2261, {v.symbol, v.text, lo, hi});
+      text = uSprache::getText(2258, {v.symbol, v.text, lo, hi});
       break;
     default:
       // In the words of the input checks' bounds.
