@@ -1,7 +1,5 @@
 #include "files/TypeExport.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <filesystem>
@@ -251,12 +249,14 @@ struct KeepDesign {
   }
 };
 
-// The user may write the file: the system grants it, and the file is not marked read-only (no
-// write permission for anyone), which the system would not stop a superuser from writing.
-bool mayWrite(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+// A workbook marked read-only, or one the system does not let us write (a loop of links
+// included).
+bool readOnly(const std::string& path) {
+  try {
+    return uDatei::isReadOnly(path);
+  } catch (const uDatei::SaveFailure&) {
+    return true;
+  }
 }
 
 bool writeBook(const std::string& path, const std::vector<Row>& rows) {
@@ -294,7 +294,7 @@ ExportResult exportTypeData(const std::string& path) {
   const bool exists = fs::exists(path, ec);
   // A workbook the user may not write is not replaced, though the folder would let a new file
   // take its place.
-  if (exists && !mayWrite(path)) {
+  if (exists && readOnly(path)) {
     box.show(BoxKind::Note, getText(2255), getText(2250));
     return ExportResult::Failed;
   }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "platform/Services.h"
 #include "state/LanguageTexts.h"
@@ -13,17 +11,7 @@ namespace qev::present {
 
 namespace {
 
-constexpr double kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
-
 bool inRange(const TypedValue& v, double x) { return v.lo <= x && x <= v.hi; }
-
-// Digits before the separator of |x| rounded to `decimals`.
-int integerDigits(double x, int decimals) {
-  const double r = std::fabs(RoundTo(x, -decimals));
-  int n = 1;
-  for (double p = 10; p <= r && n < 400; p *= 10) ++n;
-  return n;
-}
 
 void box(const TypedValue& v, Reading r) {
   const std::string unit = v.unit.empty() ? std::string() : " " + v.unit;
@@ -55,8 +43,8 @@ Reading readTyped(const TypedValue& v) {
       return inRange(v, x) ? Reading::within : Reading::beyondRange;
     case Stored::rounded: {
       if (!number) return Reading::notANumber;
-      const double r = std::nearbyint(x);  // ties to even, as the conversion rounds
-      if (r < kIntMin || r > kIntMax) return Reading::beyondType;
+      int r = 0;  // as the conversion rounds: ties to even
+      if (!TryRoundToInt(x, r)) return Reading::beyondType;
       return inRange(v, r) ? Reading::within : Reading::beyondRange;
     }
     case Stored::whole: {
@@ -64,7 +52,8 @@ Reading readTyped(const TypedValue& v) {
       if (TryStrToInt(v.text, i)) return inRange(v, i) ? Reading::within : Reading::beyondRange;
       if (!number) return Reading::notANumber;
       // Digits alone that no integer holds are beyond the type; anything else is no whole number.
-      return x == std::trunc(x) && (x < kIntMin || x > kIntMax) ? Reading::beyondType : Reading::notWhole;
+      int r = 0;
+      return x == std::trunc(x) && !TryRoundToInt(x, r) ? Reading::beyondType : Reading::notWhole;
     }
   }
   return Reading::notANumber;
@@ -96,11 +85,9 @@ bool refusedOnExit(const TypedValue& v) {
 }
 
 int longestFixed(double lo, double hi, int decimals) {
-  auto length = [decimals](double x) {
-    const bool negative = RoundTo(x, -decimals) < 0;
-    return (negative ? 1 : 0) + integerDigits(x, decimals) + (decimals > 0 ? 1 + decimals : 0);
-  };
-  return std::max(length(lo), length(hi));
+  // The value as the program writes it with that many decimals.
+  const std::string pattern = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+  return static_cast<int>(std::max(FormatFloat(pattern, lo).size(), FormatFloat(pattern, hi).size()));
 }
 
 }  // namespace qev::present

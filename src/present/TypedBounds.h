@@ -4,6 +4,7 @@
 // design cannot take never reaches it (and so never a project file that would not open again).
 // One error box names the field as the dialog labels it, the text typed and the limits; the
 // dialog puts the focus on that field. Nothing typed is cut, wrapped or read as another value.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ inline constexpr int kKeptDecimals = 4;
 inline int fieldCap(double lo, double hi) { return longestFixed(lo, hi, kKeptDecimals); }
 
 // The bounds of the dialogs' values that are no lengths (lengths take uTest::kMaxLength).
+// Whatever an Integer holds (the temperatures: the type's own range is the type's to judge).
+inline constexpr double kIntegerMin = std::numeric_limits<int>::min(), kIntegerMax = std::numeric_limits<int>::max();
 // A mortar stronger than any the program distinguishes (it only asks for 12 and 30 N/mm²).
 inline constexpr double kMaxMortarStrength = 1000;
 

@@ -242,11 +242,17 @@ std::int64_t Round(double v) {
   return static_cast<std::int64_t>(std::nearbyint(v));  // default mode: ties to even
 }
 
+bool TryRoundToInt(double v, int& out) {
+  const double r = std::nearbyint(v);  // ties to even, as Round
+  if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max())) return false;
+  out = static_cast<int>(r);
+  return true;
+}
+
 int RoundToInt(double v) {
-  const std::int64_t r = Round(v);
-  if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max())
-    throw OverflowError("Round: value beyond the Integer range");
-  return static_cast<int>(r);
+  int r = 0;
+  if (!TryRoundToInt(v, r)) throw OverflowError("Round: value beyond the Integer range");
+  return r;
 }
 
 std::int64_t Trunc(double v) {

@@ -11,8 +11,9 @@ namespace qev {
 // Nearest integer, exact halves to the even neighbour.
 std::int64_t Round(double v);
 // Round into an Integer: a value the Integer cannot hold raises the overflow error, never
-// wraps.
+// wraps. The Try form answers false instead.
 int RoundToInt(double v);
+bool TryRoundToInt(double v, int& out);
 // Towards zero; a value outside the 64-bit range raises the overflow error.
 std::int64_t Trunc(double v);
 // Nearest integer, exact halves away from zero (on the 15-digit decimal value).

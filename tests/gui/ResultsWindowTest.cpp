@@ -32,13 +32,19 @@ class ResultsWindowGui : public GuiFixture {
     }
   } windows;
 
+  // The static tension N and shear Vx (kN) calculated with the result button: the window it
+  // shows, or none.
+  TfrmErgebnis_neu* resultsFor(double N, double Vx) {
+    state().var_Fd[1][1] = N;
+    state().var_Fd[1][2] = Vx;
+    state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
+    frmQev->btnBerechnung->click();
+    return windows.window.get();
+  }
   TfrmErgebnis_neu& calculate() {
     start();
     installFrontEnd(&windows);
-    state().var_Fd[1][1] = 30;
-    state().var_Fd[1][2] = 8;
-    state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
-    frmQev->btnBerechnung->click();
+    resultsFor(30, 8);
     EXPECT_TRUE(windows.window);
     return *windows.window;
   }
@@ -141,11 +147,7 @@ TEST_F(ResultsWindowGui, NailAnchorSizesAreRefusedWithWhatTheirDataLack) {
 TEST_F(ResultsWindowGui, ValidSizesButtonListsOnlyPassingSizesAndTheirBasis) {
   start();
   installFrontEnd(&windows);
-  state().var_Fd[1][1] = 6;
-  state().var_Fd[1][2] = 2;
-  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
-  frmQev->btnBerechnung->click();
-  ASSERT_TRUE(windows.window);
+  ASSERT_TRUE(resultsFor(6, 2));
   TfrmErgebnis_neu& w = *windows.window;
   w.btn_gueltig->click();
   int valid = 0;
@@ -224,13 +226,9 @@ TEST_F(ResultsWindowGui, SheetScrollBarsThumbFollowsTheSheet) {
 TEST_F(ResultsWindowGui, SheetsAtAnEdgeShowTheirSymbolsAsRealCharacters) {
   start();
   installFrontEnd(&windows);
-  state().var_Fd[1][1] = 6;
-  state().var_Fd[1][2] = -3;  // towards the edge at cx1
-  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
   state().cx1 = 150;
   state().RandTyp = 1;
-  frmQev->btnBerechnung->click();
-  ASSERT_TRUE(windows.window);
+  ASSERT_TRUE(resultsFor(6, -3));  // towards the edge at cx1
   TfrmErgebnis_neu& w = *windows.window;
   w.btn_gueltig->click();
   ASSERT_GT(w.lsbDuebelListe->count(), 0);
@@ -343,11 +341,7 @@ TEST_F(ResultsWindowGui, AllSizesButtonListsEverySizeAndEnglishRelabels) {
 TEST_F(ResultsWindowGui, AFailingInteractionReadsGreaterThanInTheOverviewAndOnItsSheet) {
   start();
   installFrontEnd(&windows);
-  state().var_Fd[1][1] = 10;
-  state().var_Fd[1][2] = 3;
-  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
-  frmQev->btnBerechnung->click();
-  ASSERT_TRUE(windows.window);
+  ASSERT_TRUE(resultsFor(10, 3));
   TfrmErgebnis_neu& w = *windows.window;
   const DesignState& s = state();
   w.btn_alle->click();
@@ -416,11 +410,7 @@ TEST_F(ResultsWindowGui, ARefusedSizesEmptyBoxesStateNoComparison) {
   start();
   installFrontEnd(&windows);
   state().hBauteil = 120;  // too thin for the larger sizes
-  state().var_Fd[1][1] = 30;
-  state().var_Fd[1][2] = 8;
-  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = state().var_ShearLoads[1] = true;
-  frmQev->btnBerechnung->click();
-  ASSERT_TRUE(windows.window);
+  ASSERT_TRUE(resultsFor(30, 8));
   TfrmErgebnis_neu& w = *windows.window;
   const DesignState& s = state();
   w.btn_alle->click();

@@ -151,9 +151,9 @@ QPixmap fatiguePicture() {
 // decimals the limiter lets through; the eccentricity (±10 000 mm), the displacement limits
 // (up to 10 000 mm) and a sustained share (0,5 to 1) with the decimals the program keeps.
 constexpr int kMaxLoad = UEINWIRKUNG_neu::kLoadLength;
-const int kMaxEccentricity = present::fieldCap(-uTest::kMaxLength, uTest::kMaxLength);
-const int kMaxDisplacement = present::fieldCap(0, uTest::kMaxLength);
-const int kMaxAlpha = present::fieldCap(0.5, 1.0);
+int eccentricityCap() { return present::fieldCap(-uTest::kMaxLength, uTest::kMaxLength); }
+int displacementCap() { return present::fieldCap(0, uTest::kMaxLength); }
+int alphaCap() { return present::fieldCap(0.5, 1.0); }
 
 }  // namespace
 
@@ -285,10 +285,10 @@ void TfrmEinwirkung_neu::buildControls() {
   pn_exzentrik->setFrameShape(QFrame::StyledPanel);
   lbExzAngriff = heading(pn_exzentrik, "lbExzAngriff", 8, 4, 300);
   lbExzRichtX1 = label(pn_exzentrik, "lbExzRichtX1", 8, 24, 170, 18);
-  edt_dex = edit(pn_exzentrik, "edt_dex", 184, 22, 70, kMaxEccentricity);
+  edt_dex = edit(pn_exzentrik, "edt_dex", 184, 22, 70, eccentricityCap());
   label(pn_exzentrik, "lbExzMmX", 260, 24, 30, 18, "mm");
   lbExzRichtY1 = label(pn_exzentrik, "lbExzRichtY1", 8, 46, 170, 18);
-  edt_dey = edit(pn_exzentrik, "edt_dey", 184, 44, 70, kMaxEccentricity);
+  edt_dey = edit(pn_exzentrik, "edt_dey", 184, 44, 70, eccentricityCap());
   label(pn_exzentrik, "lbExzMmY", 260, 46, 30, 18, "mm");
 
   // Right: kind-of-action buttons and the sketch.
@@ -380,7 +380,7 @@ void TfrmEinwirkung_neu::buildDauerlast(QGroupBox* g, QRadioButton*& r06, QRadio
   row(r06, "rb_DL_06" + s, 20, QString::fromUtf8("≤ 0,5"));
   row(r10, "rb_DL_10" + s, 44, "= 1,0");
   row(user, "rb_DL_user" + s, 68, "=");
-  e = edit(g, "edAlpha_sus" + s, 100, 67, 50, kMaxAlpha);
+  e = edit(g, "edAlpha_sus" + s, 100, 67, 50, alphaCap());
   r06->setChecked(true);
 }
 
@@ -398,7 +398,7 @@ void TfrmEinwirkung_neu::buildSeismicPanels() {
   auto delta = [&](QLineEdit*& e, const char* name, int x, const char* sub) {
     symbol(gb_Verschiebung, QString("sym_") + name, x, 60, QString::fromUtf8("δ"));
     small(gb_Verschiebung, QString("sub_") + name, x + 10, 67, 70, 14, sub);
-    e = edit(gb_Verschiebung, name, x + 82, 58, 48, kMaxDisplacement);
+    e = edit(gb_Verschiebung, name, x + 82, 58, 48, displacementCap());
     label(gb_Verschiebung, QString("unit_") + name, x + 134, 60, 24, 18, "mm");
     e->setEnabled(false);
   };

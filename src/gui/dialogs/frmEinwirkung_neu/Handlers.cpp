@@ -467,7 +467,8 @@ void TfrmEinwirkung_neu::edtNSd11Change(QLineEdit* e) {
   const QChar sep = QLatin1Char(DecimalSeparator());
   const qsizetype p = t.indexOf(sep) + 1, m = t.indexOf('-') + 1, n = t.size();
   // Three decimals, and as many digits as the largest load the program calculates has (six
-  // for 100 000 kN): every load of the range can be typed, and no more.
+  // for 100 000 kN): every load of the range can be typed, and no more. The field's length
+  // (set where it is made) holds the longest of them with its sign.
   constexpr qsizetype digits = UEINWIRKUNG_neu::kLoadDigits;
   bool cut = false;
   if (p > 0 && p + 3 < n) {
@@ -480,7 +481,6 @@ void TfrmEinwirkung_neu::edtNSd11Change(QLineEdit* e) {
     t.truncate(digits + 1);
     cut = true;
   }
-  e->setMaxLength(UEINWIRKUNG_neu::kLoadLength);
   if (cut) {
     e->setText(t);
     e->setCursorPosition(static_cast<int>(t.size()));

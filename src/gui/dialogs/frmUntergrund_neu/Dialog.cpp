@@ -1,7 +1,6 @@
 // The base-material dialog as a whole: creation, captions, import, the page switch, the
 // export of the concrete page, the checks of OK, Cancel and the launcher.
 #include <QApplication>
-#include <limits>
 #include <memory>
 
 #include "catalogue/BaseSummary.h"
@@ -386,7 +385,7 @@ std::vector<present::TypedValue> TfrmUntergrund_neu::typedValues() const {
     t.stored = stored;
     v.push_back(t);
   };
-  constexpr double intMin = std::numeric_limits<int>::min(), intMax = std::numeric_limits<int>::max();
+  constexpr double intMin = present::kIntegerMin, intMax = present::kIntegerMax;
   using present::Stored;
   if (rbMauerwerk->isChecked()) {
     add(edt_Steinlaenge, gui::T(803), 0, uTest::kMaxLength, "mm", Stored::whole);
