@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "state/Numbers.h"
+
 namespace qev::present {
 
 // How the conversion stores what is typed.
@@ -53,7 +55,7 @@ bool refusedOnExit(const TypedValue& v);
 int longestFixed(double lo, double hi, int decimals);
 // The decimals the program keeps of a typed number: its fixed-point values and the rounding of
 // its checks hold four.
-inline constexpr int kKeptDecimals = 4;
+inline constexpr int kKeptDecimals = kInputDecimals;
 // A field's length cap: the longest value of its range with the decimals the program keeps,
 // so a cap never cuts a value the program takes.
 inline int fieldCap(double lo, double hi) { return longestFixed(lo, hi, kKeptDecimals); }

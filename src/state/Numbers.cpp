@@ -268,17 +268,28 @@ std::int64_t RoundHalfAway(double v) {
   return v < 0 ? -r : r;
 }
 
-std::string FormatFloat(const std::string& pattern, double v) {
+namespace {
+// FormatFloat, with every section given at least minMaxFrac decimal places ('#').
+std::string formatWithPlaces(const std::string& pattern, double v, int minMaxFrac) {
   auto secs = splitSections(pattern);
-  if (secs.size() >= 2 && v < 0) return formatSection(parseSection(secs[1]), v, false);
+  auto section = [&](std::size_t i) {
+    Section s = parseSection(secs[i]);
+    if (s.hasDigits && s.maxFrac < minMaxFrac) s.maxFrac = minMaxFrac;
+    return s;
+  };
+  if (secs.size() >= 2 && v < 0) return formatSection(section(1), v, false);
   if (secs.size() >= 3) {
-    Section s0 = parseSection(secs[0]);
     int intDigits = 0;
-    std::string all = roundDigits(decimalDigits(v, 15), s0.maxFrac, intDigits);
-    if (all.find_first_not_of('0') == std::string::npos) return formatSection(parseSection(secs[2]), v, false);
+    std::string all = roundDigits(decimalDigits(v, 15), section(0).maxFrac, intDigits);
+    if (all.find_first_not_of('0') == std::string::npos) return formatSection(section(2), v, false);
   }
-  return formatSection(parseSection(secs[0]), v, true);
+  return formatSection(section(0), v, true);
 }
+}  // namespace
+
+std::string FormatFloat(const std::string& pattern, double v) { return formatWithPlaces(pattern, v, 0); }
+
+std::string FormatInput(const std::string& pattern, double v) { return formatWithPlaces(pattern, v, kInputDecimals); }
 
 std::string FloatToStrF(double v, int precision) {
   if (std::isnan(v)) return "NAN";

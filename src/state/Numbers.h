@@ -38,6 +38,14 @@ void resetNumberFormat();
 // decimal digits, so 2.675 with "0.00" gives "2.68".
 std::string FormatFloat(const std::string& pattern, double v);
 
+// The decimals the program keeps of an input (the fixed-point numbers' four).
+inline constexpr int kInputDecimals = 4;
+// An input the user gave, in a layout's pattern that gives the least it shows: the decimals
+// the value has are shown up to kInputDecimals, never fewer, so a field shown and confirmed
+// untouched, or a printed input, is the number the checks use ("0.#" shows 12.75 as "12.75",
+// "0.0#" shows 0.125 as "0.125" and 2 as "2.0").
+std::string FormatInput(const std::string& pattern, double v);
+
 // General format with the given significant digits (FloatToStr uses 15): trailing zeros
 // dropped; scientific "1.5E20" / "1E-6" when the integer part has more digits than the
 // precision or the magnitude is below 0.00001.

@@ -98,6 +98,32 @@ TEST(FormatFloat, PatternsWithTheLocaleSeparator) {
   EXPECT_EQ(FormatFloat("#,##0.0", 1234.56), "1.234,6");
 }
 
+TEST(FormatInput, AnInputShowsItsDecimalsUpToFourWithThePatternAsTheLeast) {
+  SepGuard g;
+  SetDecimalSeparator(',');
+  SetThousandSeparator('.');
+  struct Case {
+    const char* pattern;
+    double v;
+    const char* want;
+  } cases[] = {
+      {"0.0#", 0.125, "0,125"},  // "0.0#" alone rounds it to "0,13"
+      {"0.0#", 2, "2,0"},        // the pattern's '0' place stays
+      {"0.#", 12.75, "12,75"},
+      {"0.#", 25.61, "25,61"},
+      {"0.#", 14.39, "14,39"},
+      {"0.#", 12, "12"},
+      {"0", 12.75, "12,75"},
+      {"0.#", 0.12344, "0,1234"},
+      {"0.#", 0.12345, "0,1235"},  // beyond four decimals: rounded, halves away from zero
+      {"0.#", -9999.9999, "-9999,9999"},
+      {"0.00", 3.1, "3,10"},
+      {"0.#' mm'", 7.125, "7,125 mm"},
+      {"#,##0.0", 1234.5678, "1.234,5678"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatInput(c.pattern, c.v), c.want) << c.pattern << " " << c.v;
+}
+
 TEST(DecimalText, PointsBetweenDigitsTakeTheLocaleSeparator) {
   SepGuard g;
   struct Case {
