@@ -28,7 +28,9 @@ int f_getLastart(const ActionButtons& b) {
   return b.bt_static && s.dyna ? 2 : 1;
 }
 
-std::string loadText(double v) { return FormatFloat("0.00", uVar::RoundX(Fixed4(v), -2).toDouble()); }
+// A load is the user's input: shown with the decimals it holds (its four-decimal value), two at
+// the least.
+std::string loadText(double v) { return FormatInput("0.00", Fixed4(v).toDouble()); }
 
 ActionSummary actionSummary(int art) {
   DesignState& s = state();
@@ -99,8 +101,8 @@ ActionSummary actionSummary(int art) {
       a.col1[k] = loadText(s.var_Fd[art][k]);
     }
   }
-  a.lbl_dex1 = FormatFloat("0.0", s.dex);
-  a.lbl_dey1 = FormatFloat("0.0", s.dey);
+  a.lbl_dex1 = FormatInput("0.0", s.dex);
+  a.lbl_dey1 = FormatInput("0.0", s.dey);
   const char* axes[6] = {"z,", "x,", "y,", "x,", "y,", "z,"};
   for (int k = 1; k <= 6; ++k) a.index[k] = axes[k - 1] + suffix;
   return a;

@@ -62,10 +62,14 @@ TEST_F(ShellCore, UtilisationCellsRoundToThreeDecimalsForTheirColour) {
   EXPECT_EQ(uQEV::utilCell(std::nan(""), std::nan("")).color, tRed);
 }
 
-TEST_F(ShellCore, LoadValuesRoundHalvesAwayFromZero) {
-  EXPECT_EQ(uQEV::loadText(0.005), "0,01");
-  EXPECT_EQ(uQEV::loadText(-0.005), "-0,01");
-  EXPECT_EQ(uQEV::loadText(12.344), "12,34");
+// A load shows what the checks use: the decimals it holds, up to four, two at the least.
+TEST_F(ShellCore, LoadValuesShowTheDecimalsTheyHold) {
+  struct Case {
+    double v;
+    const char* shown;
+  } cases[] = {{0.005, "0,005"},   {-0.005, "-0,005"}, {12.344, "12,344"}, {2, "2,00"},
+               {6.1234, "6,1234"}, {0.12345, "0,1234"} /* held as 0,1234: 1234.5 ten-thousandths go to even */};
+  for (const Case& c : cases) EXPECT_EQ(uQEV::loadText(c.v), c.shown) << c.v;
 }
 
 TEST_F(ShellCore, SeismicIndexesAndCategoryLine) {
