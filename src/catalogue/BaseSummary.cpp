@@ -95,7 +95,7 @@ void concrete(qev::DesignState& s, std::vector<std::string>& out) {
   out.push_back(" " + L(s.but_beweinfluss == 1 ? 176 : 175));
   out.push_back(" " + L(s.but_rueckhaenge == 1 ? 179 : s.but_rueckhaenge == 2 ? 180 : 178));
   if (cyl && s.but_rueckhaenge == 2)
-    out.push_back(" " + L(1076) + " c" + sub("nom") + " = " + qev::FormatFloat("0.#", s.betondeckung) + " mm");
+    out.push_back(" " + L(1076) + " c" + sub("nom") + " = " + qev::FormatInput("0.#", s.betondeckung) + " mm");
   if (s.Gerissen && s.spaltbew == 1) out.push_back(" " + L(499));
   out.push_back(SP);
   out.push_back(H(511));
@@ -175,7 +175,7 @@ void masonry(qev::DesignState& s, std::vector<std::string>& out) {
     } else if (s.selStoFuvermoer == 1) {
       out.push_back(" " + L(824) + ": " + L(822) + "; " + L(826));
       v.pn_cfminVisible = true;
-      v.lb_cfmin = qev::FormatFloat("0.#", s.cFuge);
+      v.lb_cfmin = qev::FormatInput("0.#", s.cFuge);
     }
   } else {
     out.push_back(" " + L(824) + ": " + L(823));
@@ -190,8 +190,8 @@ void masonry(qev::DesignState& s, std::vector<std::string>& out) {
     out.push_back(" " + L(838));
   else if (s.selVerband == 2)
     out.push_back(" " + L(839));
-  out.push_back(" " + L(836) + " h = " + qev::FloatToStrF(s.hBauteil, 5) + "mm");
-  out.push_back(" " + L(907) + ": " + qev::FormatFloat("0.0#", s.userAuflast) + " N/mm" + sup("2"));
+  out.push_back(" " + L(836) + " h = " + qev::FormatInput("0", s.hBauteil) + "mm");
+  out.push_back(" " + L(907) + ": " + qev::FormatInput("0.0#", s.userAuflast) + " N/mm" + sup("2"));
 
   out.push_back(SP);
   out.push_back(H(846));

@@ -20,8 +20,10 @@ std::string L(int n) { return uSprache::getText(n); }
 const char* kLe = "\xC2\xA3";  // the Symbol font's key of ≤
 const char* kDot = "\xC2\xB7";
 
+// userLoad: the action is the load the user gave (the group's), not an anchor's share.
 struct Direction {
   double action, Rk, Rd, u;
+  bool userLoad = false;
 };
 
 SheetCanvas& panel(ResultsWindow& w, const std::string& cp, const std::string& image, const std::string& caption) {
@@ -53,19 +55,32 @@ void heading(SheetCanvas& c, const std::string& sup, const std::string& rkSup, c
   p_TextOut(c, 500, 10, 0, 9, 400, L(62) + ":");
 }
 
+// A load shown with the decimals it holds against the design resistance as printed: the sign
+// states how the two printed numbers stand.
+bool shownWithin(double load, const std::string& resistance) {
+  double rd = 0;
+  if (!qev::TryStrToFloat(resistance, rd)) return true;  // the dash of a value that cannot print
+  return qev::Fixed4(load).raw() <= qev::Fixed4(rd).raw();
+}
+
 // One value row from x 30; the resistance shown without its joint factor, which stands beside it.
+// The user's load shows with every decimal it holds while it is shown as given, not divided
+// into an admissible load.
 void valueRow(SheetCanvas& c, int y, const Direction& d, int DNr, int Art) {
   const qev::DesignState& s = qev::state();
   const double aj = s.var_alphajV;
-  p_TextOut(c, 30, y, 0, 9, 400, sheetValue(shownLoad(d.action)));
-  relationSign(c, 70, y, 9, printedWithin(shownLoad(d.action), shownLoad(d.Rd)));
+  const bool asGiven = d.userLoad && shownLoad(d.action) == d.action;
+  const std::string rd = sheetValue(shownLoad(d.Rd));
+  p_TextOut(c, 30, y, 0, 9, 400,
+            asGiven ? qev::FormatInput("0.00", qev::Fixed4(d.action).toDouble()) : sheetValue(shownLoad(d.action)));
+  relationSign(c, 70, y, 9, asGiven ? shownWithin(d.action, rd) : printedWithin(shownLoad(d.action), shownLoad(d.Rd)));
   p_TextOut(c, 90, y, 0, 9, 400, sheetValue(d.Rk / aj));
   p_TextOut(c, 140, y, 0, 9, 400, kDot);
   p_TextOut(c, 160, y, 0, 9, 400, sheetValue(aj));
   p_TextOut(c, 210, y, 0, 9, 400, "/");
   p_TextOut(c, 230, y, 0, 9, 400, sheetValue(s.var_gammaMm[DNr][Art]));
   p_TextOut(c, 285, y, 0, 9, 400, "=");
-  p_TextOut(c, 305, y, 0, 9, 400, sheetValue(shownLoad(d.Rd)));
+  p_TextOut(c, 305, y, 0, 9, 400, rd);
 }
 
 // The direction rows and the sum row; returns whether both directions are present. The image
@@ -134,8 +149,10 @@ void setSteinversagen(ResultsWindow& w, int DNr, int Art) {
   SheetCanvas& g = panel(w, "cp_SteinversagenGruppe", "imgSteinversagen2", L(855) + " (" + L(870) + ")");
   heading(g, "g", "g", "b");
   directionRows(
-      g, {groupAction(Art, true), s.var_VRkbSKR2[DNr][Art], s.var_VRdbSKR2[DNr][Art], s.var_StatusVRkbSKR2[DNr][Art]},
-      {groupAction(Art, false), s.var_VRkbII2[DNr][Art], s.var_VRdbII2[DNr][Art], s.var_StatusVRkbII2[DNr][Art]},
+      g,
+      {groupAction(Art, true), s.var_VRkbSKR2[DNr][Art], s.var_VRdbSKR2[DNr][Art], s.var_StatusVRkbSKR2[DNr][Art],
+       true},
+      {groupAction(Art, false), s.var_VRkbII2[DNr][Art], s.var_VRdbII2[DNr][Art], s.var_StatusVRkbII2[DNr][Art], true},
       s.var_StatusVRkb2[DNr][Art], "b", false, DNr, Art);
 }
 
@@ -167,9 +184,9 @@ void setKantenbruch(ResultsWindow& w, int DNr, int Art, int Ri) {
   heading(g, "g", "g", "c");
   directionRows(g,
                 {groupAction(Art, true), s.var_VRkcSKR2[DNr][Art][Ri], s.var_VRdcSKR2[DNr][Art][Ri],
-                 s.var_StatusVRkcSKR2[DNr][Art][Ri]},
+                 s.var_StatusVRkcSKR2[DNr][Art][Ri], true},
                 {groupAction(Art, false), s.var_VRkcII2[DNr][Art][Ri], s.var_VRdcII2[DNr][Art][Ri],
-                 s.var_StatusVRkcII2[DNr][Art][Ri]},
+                 s.var_StatusVRkcII2[DNr][Art][Ri], true},
                 s.var_StatusVRkc2[DNr][Art][Ri], "c", true, DNr, Art);
 }
 

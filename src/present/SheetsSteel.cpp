@@ -3,6 +3,7 @@
 #include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
 #include "state/LanguageTexts.h"
+#include "state/Numbers.h"
 
 namespace uErgebnis {
 using qev::zhHoch;
@@ -117,7 +118,8 @@ int ErgebnisStahlQuerzugHebelarm(ResultsWindow& w, int DNr, int Art, int zeile, 
     detail(60, stacked("M", "0", "Rk,s"), two(s.var_M0Rks[DNr][Art]));
     detail(110, lowered("M", "Rk,s"), two(s.var_MRks[DNr][Art]));
     detail(160, newer ? lowered("l", "a") : Symbol("l"), lever);
-    detail(210, Symbol("a", "Symbol", zhNormal, "M"), two(s.AlphaM));
+    // The restraint the user chose, with every decimal it holds.
+    detail(210, Symbol("a", "Symbol", zhNormal, "M"), qev::FormatInput("0.00", qev::Fixed4(s.AlphaM).toDouble()));
   }
   zeile += 80;
   return masonry ? 5 : zeichneLinie(zeile, ziel);

@@ -10,10 +10,11 @@ using namespace qev;
 namespace {
 std::string L(int n) { return uSprache::getText(n); }
 
-std::string strength(double v) { return FormatFloat("0.#", Fixed4(v).toDouble()); }
-std::string length(double v) { return FormatFloat("0.##", v); }
-// Five significant digits, then fixed with two decimals.
-std::string factor(double v) { return FormatFloat("0.00", StrToFloat(FloatToStrF(v, 5))); }
+// The inputs with every decimal they hold, the layout's pattern as the least.
+std::string strength(double v) { return FormatInput("0.#", Fixed4(v).toDouble()); }
+std::string length(double v) { return FormatInput("0.##", v); }
+// Five significant digits, then fixed with two decimals at least.
+std::string factor(double v) { return FormatInput("0.00", StrToFloat(FloatToStrF(v, 5))); }
 
 std::string strengthLine(const DesignState& s) {
   return L(1019) + " " + L(98) + " " + strength(s.MoertelDruckfestigkeit) + " " + L(1020);

@@ -15,8 +15,16 @@ using qev::zhTief;
 
 namespace {
 
-// A length as the input rows print it: rounded to 4 decimals, "0.#".
+// A length as the input rows print it: rounded to 4 decimals, "0.#"; one the user gave with
+// every decimal it holds.
 std::string len(double v) { return qev::FormatFloat("0.#", qev::RoundTo(v, -4)); }
+std::string inputLen(double v) { return qev::FormatInput("0.#", qev::RoundTo(v, -4)); }
+// A design load: two decimals and a third below 10, else up to two (as myformatfloat), and
+// every further decimal the load holds.
+std::string loadText(qev::Fixed4 v) {
+  const double d = v.toDouble();
+  return qev::FormatInput(d > -10 && d < 10 ? "0.00#" : "0.##", d);
+}
 
 // The rows of one column: row n lies at zeile + 4 n; every row advances n first.
 class Column {
@@ -61,18 +69,18 @@ void plateColumn(int DNr) {
     c.text(T(691));
   } else {
     if (arr.plattenform == 1168) {
-      c.length("d", "", len(s.x));
+      c.length("d", "", inputLen(s.x));
     } else {
-      c.length("x", "", len(s.x));
-      c.length("y", "", len(s.y));
+      c.length("x", "", inputLen(s.x));
+      c.length("y", "", inputLen(s.y));
     }
-    c.length("l", "x1", len(s.lx1));
-    c.length("l", "x2", len(s.lx2));
-    c.length("l", "y1", len(s.ly1));
-    c.length("l", "y2", len(s.ly2));
-    if (s.moertel > 0) c.length("t", "", qev::FormatFloat("0.##", s.t));
-    if (s.user_df != 0) c.length("d", "f", len(s.user_df));
-    if (arr.reclangloch) c.length("d", "fL", len(s.DfL[DNr]));
+    c.length("l", "x1", inputLen(s.lx1));
+    c.length("l", "x2", inputLen(s.lx2));
+    c.length("l", "y1", inputLen(s.ly1));
+    c.length("l", "y2", inputLen(s.ly2));
+    if (s.moertel > 0) c.length("t", "", qev::FormatInput("0.##", s.t));
+    if (s.user_df != 0) c.length("d", "f", inputLen(s.user_df));
+    if (arr.reclangloch) c.length("d", "fL", s.std_dfl ? len(s.DfL[DNr]) : inputLen(s.DfL[DNr]));
   }
   if (s.Gruppe > 1) {
     c.heading(T(126) + ":");
@@ -107,16 +115,16 @@ void plateColumn(int DNr) {
       default:
         break;
     }
-    for (const Spacing& r : rows) c.length("s", r.axis, len(r.value));
+    for (const Spacing& r : rows) c.length("s", r.axis, inputLen(r.value));
   }
   c.heading(T(196));
   if (s.RandTyp == 0) c.text(T(40));
-  if (s.RandLinks) c.length("c", "x1", len(s.cx1));
-  if (s.RandRechts) c.length("c", "x2", len(s.cx2));
-  if (s.RandOben) c.length("c", "y1", len(s.cy1));
-  if (s.RandUnten) c.length("c", "y2", len(s.cy2));
+  if (s.RandLinks) c.length("c", "x1", inputLen(s.cx1));
+  if (s.RandRechts) c.length("c", "x2", inputLen(s.cx2));
+  if (s.RandOben) c.length("c", "y1", inputLen(s.cy1));
+  if (s.RandUnten) c.length("c", "y2", inputLen(s.cy2));
   c.heading(s.selUntergrund == 1 ? T(836) : T(195));
-  c.length("h", "", len(s.hBauteil));
+  c.length("h", "", inputLen(s.hBauteil));
 }
 
 void temperatureRow(Column& c) {
@@ -135,20 +143,20 @@ void installationRows(Column& c, bool masonry) {
   const bool layer = s.moertel == 1 || (s.moertel == 5 && s.varCalcMeth > 1);
   if (layer) {
     c.text(s.varCalcMeth > 1 ? T(334) : s.matAnbauteil == 0 ? T(915) : T(916));
-    c.text((masonry ? T(918) : T(335)) + " e = " + qev::FormatFloat("0.##", s.e) + " mm");
-    c.text(T(1035) + " " + T(98) + " " + qev::FormatFloat("0.#", s.MoertelDruckfestigkeit) + " " + T(1020));
+    c.text((masonry ? T(918) : T(335)) + " e = " + qev::FormatInput("0.##", s.e) + " mm");
+    c.text(T(1035) + " " + T(98) + " " + qev::FormatInput("0.#", s.MoertelDruckfestigkeit) + " " + T(1020));
   }
   if (s.moertel >= 2 && s.moertel <= 4) {
     const int kind = s.moertel == 2 ? 324 : s.moertel == 3 ? 325 : 345;
     c.text(T(340) + ": " + T(kind));
-    c.text("e = " + qev::FormatFloat("0.##", s.e) + " mm");
+    c.text("e = " + qev::FormatInput("0.##", s.e) + " mm");
   }
   if (s.moertel == 5 && s.varCalcMeth <= 1) c.text(T(916) + (masonry ? ": " : " ") + T(917));
   if (!masonry) {
     c.text(T(327) + " ");
     c.piece(c.rowX(), " a", zhNormal, "Symbol");
     c.piece(c.rowX(), "M", zhTief);
-    c.piece(c.rowX(), " = " + qev::FormatFloat("0.00", s.AlphaM), zhNormal);
+    c.piece(c.rowX(), " = " + qev::FormatInput("0.00", s.AlphaM), zhNormal);
   }
 }
 
@@ -165,14 +173,16 @@ void mountingRows(Column& c, int DNr, int Art) {
   if (s.boolRingspalt) c.text(T(791));
   if (Art == 5 && s.userCatC == 2) {
     c.heading(T(710) + ":");
-    auto displacement = [&](const char* index, double value) {
+    // The user's displacement limit is an input; the product's value keeps the pattern.
+    auto displacement = [&](const char* index, double user, double product) {
       c.advance();
       c.piece(c.rowX(), " d", zhNormal, "Symbol");
       c.piece(c.rowX(), index, zhTief);
-      c.piece(c.rowX(), " = " + qev::FormatFloat("0.0##", value) + " mm", zhNormal);
+      const std::string v = s.redDisplacement ? qev::FormatInput("0.0##", user) : qev::FormatFloat("0.0##", product);
+      c.piece(c.rowX(), " = " + v + " mm", zhNormal);
     };
-    if (s.var_TensionLoads[Art]) displacement("N,req(DLS)", s.redDisplacement ? s.deltaNseis : s.delNseis[DNr]);
-    if (s.var_ShearLoads[Art]) displacement("V,req(DLS)", s.redDisplacement ? s.deltaVseis : s.delVseis[DNr]);
+    if (s.var_TensionLoads[Art]) displacement("N,req(DLS)", s.deltaNseis, s.delNseis[DNr]);
+    if (s.var_ShearLoads[Art]) displacement("V,req(DLS)", s.deltaVseis, s.delVseis[DNr]);
   }
 }
 
@@ -199,7 +209,7 @@ void baseColumn(int DNr, int Art) {
       if (s.selStoFuvermoer == 1) {
         c.text(T(873) + " c");
         c.piece(c.rowX(), " F,min ", zhTief);
-        c.piece(c.rowX(), "≥ " + qev::FormatFloat("0.#", s.cFuge) + " mm", zhNormal);
+        c.piece(c.rowX(), "≥ " + qev::FormatInput("0.#", s.cFuge) + " mm", zhNormal);
       }
     } else {
       c.text(T(821) + ": " + T(823));
@@ -207,7 +217,7 @@ void baseColumn(int DNr, int Art) {
     }
     c.heading(T(834) + ":");
     c.text(s.selVerband >= 0 && s.selVerband <= 2 ? T(837 + s.selVerband) : std::string());
-    c.text(T(844) + ": " + qev::FormatFloat("0.0#", s.userAuflast) + " N/mm²");
+    c.text(T(844) + ": " + qev::FormatInput("0.0#", s.userAuflast) + " N/mm²");
     c.heading(T(846) + ":");
     c.text(s.boolUseKatDry ? T(832) : T(833));
     temperatureRow(c);
@@ -232,7 +242,7 @@ void baseColumn(int DNr, int Art) {
   if (s.varCalcMeth <= 1 && s.but_rueckhaenge == 2) {
     c.text(T(1068) + " c ");
     c.piece(c.rowX(), "nom", zhTief);
-    c.piece(c.rowX(), " = " + qev::FormatFloat("0.#", s.betondeckung) + " mm", zhNormal);
+    c.piece(c.rowX(), " = " + qev::FormatInput("0.#", s.betondeckung) + " mm", zhNormal);
   }
   const bool bothConditions = s.var_spaltBeding1[DNr][Art] && s.var_spaltBeding2[DNr][Art];
   if (!bothConditions && (Art >= 7 || (s.Gerissen && s.spaltbew == 1) || (Art == 5 && !s.Gerissen))) {
@@ -307,7 +317,7 @@ KindTexts kindTexts(int Art) {
 
 std::string signedRange(double lo, double hi) {
   const char* pattern = "+0.0##;-0.0##;0.0";
-  return " = " + qev::FormatFloat(pattern, lo) + " / " + qev::FormatFloat(pattern, hi);
+  return " = " + qev::FormatInput(pattern, lo) + " / " + qev::FormatInput(pattern, hi);
 }
 
 }  // namespace
@@ -344,10 +354,10 @@ void druckLasten(int DNr, int Art) {
     const std::string unit = i <= 3 ? " kN" : " kNm";
     if (Art == 2 || Art == 3) {
       const double lo = Art == 2 ? s.Fsdmin[i] : s.FEdmin[i], hi = Art == 2 ? s.Fsdmax[i] : s.FEdmax[i];
-      textKraft[i] = (lo == hi ? " = " + qev::FormatFloat("0.0##", lo) : signedRange(lo, hi)) + unit;
-      textZusatz[i] = "(" + myformatfloat(qev::Fixed4(s.var_Fd[2][i])) + unit + ")*";
+      textKraft[i] = (lo == hi ? " = " + qev::FormatInput("0.0##", lo) : signedRange(lo, hi)) + unit;
+      textZusatz[i] = "(" + loadText(qev::Fixed4(s.var_Fd[2][i])) + unit + ")*";
     } else {
-      textKraft[i] = " = " + myformatfloat(qev::Fixed4(s.var_Fd[Art][i])) + unit;
+      textKraft[i] = " = " + loadText(qev::Fixed4(s.var_Fd[Art][i])) + unit;
     }
   }
   auto load = [&](const char* letter, const char* axis, int i) {
@@ -382,7 +392,7 @@ void druckLasten(int DNr, int Art) {
       ++n;
       formel(135, y(), "e ", "Arial", zhNormal, g, 400);
       formel(135, y(), axis, "Arial", zhTief, g, 400);
-      formel(135, y(), " = " + qev::FormatFloat("0.0", value) + " mm", "Arial", zhNormal, g, 400);
+      formel(135, y(), " = " + qev::FormatInput("0.0", value) + " mm", "Arial", zhNormal, g, 400);
     }
   }
   if (s.varCalcMeth <= 1 && s.CM_TR029) {
@@ -391,7 +401,7 @@ void druckLasten(int DNr, int Art) {
     ++n;
     formel(135, y(), "a ", "Symbol", zhNormal, g, 400);
     formel(135, y(), "sus" + k.kuerzel, "Arial", zhTief, g, 400);
-    formel(135, y(), " = " + qev::FormatFloat("0.00", s.var_alphaSus[Art]), "Arial", zhNormal, g, 400);
+    formel(135, y(), " = " + qev::FormatInput("0.00", s.var_alphaSus[Art]), "Arial", zhNormal, g, 400);
   }
 }
 

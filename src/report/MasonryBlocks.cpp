@@ -161,7 +161,7 @@ int druckHerausziehenStein(int DNr, int Art, int row) {
   piece(80, row + 4, "2", zhHoch);
   piece(100, row, "s", zhNormal, "Symbol");
   piece(100, row, "d", zhTief);
-  piece(100, row + 4, two(s.userAuflast) + " N/mm", zhNormal);
+  piece(100, row + 4, qev::FormatInput("0.00", s.userAuflast) + " N/mm", zhNormal);
   piece(100, row + 4, "2", zhHoch);
   p.spalte = 100;
   return row + 8;

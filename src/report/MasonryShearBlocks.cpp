@@ -84,17 +84,30 @@ void formulaLine(int row, const std::string& supAction, bool group, const std::s
   force(125, y, g, "Rd," + kind);
 }
 
+// userLoad: the action is the load the user gave (the group's), not an anchor's share.
 struct Direction {
   double action, Rk, Rd, u;
+  bool userLoad = false;
 };
 
 // The resistance is stored with the joint factor, which the line shows beside it; a dash when
 // there is no factor to divide by.
+// The user's load shows with every decimal it holds, and the sign compares it with the design
+// resistance as printed.
 void valueLine(int y, const Direction& d, int DNr, int Art) {
   const qev::DesignState& s = qev::state();
   const double aj = s.var_alphajV;
-  piece(45, y, two(d.action), zhNormal);
-  sign(60, y, d.action, d.Rd);
+  if (d.userLoad && printable(d.action) && printable(d.Rd)) {
+    piece(45, y, qev::FormatInput("0.00", qev::Fixed4(d.action).toDouble()), zhNormal);
+    const bool within = qev::Fixed4(d.action).raw() <= qev::Fixed4(qev::StrToFloat(two(d.Rd))).raw();
+    if (within)
+      piece(60, y, "≤", zhNormal, "Arial Unicode MS");
+    else
+      piece(60, y, ">", zhNormal);
+  } else {
+    piece(45, y, two(d.action), zhNormal);
+    sign(60, y, d.action, d.Rd);
+  }
   piece(70, y, aj != 0 ? two(d.Rk / aj) : std::string("-"), zhNormal);
   piece(85, y, "·", zhNormal);
   piece(90, y, two(aj), zhNormal);
@@ -195,9 +208,10 @@ int druckSteinversagenGruppe(int DNr, int Art, int row) {
   heading(row, T(855) + " (" + T(870) + ")");
   formulaLine(row, "g", true, "b");
   const double uPerp = s.var_StatusVRkbSKR2[DNr][Art], uPar = s.var_StatusVRkbII2[DNr][Art];
-  const int n = directionLines(row, {groupAction(Art, true), s.var_VRkbSKR2[DNr][Art], s.var_VRdbSKR2[DNr][Art], uPerp},
-                               {groupAction(Art, false), s.var_VRkbII2[DNr][Art], s.var_VRdbII2[DNr][Art], uPar},
-                               s.var_StatusVRkb2[DNr][Art], "b", DNr, Art);
+  const int n =
+      directionLines(row, {groupAction(Art, true), s.var_VRkbSKR2[DNr][Art], s.var_VRdbSKR2[DNr][Art], uPerp, true},
+                     {groupAction(Art, false), s.var_VRkbII2[DNr][Art], s.var_VRdbII2[DNr][Art], uPar, true},
+                     s.var_StatusVRkb2[DNr][Art], "b", DNr, Art);
   frame(row, n);
   row += 5 * (n + 1);
   p.varGroesse = 8;
@@ -269,7 +283,7 @@ int druckHinausDrueckenStein(int DNr, int Art, int row) {
   piece(60, row + 4, "2", zhHoch);
   piece(80, row, "s", zhNormal, "Symbol");
   piece(80, row, "d", zhTief);
-  piece(80, row + 4, two(s.userAuflast) + " N/mm", zhNormal);
+  piece(80, row + 4, qev::FormatInput("0.00", s.userAuflast) + " N/mm", zhNormal);
   piece(80, row + 4, "2", zhHoch);
   return row + 8;
 }
@@ -296,11 +310,11 @@ int kantenbruch(int DNr, int Art, int Ri, int row, bool group) {
   heading(row, T(856) + " " + T(260) + edge + T(group ? 870 : 869) + ")");
   formulaLine(row, group ? "g" : qev::IntToStr(s.var_VhcDuebNr[DNr][Art][Ri]), group, "c");
   const Direction perp = group ? Direction{groupAction(Art, true), s.var_VRkcSKR2[DNr][Art][Ri],
-                                           s.var_VRdcSKR2[DNr][Art][Ri], s.var_StatusVRkcSKR2[DNr][Art][Ri]}
+                                           s.var_VRdcSKR2[DNr][Art][Ri], s.var_StatusVRkcSKR2[DNr][Art][Ri], true}
                                : Direction{s.var_VSdSKRc[DNr][Art][Ri], s.var_VRkcSKR1[DNr][Art][Ri],
                                            s.var_VRdcSKR1[DNr][Art][Ri], s.var_StatusVRkcSKR1[DNr][Art][Ri]};
   const Direction par = group ? Direction{groupAction(Art, false), s.var_VRkcII2[DNr][Art][Ri],
-                                          s.var_VRdcII2[DNr][Art][Ri], s.var_StatusVRkcII2[DNr][Art][Ri]}
+                                          s.var_VRdcII2[DNr][Art][Ri], s.var_StatusVRkcII2[DNr][Art][Ri], true}
                               : Direction{s.var_VSdIIc[DNr][Art][Ri], s.var_VRkcII1[DNr][Art][Ri],
                                           s.var_VRdcII1[DNr][Art][Ri], s.var_StatusVRkcII1[DNr][Art][Ri]};
   const int n = directionLines(row, perp, par, total, "c", DNr, Art);

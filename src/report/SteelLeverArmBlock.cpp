@@ -50,7 +50,7 @@ int druckStahlversagenQuerzugHebelarm(int DNr, int Art, int row) {
     p.spalte = 20;
     p.varGroesse = 8;
     piece(20, row, "e", zhNormal);
-    piece(20, row + 4, fmt(s.e, 0) + " mm", zhNormal);
+    piece(20, row + 4, qev::FormatInput("0", s.e) + " mm", zhNormal);
     piece(40, row, "d", zhNormal);
     piece(40, row + 4, fmt(s.Mgew[DNr], 0) + " mm", zhNormal);
     return row + 8;
@@ -157,7 +157,7 @@ int druckStahlversagenQuerzugHebelarm(int DNr, int Art, int row) {
   p.spalte += 20;
   piece(p.spalte, row, "a", zhNormal, "Symbol");
   piece(p.spalte, row, "M", zhTief);
-  value(fmt(s.AlphaM, 1));
+  value(qev::FormatInput("0.0", qev::Fixed4(s.AlphaM).toDouble()));
   return row + 8;
 }
 

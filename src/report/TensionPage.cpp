@@ -107,8 +107,10 @@ void druckZug(int DNr, int Art) {
       formel(x, Yd, index, "Arial", zhTief, 9);
     };
     label(20, "d", "N,req(DLS)");
-    formel(20, Yd + 4, qev::FormatFloat("0.0##", s.redDisplacement ? s.deltaNseis : s.delNseis[DNr]) + " mm", "Arial",
-           zhNormal, 9);
+    formel(20, Yd + 4,
+           (s.redDisplacement ? qev::FormatInput("0.0##", s.deltaNseis) : qev::FormatFloat("0.0##", s.delNseis[DNr])) +
+               " mm",
+           "Arial", zhNormal, 9);
     const bool factor = s.CM_TR029 && s.faktorDelNseis[DNr] > 0;
     if (factor) {
       label(45, "t", "Ed");

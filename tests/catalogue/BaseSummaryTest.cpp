@@ -1,6 +1,7 @@
 // The base-material summary and the temperature range of a design.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ TEST_F(SummaryTest, ConcreteSummaryLineByLine) {
       H("Bewehrung"),
       " normale oder ohne Bewehrung",
       " mit Rand- und Rückhängebewehrung",
-      " Betondeckung c[RTF FontName=Arial; FontSize=8; CharacterOffset=tief]nom[RTF/] = 32,5 mm",
+      " Betondeckung c[RTF FontName=Arial; FontSize=8; CharacterOffset=tief]nom[RTF/] = 32,45 mm",
       " mit Bewehrung gegen Spalten",
       SP,
       H("Montagebedingungen"),
@@ -191,6 +192,42 @@ TEST_F(MasonryTest, MasonrySummaryLineByLine) {
   EXPECT_TRUE(v.pn_cfminVisible);
   EXPECT_EQ(v.lb_cfmin, "12,5");
   EXPECT_EQ(windows.count(Step::switchRand), 1);
+}
+
+// The summary shows an input with every decimal it holds, up to four, its pattern as the least:
+// the number the user reads is the number the checks use.
+TEST_F(MasonryTest, InputsShowTheDecimalsTheyHold) {
+  const std::string sup2 = "[RTF FontName=Arial; FontSize=8; CharacterOffset=hoch]2[RTF/]";
+  const std::string subNom = "[RTF FontName=Arial; FontSize=8; CharacterOffset=tief]nom[RTF/]";
+  struct Row {
+    std::function<void()> set;
+    std::string shown;
+    bool jointLabel = false;  // the label of the joint distance, not a summary line
+  } rows[] = {
+      {[this] { s().userAuflast = 0.125; }, " Bemessungsdruckspannung: 0,125 N/mm" + sup2},    // "0.0#"
+      {[this] { s().userAuflast = 0.1234; }, " Bemessungsdruckspannung: 0,1234 N/mm" + sup2},  // "0.0#"
+      {[this] { s().userAuflast = 2; }, " Bemessungsdruckspannung: 2,0 N/mm" + sup2},          // the least
+      {[this] { s().hBauteil = 175.125; }, " Wanddicke h = 175,125mm"},  // five significant digits: 175,13
+      {[this] { s().hBauteil = 9999.1234; }, " Wanddicke h = 9999,1234mm"},
+      {[this] { s().cFuge = 12.75; }, "12,75", true},  // "0.#"
+      {[this] { s().cFuge = 12.3456; }, "12,3456", true},
+      {[this] {
+         s().selUntergrund = 0;
+         s().varCalcMeth = 1;
+         s().but_rueckhaenge = 2;
+         s().betondeckung = 12.75;
+       },
+       " Betondeckung c" + subNom + " = 12,75 mm"},  // "0.#"
+  };
+  // Each row sets its own input and reads only what shows it; the concrete row comes last.
+  for (const Row& r : rows) {
+    r.set();
+    uSteuerung::setWerteUntergrund();
+    if (r.jointLabel)
+      EXPECT_EQ(state().catalogueView.lb_cfmin, r.shown);
+    else
+      EXPECT_TRUE(hasLine(r.shown)) << r.shown;
+  }
 }
 
 TEST_F(MasonryTest, UsersUnitDryUseAndHiddenJoints) {

@@ -116,7 +116,7 @@ TEST_F(ShellCore, StandOffSummaryTiesTheInstallationToTheFixture) {
   s.varCalcMeth = 2;
   s.moertel = 2;
   s.e = 12.125;
-  EXPECT_EQ(uSteuerung::abstandsmontageLines()[1], "e = 12,13 mm    t = 15 mm   αM =1,00");
+  EXPECT_EQ(uSteuerung::abstandsmontageLines()[1], "e = 12,125 mm    t = 15 mm   αM =1,00");
   s.moertel = 7;
   EXPECT_TRUE(uSteuerung::abstandsmontageLines().empty());
 }

@@ -203,6 +203,66 @@ TEST_F(InputPage, MasonryColumnEndsAfterTheInstallationRows) {
   EXPECT_TRUE(has(p, "Wanddicke"));
 }
 
+// An input prints with every decimal it holds, up to four, the row's pattern as the least: the
+// number on the page is the number the checks used (a cover of 12.75 is not "12.8", a stress of
+// 0.125 not "0.13").
+TEST_F(InputPage, InputsPrintWithTheDecimalsTheyHold) {
+  // Concrete, static: the geometry, the cover, a stand-off installation and the loads.
+  S->varCalcMeth = 0;
+  S->but_rueckhaenge = 2;
+  S->betondeckung = 12.75;
+  S->lx1 = 25.61;
+  S->lx2 = 14.39;
+  S->hBauteil = 240.125;
+  S->moertel = 2;
+  S->e = 12.125;
+  S->t = 10.0625;
+  S->AlphaM = 1.125;
+  S->var_Fd[1][1] = 12.125;
+  S->var_Fd[1][2] = 2.5;
+  S->dex = 2.25;
+  S->CM_TR029 = true;
+  S->var_alphaSus[1] = 0.555;
+  const Page concrete = page(1);
+  // Seismic C2 with the user's displacement limit.
+  S->userCatC = 2;
+  S->var_TensionLoads[5] = true;
+  S->redDisplacement = true;
+  S->deltaNseis = 1.2345;
+  const Page seismic = page(5);
+  // Masonry: the design stress and the distance to the head joint.
+  S->selUntergrund = 1;
+  S->selMauerwerk = 1;
+  S->selFugensichtb = 0;
+  S->selStoFuvermoer = 1;
+  S->cFuge = 12.75;
+  S->userAuflast = 0.125;
+  const Page masonry = page(1);
+  S->userAuflast = 2;
+  const Page masonryWhole = page(1);
+  struct Row {
+    const Page* page;
+    const char* text;
+  } rows[] = {
+      {&concrete, " = 12.75 mm"},                                   // the cover, "0.#"
+      {&concrete, " = 25.61 mm"},                                   // lx1
+      {&concrete, " = 14.39 mm"},                                   // lx2
+      {&concrete, " = 240.125 mm"},                                 // the member thickness
+      {&concrete, " = 10.0625 mm"},                                 // the plate thickness, "0.##"
+      {&concrete, "e = 12.125 mm"},                                 // the stand-off, "0.##"
+      {&concrete, " = 1.125"},                                      // alpha_M, "0.00"
+      {&concrete, " = 12.125 kN"},                                  // N, "0.##" at 10 and above
+      {&concrete, " = 2.50 kN"},                                    // Vx, "0.00#" as the least below 10
+      {&concrete, " = 2.25 mm"},                                    // e_x, "0.0"
+      {&concrete, " = 0.555"},                                      // alpha_sus, "0.00"
+      {&seismic, " = 1.2345 mm"},                                   // delta_N,req, "0.0##"
+      {&masonry, "≥ 12.75 mm"},                                     // c_F,min, "0.#"
+      {&masonry, "Bemessungswert der Druckspannung: 0.125 N/mm²"},  // sigma_d, "0.0#"
+      {&masonryWhole, "Bemessungswert der Druckspannung: 2.0 N/mm²"},
+  };
+  for (const Row& r : rows) EXPECT_TRUE(has(*r.page, r.text)) << r.text;
+}
+
 TEST_F(InputPage, DesignBasisByMethodAndKind) {
   struct Case {
     int method, Art;
