@@ -10,7 +10,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Services.h"
 #include "platform/TestHooks.h"
+#include "state/LanguageTexts.h"
 
 namespace uDatei {
 using namespace qev;
@@ -35,16 +37,29 @@ fs::path linkTarget(const fs::path& path) {
   throw SaveFailure{systemReason(ELOOP)};
 }
 
-bool isReadOnly(const std::string& path) {
-  const fs::path target = linkTarget(path);
-  struct stat st {};
-  if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
+bool isReadOnly(const std::string& path) { return isReadOnlyFile(linkTarget(path).string()); }
+
+void showSaveFailure(const std::string& path, const std::string& reason) {
+  using uSprache::getText;
+  services().messages->show(BoxKind::Error, getText(2050) + "\r\n" + path + "\r\n" + reason + "\r\n" + getText(2051),
+                            getText(280));
+}
+
+bool refuseReadOnly(const std::string& path) {
+  try {
+    if (!isReadOnly(path)) return false;
+    showSaveFailure(path, uSprache::getText(2256));
+  } catch (const SaveFailure& f) {
+    showSaveFailure(path, f.reason);
+  }
+  return true;
 }
 
 // Writes all bytes to a new file beside path, flushes it to the disk and renames it over path.
 void writeAtomically(const std::string& path, const std::string& bytes) {
   const fs::path target = linkTarget(path);
+  // The rename would replace a protected file as readily as any other.
+  if (isReadOnlyFile(target.string())) throw SaveFailure{uSprache::getText(2256)};
   // A new file of our own: never one that is already there, nor through a link of that name.
   fs::path tmp;
   int fd = -1;

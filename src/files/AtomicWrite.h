@@ -1,7 +1,8 @@
 #pragma once
 // Files written whole or not at all: the bytes go to a new file beside the target, flushed to
 // the disk and renamed over it, with the replaced file's permissions. Through a symbolic link
-// the file the link names is written and the link stays.
+// the file the link names is written and the link stays. A file marked read-only is never
+// replaced; a writer at a path the user chose refuses it with the save-failure box.
 #include <filesystem>
 #include <string>
 
@@ -19,9 +20,17 @@ std::filesystem::path linkTarget(const std::filesystem::path& path);
 // The file path names (through links) exists and is marked read-only: no write permission for
 // anyone, or the system refuses us the write. The rename of a new file over it would replace it
 // all the same, and a superuser's write is never refused, so the bits are what the user set.
+// Throws SaveFailure for a loop of links.
 bool isReadOnly(const std::string& path);
 
-// Throws SaveFailure.
+// The error box of a file that could not be saved: the file, the reason, and that the previous
+// file is as it was.
+void showSaveFailure(const std::string& path, const std::string& reason);
+// True, after the save-failure box, when path names a read-only file (or a loop of links): the
+// file stays as it is. Every writer at a path the user chose asks this before it writes.
+bool refuseReadOnly(const std::string& path);
+
+// Throws SaveFailure, also for a read-only target.
 void writeAtomically(const std::string& path, const std::string& bytes);
 
 // The same, false with the reason instead of throwing.

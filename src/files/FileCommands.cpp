@@ -60,10 +60,10 @@ std::string designCaption() {
 bool Speichern() {
   DesignState& s = state();
   s.but_gerissen = s.Gerissen ? 1 : 0;
+  // A file the user protected stays as it is, refused like any other failed save.
+  if (refuseReadOnly(s.BauVorName)) return false;
   std::string reason;
   try {
-    // A file the user protected stays as it is, refused like any other failed save.
-    if (isReadOnly(s.BauVorName)) throw SaveFailure{getText(2256)};
     writeAtomically(s.BauVorName, formatProject(captureInputs(s)));
     return true;
   } catch (const UnwritableValue& v) {
@@ -73,8 +73,7 @@ bool Speichern() {
   } catch (const std::exception& e) {
     reason = e.what();
   }
-  services().messages->show(
-      BoxKind::Error, getText(2050) + "\r\n" + s.BauVorName + "\r\n" + reason + "\r\n" + getText(2051), getText(280));
+  showSaveFailure(s.BauVorName, reason);
   return false;
 }
 

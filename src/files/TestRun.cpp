@@ -1,12 +1,11 @@
 #include "files/TestRun.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "files/AtomicWrite.h"
 #include "files/FileCommands.h"
 #include "files/ProjectData.h"
 #include "files/ProjectFormat.h"
@@ -97,23 +96,14 @@ bool exists(const std::string& p) {
   return fs::exists(p, ec);
 }
 
-// A new file beside path, renamed over it: a failed write never leaves half a file.
-bool writeLines(const std::string& path, const Lines& lines) {
-  const std::string tmp = path + ".~" + std::to_string(::getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    for (const std::string& l : lines) out << l << "\r\n";
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) fs::remove(tmp, ec);
-  return !ec;
+// Replaced whole or not at all, keeping the old file's permissions; a file the user protected
+// is refused with the save-failure box (false, no further box).
+bool writeLines(const std::string& path, const Lines& lines, bool& refused) {
+  refused = uDatei::refuseReadOnly(path);
+  if (refused) return false;
+  std::string bytes, why;
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  return uDatei::replaceFile(path, bytes, why);
 }
 
 // The lines of a text file (CR LF or LF); false when it does not open.
@@ -160,8 +150,9 @@ FileOutcome logAndCompare(const std::string& project, const std::string& folder)
   o.log = logPath(project);
   Lines neu;
   for (const std::string& l : S.TListTestlauf) neu.push_back(uDatei::toCp1252(l));
-  if (!writeLines(o.log, neu)) {
-    services().messages->show(BoxKind::Error, getText(2205, {o.log}), getText(280));
+  bool refused = false;
+  if (!writeLines(o.log, neu, refused)) {
+    if (!refused) services().messages->show(BoxKind::Error, getText(2205, {o.log}), getText(280));
     o.result = FileOutcome::Skipped;
     return o;
   }
@@ -178,9 +169,9 @@ FileOutcome logAndCompare(const std::string& project, const std::string& folder)
   const std::string target = differencePath(folder, project);
   std::error_code ec;
   fs::create_directories(fs::path(target).parent_path(), ec);
-  if (writeLines(target, diff))
+  if (writeLines(target, diff, refused))
     o.differences = target;
-  else
+  else if (!refused)
     services().messages->show(BoxKind::Error, getText(2205, {target}), getText(280));
   return o;
 }

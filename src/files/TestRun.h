@@ -10,7 +10,8 @@
 //   reference log    T + "QE0/" + P + ".QE0"
 //   difference file  T + "Fehler/" + "Unterschiede_" + P + ".txt"
 // No file is replaced, moved or deleted without the user's confirmation through the message
-// service; the user's open design is put back after the run.
+// service; a log or difference file marked read-only is refused with the save-failure box and
+// left as it is. The user's open design is put back after the run.
 #include <string>
 #include <vector>
 

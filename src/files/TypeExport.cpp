@@ -249,16 +249,6 @@ struct KeepDesign {
   }
 };
 
-// A workbook marked read-only, or one the system does not let us write (a loop of links
-// included).
-bool readOnly(const std::string& path) {
-  try {
-    return uDatei::isReadOnly(path);
-  } catch (const uDatei::SaveFailure&) {
-    return true;
-  }
-}
-
 bool writeBook(const std::string& path, const std::vector<Row>& rows) {
   lxw_workbook* wb = workbook_new(path.c_str());
   if (!wb) return false;
@@ -292,12 +282,9 @@ ExportResult exportTypeData(const std::string& path) {
   IMessages& box = *services().messages;
   std::error_code ec;
   const bool exists = fs::exists(path, ec);
-  // A workbook the user may not write is not replaced, though the folder would let a new file
-  // take its place.
-  if (exists && readOnly(path)) {
-    box.show(BoxKind::Note, getText(2255), getText(2250));
-    return ExportResult::Failed;
-  }
+  // A workbook the user protected is refused as a project file is, before the question, though
+  // the folder would let a new file take its place.
+  if (uDatei::refuseReadOnly(path)) return ExportResult::Failed;
   if (exists && box.show(BoxKind::Confirm, getText(2251, {path}), getText(2250)) != BoxAnswer::Ok)
     return ExportResult::Cancelled;
   std::vector<Row> rows;

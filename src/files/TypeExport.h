@@ -13,7 +13,8 @@ enum class ExportResult { Written, Cancelled, Failed };
 
 // Writes the sizes into the workbook at path, after the user confirms for an existing file
 // (Cancel: nothing written). The workbook is written beside it first and renamed over it, so
-// a failure leaves it as it was; a file that is no workbook is refused and left alone.
+// a failure leaves it as it was; a file that is no workbook is refused and left alone, and a
+// read-only one is refused with the save-failure box before the question.
 ExportResult exportTypeData(const std::string& path);
 // The workbook chosen in the save dialog, then exportTypeData; Cancelled when none is chosen.
 ExportResult tabelleExportieren();

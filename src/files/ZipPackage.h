@@ -4,7 +4,7 @@
 // its place and with its compression. The package is written to a copy beside the target,
 // which replaces the target only when the whole package was written (as a saved project does:
 // through a symbolic link, with the target's permissions), so a failure leaves the target as
-// it was.
+// it was; a target marked read-only is never replaced.
 #include <map>
 #include <set>
 #include <string>
@@ -27,7 +27,8 @@ class Package {
   bool read(const std::string& name, std::string& out) const;
   void replace(const std::string& name, std::string content);
   void remove(const std::string& name);
-  // Writes the package with its changes to target (the opened file when empty).
+  // Writes the package with its changes to target (the opened file when empty); false with the
+  // reason when it could not, or the target is marked read-only.
   bool saveAs(const std::string& target, std::string& error) const;
 
   // The largest part read into memory: a sheet of a workbook is far smaller.

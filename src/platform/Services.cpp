@@ -1,5 +1,8 @@
 #include "platform/Services.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <chrono>
 #include <ctime>
@@ -29,6 +32,8 @@ struct FileTrace : ITrace {
   bool open(const std::string& path) override {
     f.close();
     f.clear();
+    // Written in place, so a protected file would lose its bytes though it keeps its bits.
+    if (isReadOnlyFile(path)) return false;
     f.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
     return f.is_open();
   }
@@ -105,6 +110,12 @@ bool isOpenableAddress(const std::string& a) {
   for (char c : a)
     if (static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == '"') return false;
   return true;
+}
+
+bool isReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 }  // namespace qev

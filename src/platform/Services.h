@@ -60,7 +60,7 @@ class IProgress {
 };
 
 // Trace files of the internal switches. open() returns false when the file cannot be
-// written; the caller then reports once and switches the trace off.
+// written or is marked read-only; the caller then reports once and switches the trace off.
 class ITrace {
  public:
   virtual ~ITrace() = default;
@@ -119,5 +119,10 @@ void installServices(const Services& s);
 
 // True for the address schemes the shell may open.
 bool isOpenableAddress(const std::string& address);
+
+// The file path names (through links) exists and is marked read-only: no write permission for
+// anyone, or the system refuses us the write. A superuser's write is never refused, so the bits
+// are what the user set. No writer of ours replaces such a file.
+bool isReadOnlyFile(const std::string& path);
 
 }  // namespace qev

@@ -212,9 +212,9 @@ TEST_F(TypeExport, FailedWriteLeavesTheUsersWorkbookAsItWas) {
     EXPECT_EQ(e.path().filename().string().find("qev-"), std::string::npos) << e.path();  // no copy left behind
 }
 
-// A workbook marked read-only is refused before the question and left as it was, though its
-// folder would let a new file take its place. (The tests run as the superuser, whom the system
-// lets write any file: the marking is what counts.)
+// A workbook marked read-only is refused before the question with the box of a failed project
+// save and left as it was, though its folder would let a new file take its place. (The tests
+// run as the superuser, whom the system lets write any file: the marking is what counts.)
 TEST_F(TypeExport, AReadOnlyWorkbookIsRefusedAndLeftAsItWas) {
   chooseGalt();
   const std::string book = userWorkbook(path("gesperrt.xlsx"));
@@ -224,8 +224,11 @@ TEST_F(TypeExport, AReadOnlyWorkbookIsRefusedAndLeftAsItWas) {
   fakes.messages.answers = {BoxAnswer::Ok};
   EXPECT_EQ(uTestlauf::exportTypeData(book), uTestlauf::ExportResult::Failed);
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Note);
-  EXPECT_EQ(fakes.messages.boxes[0].text, "Gewählte Datei ist noch geöffnet!");
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(fakes.messages.boxes[0].text,
+            "Die Datei konnte nicht gespeichert werden.\r\n" + book +
+                "\r\nDie Datei ist schreibgeschützt.\r\nDie bisherige Datei ist unverändert.");
+  EXPECT_EQ(fakes.messages.boxes[0].caption, "Fehler");
   EXPECT_TRUE(slurp(book) == before);  // (not printed: the bytes of a zip package)
   EXPECT_EQ(fs::status(book).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

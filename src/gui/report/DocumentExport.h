@@ -9,8 +9,8 @@
 //   other), as rich text with the report's weight, size, colour and scripts; the numbers as
 //   the report prints them; the pictures and the sketch where they stand.
 // Both replace the old file whole or not at all, as a saved project does (through a link,
-// with the old file's permissions), so a failed write keeps the previous file; false with the
-// reason in error.
+// with the old file's permissions, never a file marked read-only), so a failed write keeps the
+// previous file; false with the reason in error.
 #include <QString>
 #include <vector>
 

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "files/AtomicWrite.h"
 #include "files/FileCommands.h"
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
 #include "gui/report/DocumentExport.h"
@@ -449,6 +450,8 @@ void TfrmPreview::saveAs(const std::string& title, const char* extension, const 
   std::string path = services().files->askSave(title, std::string("*.") + extension, suggested);
   if (path.empty()) return;
   if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += std::string(".") + extension;
+  // The save dialog's "replace?" does not lift the protection of a read-only file.
+  if (uDatei::refuseReadOnly(path)) return;
   QString error;
   if (!write(QString::fromStdString(path), &error))
     services().messages->show(BoxKind::Error, uSprache::getText(1707) + " " + path + "\n" + error.toStdString(),

@@ -99,7 +99,7 @@ class TfrmPreview : public QDialog {
   bool keyPress(const QString& text, int key);
   void outputPdf(bool embedFonts);
   // The save dialog for one output format (with a proposed name or none), then its writer; an
-  // error box when it fails.
+  // error box when it fails, the save-failure box for a read-only file (not written).
   void saveAs(const std::string& title, const char* extension, const std::string& suggested,
               const std::function<bool(const QString&, QString*)>& write);
   // The pages shown to the printer, with the main window's progress bar; Esc between two pages

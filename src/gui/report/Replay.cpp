@@ -1,13 +1,14 @@
 #include "gui/report/Replay.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 
+#include "files/AtomicWrite.h"
 #include "gui/shell/Pictures.h"
 #include "gui/sketch/Replay.h"
 #include "report/FontMetrics.h"
@@ -159,13 +160,12 @@ QPageSize sheetOf(const uDruck_neu::Page& page) {
 }  // namespace
 
 bool writePdf(const QString& path, const std::vector<uDruck_neu::Page>& pages, bool embedFonts, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  std::string bytes;
   if (embedFonts) {
-    QPdfWriter w(&file);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter w(&buffer);
     w.setResolution(1200);
     w.setCreator("Qev");
     w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -173,7 +173,6 @@ bool writePdf(const QString& path, const std::vector<uDruck_neu::Page>& pages, b
     QPainter p;
     if (!p.begin(&w)) {
       if (error) *error = QStringLiteral("PDF");
-      file.cancelWriting();
       return false;
     }
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -183,17 +182,19 @@ bool writePdf(const QString& path, const std::vector<uDruck_neu::Page>& pages, b
       }
       paintPage(p, pages[i]);
     }
-    p.end();
-  } else {
-    const std::string bytes = uDruck_neu::pdfWithStandardFonts(pages, loadForPdf);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-      if (error) *error = file.errorString();
-      file.cancelWriting();
+    if (!p.end()) {
+      if (error) *error = QStringLiteral("PDF");
       return false;
     }
+    bytes = pdf.toStdString();
+  } else {
+    bytes = uDruck_neu::pdfWithStandardFonts(pages, loadForPdf);
   }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
+  // As a saved project: through a link, with the old file's permissions, never over a file
+  // marked read-only.
+  std::string why;
+  if (!uDatei::replaceFile(QFile::encodeName(path).toStdString(), bytes, why)) {
+    if (error) *error = QString::fromStdString(why);
     return false;
   }
   return true;

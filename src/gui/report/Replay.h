@@ -25,9 +25,10 @@ QImage pageImage(const uDruck_neu::Page& page, double dpi);
 // Null for any other operation or a picture file that cannot be read.
 QImage opImage(const uDruck_neu::PageOp& op, double dpi, QRectF* area);
 
-// Writes the pages as a PDF file: through a temporary file renamed over the old one, so a
-// failed write keeps the previous file. Embedded fonts (the TrueType faces, subset) or the
-// standard PDF faces without embedding. False with the reason in error.
+// Writes the pages as a PDF file: through a temporary file renamed over the old one, as a
+// saved project is (through a link, with the old file's permissions), so a failed write keeps
+// the previous file; a file marked read-only is not replaced. Embedded fonts (the TrueType
+// faces, subset) or the standard PDF faces without embedding. False with the reason in error.
 bool writePdf(const QString& path, const std::vector<uDruck_neu::Page>& pages, bool embedFonts, QString* error);
 
 // Prints the pages on the printer (its sheet from the upper left corner, no margins). Between
