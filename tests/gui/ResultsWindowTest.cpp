@@ -5,6 +5,9 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
+#include <array>
+#include <functional>
 
 #include "catalogue/TypeLoading.h"
 #include "gui/GuiFixture.h"
@@ -447,6 +450,157 @@ TEST_F(ResultsWindowGui, ARefusedSizesEmptyBoxesStateNoComparison) {
   w.grab().save("/tmp/shots/refused-size-boxes.png");
   w.hide();
 }
+
+// Where a control can be seen: its rectangle in the window, cut by each of its parents.
+QRect seenIn(const QWidget& top, const QWidget& c) {
+  QRect r(c.mapTo(&top, QPoint(0, 0)), c.size());
+  for (const QWidget* p = c.parentWidget(); p && p != &top; p = p->parentWidget())
+    r &= QRect(p->mapTo(&top, QPoint(0, 0)), p->size());
+  return r & top.rect();
+}
+
+// The room a label leaves its text: its contents less its margins and, on the side it is
+// aligned to, its indent (half an "x" where a framed label sets none).
+int textRoom(const QLabel& l) {
+  const int indent = l.indent() >= 0 ? l.indent() : l.frameWidth() > 0 ? l.fontMetrics().horizontalAdvance('x') / 2 : 0;
+  return l.contentsRect().width() - 2 * l.margin() - indent;
+}
+
+// A design whose overview shows the boxes named: its type and loads, the kinds designed, and
+// the kinds whose utilisations the boxes show.
+struct BoxesDesign {
+  const char* name;
+  std::function<void(DesignState&)> set;
+  std::vector<int> designed, shown;
+  std::vector<const char*> boxes;
+};
+void PrintTo(const BoxesDesign& g, std::ostream* os) { *os << g.name; }
+
+class ValueBoxes : public ResultsWindowGui, public ::testing::WithParamInterface<BoxesDesign> {};
+
+// Every value box of the overview holds its whole text, right-aligned, with its sign, its limit
+// and its mark beside it, all of them within the window, at each zoom: the size shown is given
+// one utilisation in every box (the fatigue boxes the largest they show as a number, 100). The
+// largest a box can show is just below the fixed-point bound of 9.2e14 that every shown value
+// passes. Pictures in /tmp/shots/boxes.
+TEST_P(ValueBoxes, HoldTheirWholeTextBesideTheirSignAndLimit) {
+  const BoxesDesign& g = GetParam();
+  const struct {
+    double u;
+    const char* text;
+  } cases[] = {{165.02, "165,02"}, {19295.19, "19295,19"}, {919999999999999.9, "920000000000000,00"}};
+  start();
+  installFrontEnd(&windows);
+  DesignState& s = state();
+  g.set(s);
+  frmQev->btnBerechnung->click();
+  ASSERT_TRUE(windows.window);
+  windows.window->btn_alle->click();
+  int row = -1;  // the first size designed for every kind
+  for (int i = 0; i < windows.window->lsbDuebelListe->count() && row < 0; ++i) {
+    const int d = windows.window->model.f_Suche_Ausgewahlten_Duebel(
+        windows.window->lsbDuebelListe->item(i)->text().toStdString());
+    if (d > 0 && std::ranges::all_of(g.designed, [&](int k) { return s.var_DuebelRechnen[d][k]; })) row = i;
+  }
+  ASSERT_GE(row, 0) << "a size designed for every kind";
+  QDir().mkpath("/tmp/shots/boxes");
+  for (const int zoom : {100, 125, 150}) {
+    s.aufloesung = zoom;
+    windows.window.reset(gui::createResultsWindow());
+    TfrmErgebnis_neu& w = *windows.window;
+    w.show();
+    w.btn_alle->click();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(zoom) + " %");
+      const int d = w.model.f_Suche_Ausgewahlten_Duebel(w.lsbDuebelListe->item(row)->text().toStdString());
+      for (const int k : g.shown) {
+        for (auto* v :
+             {&s.var_SchlechtStatusZug, &s.var_StatusNRks, &s.var_SchlechtStatusQuer, &s.var_SchlechtStatusQuerStahl,
+              &s.var_StatusInteraktion, &s.var_StatusInteraktion2, &s.var_StatusInteraktionStahl})
+          (*v)[d][k] = c.u;
+        s.var_MaxInteraktion[d][k] = c.u;
+      }
+      s.status_dyn_stahl[d] = s.status_dyn_beton[d] = 100;
+      // The user clicks another size and this one again.
+      w.lsbDuebelListe->setCurrentRow(row == 0 ? 1 : 0);
+      w.lsbDuebelListe->setCurrentRow(row);
+      QApplication::processEvents();
+      std::vector<std::pair<std::string, QRect>> seen;  // the boxes and what stands beside them
+      for (const char* b : g.boxes) {
+        auto* box = w.findChild<QLabel*>(b);
+        ASSERT_NE(box, nullptr) << b;
+        ASSERT_TRUE(box->isVisible()) << b;
+        const bool fatigue = std::string(b).starts_with("sctStatus");  // its mark drops the "sct"
+        EXPECT_EQ(box->text().toStdString(), fatigue ? "100,00" : c.text) << b;
+        EXPECT_TRUE(box->alignment() & Qt::AlignRight) << b;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), textRoom(*box)) << b;
+        // A smaller font only where the row has no room left, and one still read with ease.
+        EXPECT_GE(QFontInfo(box->font()).pixelSize() * 3, QFontInfo(w.font()).pixelSize() * 2) << b;
+        const std::string beside[] = {uErgebnis::relationOf(b), uErgebnis::limitOf(b),
+                                      std::string("img_") + (fatigue ? b + 3 : b)};
+        for (const std::string& name : {std::string(b), beside[0], beside[1], beside[2]}) {
+          auto* ctl = w.findChild<QWidget*>(QString::fromStdString(name));
+          ASSERT_NE(ctl, nullptr) << name;
+          EXPECT_TRUE(ctl->isVisible()) << name;
+          const QRect r = seenIn(w, *ctl);
+          EXPECT_EQ(r.size(), ctl->size()) << name << " is cut off";
+          for (const auto& [other, o] : seen) EXPECT_FALSE(r.intersects(o)) << name << " overlaps " << other;
+          seen.emplace_back(name, r);
+        }
+        for (const std::string& name : {beside[0], beside[1]}) {
+          auto* l = w.findChild<QLabel*>(QString::fromStdString(name));
+          EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << name;
+        }
+      }
+      w.grab().save(
+          QString("/tmp/shots/boxes/%1-%2-at-%3.png").arg(g.name, QString(c.text).replace(',', '_')).arg(zoom));
+    }
+    w.hide();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsWindowGui, ValueBoxes,
+    ::testing::Values(
+        BoxesDesign{"static-seismic-fire",
+                    [](DesignState& s) {
+                      s.userCatC = 2;
+                      s.fws = 2;
+                      s.fws_text = "R 60";
+                      const std::pair<int, std::array<double, 2>> loads[] = {{1, {20, 5}}, {5, {8, 2}}, {8, {4, 1}}};
+                      for (const auto& [k, f] : loads) {
+                        s.var_Fd[k][1] = f[0];
+                        s.var_Fd[k][2] = f[1];
+                        s.var_kraftRechnen[k] = s.var_TensionLoads[k] = s.var_ShearLoads[k] = true;
+                      }
+                    },
+                    {1, 5, 8},
+                    {1, 5, 8},
+                    {"sctZugStatus1", "sctQuerStatus1", "sctInterStatus1", "sctZugStatus3", "sctQuerStatus3",
+                     "sctInterStatus3", "sctZugStatus2", "sctQuerStatus2", "sctInterStatus2"}},
+        // The fatigue type: the static panel for kind 2 beside the fatigue panel.
+        BoxesDesign{"fatigue",
+                    [](DesignState& s) {
+                      uDaten::getAnkerdaten(51000);
+                      s.fckCyl = 25, s.fckCube = 30, s.Gerissen = true, s.hBauteil = 250;
+                      s.Fsdmin = {0, 0, 0, 0, 0, 0};
+                      s.Fsdmax = {8, 2, 0, 0, 0, 0};
+                      s.FEdmin = {1, 0, 0, 0, 0, 0};
+                      s.FEdmax = {4, 2, 0, 0, 0, 0};
+                      for (int c = 1; c <= 6; ++c) s.dFd[c] = s.FEdmax[c] - s.FEdmin[c];
+                      s.nZyklen = 4;
+                      s.boolRingspalt = true;  // a cyclic shear asks for the annular gap filled
+                      s.var_kraftRechnen[1] = false;
+                      for (int k : {2, 3}) s.var_kraftRechnen[k] = s.var_TensionLoads[k] = s.var_ShearLoads[k] = true;
+                    },
+                    {2, 3},
+                    {2},
+                    {"sctZugStatus1", "sctQuerStatus1", "sctInterStatus1", "sctStatusStahl", "sctStatusBeton"}}),
+    [](const ::testing::TestParamInfo<BoxesDesign>& i) {
+      std::string n = i.param.name;
+      std::ranges::replace(n, '-', '_');
+      return n;
+    });
 
 // The fatigue tab's utilisation blocks in the window's own painting: Δ, β, Ψ, γ, η and ∞ with
 // their indices as characters, pictures in /tmp/sheets2.

@@ -1,6 +1,9 @@
 // The controls of the results window at their 100 % places.
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "gui/results/ResultsWindow.h"
 #include "gui/results/ScrollBars.h"
@@ -29,12 +32,16 @@ QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h,
   return l;
 }
 
-// A sunken, right-aligned value box.
+// A sunken, right-aligned value box on white. No style sheet: one would keep the box from the
+// window's font, and so from its zoom.
 QLabel* valueBox(QWidget* parent, const char* name, int x, int y) {
   auto* l = label(parent, name, x, y, 44, 18, Qt::AlignRight | Qt::AlignVCenter);
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
-  l->setStyleSheet("background: white; padding-right: 2px;");
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  l->setPalette(p);
   return l;
 }
 
@@ -61,6 +68,31 @@ QLabel* limit(QWidget* parent, const char* box, int x, int y, const char* text) 
 
 gui::TMarkImage* mark(QWidget* parent, const char* name, int x, int y) {
   return make<gui::TMarkImage>(parent, name, x, y, 20, 20);
+}
+
+int scaled(int v, int percent) { return static_cast<int>((static_cast<long long>(v) * percent + 50) / 100); }
+
+// A control's place at the zoom, from its place at 100 %.
+QRect scaledBase(const QWidget& c, int percent) {
+  const QRect r = c.property("qev100").toRect();
+  return {scaled(r.x(), percent), scaled(r.y(), percent), scaled(r.width(), percent), scaled(r.height(), percent)};
+}
+
+// The status panels from left to right, each with its value boxes.
+struct StatusPanel {
+  const char* panel;
+  std::vector<const char*> boxes;
+};
+const StatusPanel kStatusPanels[] = {{"pn1", {"sctZugStatus1", "sctQuerStatus1", "sctInterStatus1"}},
+                                     {"pn3", {"sctZugStatus3", "sctQuerStatus3", "sctInterStatus3"}},
+                                     {"pn2", {"sctZugStatus2", "sctQuerStatus2", "sctInterStatus2"}},
+                                     {"pn4", {"sctStatusStahl", "sctStatusBeton"}}};
+
+// The width a value box needs for its text in font f: the text, the frame on both sides and the
+// indent a framed label keeps on the side it is aligned to (half an "x").
+int widthFor(const QLabel& box, const QFont& f) {
+  const QFontMetrics fm(f);
+  return fm.horizontalAdvance(box.text()) + 2 * box.frameWidth() + 2 * box.margin() + fm.horizontalAdvance('x') / 2;
 }
 
 }  // namespace
@@ -156,15 +188,16 @@ void TfrmErgebnis_neu::build() {
     relation(pn, n.zug, 56, 28);
     limit(pn, n.zug, 68, 28, "1.0");
     mark(pn, n.zugMark, 98, 27);
-    auto* sub = make<QFrame>(pn, n.sub, 0, 50, 128, 46);
-    valueBox(sub, n.quer, 10, 0);
-    relation(sub, n.quer, 56, 0);
-    limit(sub, n.quer, 68, 0, "1.0");
-    mark(sub, n.querMark, 98, -1);
-    valueBox(sub, n.inter, 10, 22);
-    relation(sub, n.inter, 56, 22);
-    limit(sub, n.inter, 68, 22, "1.2");
-    mark(sub, n.interMark, 98, 21);
+    // One pixel higher than the rows it holds, so that the shear mark is not cut at its top.
+    auto* sub = make<QFrame>(pn, n.sub, 0, 49, 128, 47);
+    valueBox(sub, n.quer, 10, 1);
+    relation(sub, n.quer, 56, 1);
+    limit(sub, n.quer, 68, 1, "1.0");
+    mark(sub, n.querMark, 98, 0);
+    valueBox(sub, n.inter, 10, 23);
+    relation(sub, n.inter, 56, 23);
+    limit(sub, n.inter, 68, 23, "1.2");
+    mark(sub, n.interMark, 98, 22);
   }
   auto* pn4 = make<QFrame>(Panel9, "pn4", 92 + 132 * 3, 2, 140, 112);
   pn4->setFrameShape(QFrame::StyledPanel);
@@ -303,18 +336,83 @@ void TfrmErgebnis_neu::build() {
 void TfrmErgebnis_neu::scaleTo(int percent) {
   if (percent <= 0) percent = 100;
   if (percent == scaledPercent_) return;
-  auto sc = [percent](int v) { return static_cast<int>((static_cast<long long>(v) * percent + 50) / 100); };
   for (QWidget* c : findChildren<QWidget*>()) {
     if (c->parentWidget() && qobject_cast<QScrollArea*>(c->parentWidget()->parentWidget())) continue;
-    const QVariant g = c->property("qev100");
-    if (!g.isValid()) continue;
-    const QRect r = g.toRect();
-    c->setGeometry(sc(r.x()), sc(r.y()), sc(r.width()), sc(r.height()));
+    if (!c->property("qev100").isValid()) continue;
+    c->setGeometry(scaledBase(*c, percent));
   }
   QFont f = font();
-  f.setPixelSize(sc(11));
+  f.setPixelSize(scaled(11, percent));
   setFont(f);
   scaledPercent_ = percent;
+  fitValueBoxes();
+}
+
+// A value box is as wide as the form draws it unless its text needs more. Then its panel widens
+// by as much, its boxes with it, the sign, limit and mark beside them move right, and the panels
+// to its right make room, first from their own places, then side by side. Only where even that
+// leaves the row (three panels of values from 10^11 up) are the widest boxes held to the room
+// there is, and show their text in a smaller font. Everything is laid out again from the 100 % places, so the
+// zoom and the next size start from the form.
+void TfrmErgebnis_neu::fitValueBoxes() {
+  const int pc = scaledPercent_;
+  struct Row {
+    QWidget* panel;
+    std::vector<QLabel*> boxes;
+    QRect base;
+    int boxWidth, need = 0, extra = 0, x = 0;
+  };
+  std::vector<Row> rows;
+  for (const StatusPanel& p : kStatusPanels) {
+    auto* panel = findChild<QWidget*>(p.panel);
+    std::vector<QLabel*> boxes;
+    for (const char* b : p.boxes) boxes.push_back(findChild<QLabel*>(b));
+    Row r{panel, boxes, scaledBase(*panel, pc), scaledBase(*boxes.front(), pc).width()};
+    for (QLabel* b : boxes)
+      if (b->isVisibleTo(panel)) r.need = std::max(r.need, widthFor(*b, font()) - r.boxWidth);
+    if (panel->isHidden()) r.need = 0;
+    rows.push_back(r);
+  }
+  const int left = rows.front().base.x(), right = rows.back().base.x() + rows.back().base.width(), gap = scaled(4, pc);
+  // The right end of the row, the panels placed from their own places or side by side.
+  auto place = [&](bool sideBySide) {
+    int end = left - gap;
+    for (Row& r : rows) {
+      if (r.panel->isHidden()) {
+        r.x = r.base.x();
+        continue;
+      }
+      r.x = sideBySide ? end + gap : std::max(r.base.x(), end + gap);
+      end = r.x + r.base.width() + r.extra;
+    }
+    return end;
+  };
+  int cap = 0;
+  for (const Row& r : rows) cap = std::max(cap, r.need);
+  auto hold = [&](int c) {
+    for (Row& r : rows) r.extra = std::min(r.need, c);
+  };
+  hold(cap);
+  if (place(false) > right)
+    while (place(true) > right && cap > 0) hold(--cap);
+  for (Row& r : rows) {
+    r.panel->setGeometry(r.x, r.base.y(), r.base.width() + r.extra, r.base.height());
+    // The boxes stand at the same x in the panel and in its sub-panel, which starts at its left.
+    const QRect box = scaledBase(*r.boxes.front(), pc);
+    const int boxRight = box.x() + box.width();
+    for (QWidget* c : r.panel->findChildren<QWidget*>()) {
+      const QRect b = scaledBase(*c, pc);
+      if (b.x() >= boxRight)
+        c->setGeometry(b.translated(r.extra, 0));
+      else if (b.x() + b.width() >= boxRight)
+        c->setGeometry(b.adjusted(0, 0, r.extra, 0));
+    }
+    for (QLabel* b : r.boxes) {
+      QFont f = font();
+      while (widthFor(*b, f) > r.boxWidth + r.extra && f.pixelSize() > 1) f.setPixelSize(f.pixelSize() - 1);
+      b->setFont(f);
+    }
+  }
 }
 
 }  // namespace qev

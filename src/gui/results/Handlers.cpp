@@ -140,6 +140,7 @@ void TfrmErgebnis_neu::zeigen() {
     if (canvas.width() > 0 && canvas.height() > 0) it->second->setFixedSize(canvas.width(), canvas.height());
     it->second->update();
   }
+  fitValueBoxes();
   showing_ = false;
 }
 

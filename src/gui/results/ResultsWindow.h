@@ -56,6 +56,8 @@ class TfrmErgebnis_neu : public QDialog {
  private:
   void build();
   void scaleTo(int percent);
+  // Widens the value boxes whose text needs it, and with them their panels.
+  void fitValueBoxes();
   QWidget* sheetTab(QTabWidget* pc, const char* tab, const char* image, int w, int h, const char* scroll = nullptr);
   int scaledPercent_ = 100;
   bool showing_ = false;
