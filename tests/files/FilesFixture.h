@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/BaseSummary.h"
 #include "catalogue/Edition.h"
 #include "files/FileCommands.h"
 #include "files/ProjectData.h"
@@ -16,6 +17,7 @@
 #include "files/ProjectFormat.h"
 #include "files/ProjectReader.h"
 #include "present/DesignMethod.h"
+#include "present/ProductTree.h"
 #include "state/Arrangement.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -56,6 +58,17 @@ class FilesFixture : public QevTest {
   FakeServices fakes;
   FakeFrontEnd windows;
   std::filesystem::path dir;
+};
+
+// The design window's part of reading a file, without the window: the steps that load the
+// selected type and the base material into the design, as the window's display does.
+class HeadlessDesignWindow : public FakeFrontEnd {
+ public:
+  void run(Step s) override {
+    FakeFrontEnd::run(s);
+    if (s == Step::getAnkertyp) uQEV::getAnkertyp();
+    if (s == Step::setWerteUntergrund) uSteuerung::setWerteUntergrund();
+  }
 };
 
 // Every input group of the state compared with a copy taken before.

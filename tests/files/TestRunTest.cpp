@@ -93,17 +93,6 @@ const std::vector<CorpusDesign>& corpusDesigns() {
 
 const fs::path corpus = QEV_TESTRUN_CORPUS;
 
-// The design window's part of reading a file, without the window: the steps that load the
-// selected type and the base material into the design, as the window's display does.
-class HeadlessDesignWindow : public FakeFrontEnd {
- public:
-  void run(Step s) override {
-    FakeFrontEnd::run(s);
-    if (s == Step::getAnkertyp) uQEV::getAnkertyp();
-    if (s == Step::setWerteUntergrund) uSteuerung::setWerteUntergrund();
-  }
-};
-
 class TestRun : public FilesFixture {
  protected:
   HeadlessDesignWindow designWindow;
