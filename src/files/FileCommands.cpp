@@ -234,6 +234,14 @@ std::vector<std::string> loadsNotKept(const DesignState& s) {
   return out;
 }
 
+// The type of the file that the design does not hold, and the one it holds, as the design
+// window names it.
+std::string typeReplacedText(int fileType, const DesignState& s) {
+  std::string name = s.Dueb_kurz + " " + s.Dueb_text;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return getText(2272, {"24", std::to_string(fileType), std::to_string(s.Anker) + " (" + name + ")"});
+}
+
 }  // namespace
 
 bool versionstest(const std::string& path, bool resetFirst) {
@@ -283,6 +291,10 @@ bool versionstest(const std::string& path, bool resetFirst) {
   }
   uSprache::KopfSichern();
   if (!notesFirst) showNotes();
+  // A type the product tree of the file's method does not hold is replaced by the method's
+  // default as the tree is built: the user must not take the design for one of the file's type.
+  if (res.kind == ReadResult::Loaded && s.Anker != res.design.Anker)
+    services().messages->show(BoxKind::Warning, typeReplacedText(res.design.Anker, s), getText(473));
   for (const std::string& t : loadsNotKept(s)) services().messages->show(BoxKind::Warning, t, getText(473));
   return true;
 }

@@ -1,9 +1,11 @@
 #include "files/ProjectReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -164,6 +166,80 @@ void readHeader(TextReader& r, DesignInputs& d) {
   d.DateOfVersion = dateOfVersion(d.versionsindex);
 }
 
+// The indices that the design window and the checks look into their tables with, and the
+// unit dimensions of masonry, whole millimetres in the range the base-material dialog takes.
+struct IndexRule {
+  int record;
+  int DesignInputs::*field;
+  int lo, hi;
+};
+constexpr int maxLength = static_cast<int>(uTest::kMaxLength);
+const IndexRule kIndices[] = {
+    {18, &DesignInputs::dub_pic, 0, 48},
+    {19, &DesignInputs::RandTyp, 0, 4},
+    {37, &DesignInputs::user_dia, 1, 30},
+    {38, &DesignInputs::fws, 0, 4},
+    {111, &DesignInputs::moertel, 0, 5},
+    {136, &DesignInputs::userCatC, 0, 2},
+    {140, &DesignInputs::nZyklen, 0, 8},
+    {142, &DesignInputs::selUntergrund, 0, 1},
+    {143, &DesignInputs::selStrength, 0, 3},
+    {158, &DesignInputs::selMauerwerk, 1, 15},
+    {145, &DesignInputs::userStLaenge, 0, maxLength},
+    {146, &DesignInputs::userStBreite, 0, maxLength},
+    {147, &DesignInputs::userStHoehe, 0, maxLength},
+};
+// The choices the dialogs offer as buttons, boxes and whole numbers, checked once the
+// conversions of older builds have set theirs: a value no button stands for is shown as one of
+// them and calculated as another, or not at all (a drill-hole condition of 99 had no partial
+// factor and no bond strength).
+const IndexRule kChoices[] = {
+    {28, &DesignInputs::but_rueckhaenge, 0, 2},  {29, &DesignInputs::but_beweinfluss, 0, 1},
+    {30, &DesignInputs::rissbew, 0, 1},          {31, &DesignInputs::bohrloch, 0, 2},
+    {32, &DesignInputs::bohrer, 0, 2},           {36, &DesignInputs::user_hef, 0, maxLength},
+    {144, &DesignInputs::selDensity, 0, 0},      {148, &DesignInputs::selMoertel, 0, 1},
+    {152, &DesignInputs::selVerband, 0, 1},      {153, &DesignInputs::selFugensichtb, 0, 1},
+    {154, &DesignInputs::selStoFuvermoer, 0, 1}, {176, &DesignInputs::matAnbauteil, 0, 1},
+    {180, &DesignInputs::spaltbew, 0, 1},
+};
+// The concrete classes of the base-material dialog, whose strengths it sets in pairs whatever the
+// method, and C12/15, which files of older builds keep (with its note; the checks refuse it). A
+// strength of no class has no values to look up and would be shown as another class.
+struct ClassRule {
+  int record;
+  int DesignInputs::*field;
+  std::array<int, 8> values;
+};
+const ClassRule kClasses[] = {
+    {25, &DesignInputs::fckCube, {15, 25, 30, 37, 45, 50, 55, 60}},
+    {163, &DesignInputs::fckCyl, {12, 20, 25, 30, 35, 40, 45, 50}},
+};
+
+// The whole numbers a record may hold: its rule's, else those of an Integer.
+std::pair<long long, long long> wholeRange(int record) {
+  for (const auto* rules : {&kIndices, &kChoices})
+    for (const IndexRule& i : *rules)
+      if (i.record == record) return {i.lo, i.hi};
+  for (const ClassRule& c : kClasses)
+    if (c.record == record) return {c.values.front(), c.values.back()};
+  return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+}
+
+// An integer record. A token that is no whole number, or none an Integer holds, is refused with
+// its record, as a value out of range is.
+int integerValue(TextReader& r, int nr) {
+  const std::string_view t = r.token();
+  if (t.empty()) return 0;  // the end of the file
+  try {
+    return TextReader::parseInt(t);
+  } catch (const Unreadable&) {
+    constexpr std::size_t longest = 40;
+    const std::string shown = fromCp1252(t.substr(0, longest)) + (t.size() > longest ? "…" : "");
+    const auto [lo, hi] = wholeRange(nr);
+    throw Unacceptable{getText(2270, {std::to_string(nr), shown, std::to_string(lo), std::to_string(hi)})};
+  }
+}
+
 // One record of this program's format; reads its value and moves to the next line.
 void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
   auto real = [&](double& f) {
@@ -171,7 +247,7 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     r.nextLine();
   };
   auto integer = [&](int& f) {
-    f = r.integer();
+    f = integerValue(r, nr);
     r.nextLine();
   };
   auto boolean = [&](bool& f) {
@@ -475,6 +551,9 @@ void einlesen(TextReader& r, DesignInputs& d, Working& w) {
       nr = r.integer();
     }
     oldFileTable(counter, d.DateOfVersion, d.Anker, fx);
+    // A file cut before the line of a record: the record keeps the value the warning about
+    // missing records says it has, not the 0 that a number reads as at the end of the file.
+    if (!numbered && r.eof()) break;
     if (nr == 0) nr = counter;
     readRecord(nr, r, d, w);
     if (nr >= 0 && nr <= 180) w.read[static_cast<std::size_t>(nr)] = true;
@@ -528,29 +607,6 @@ bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 std::string outside(int record, const std::string& value, const std::string& lo, const std::string& hi) {
   return getText(202) + "\r\n" + rangeText(record, value, lo, hi);
 }
-
-// The indices that the design window and the checks look into their tables with, and the
-// whole-millimetre unit dimensions of masonry that the sketch draws courses of.
-struct IndexRule {
-  int record;
-  int DesignInputs::*field;
-  int lo, hi;
-};
-const IndexRule kIndices[] = {
-    {18, &DesignInputs::dub_pic, 0, 48},
-    {19, &DesignInputs::RandTyp, 0, 4},
-    {37, &DesignInputs::user_dia, 1, 30},
-    {38, &DesignInputs::fws, 0, 4},
-    {111, &DesignInputs::moertel, 0, 5},
-    {136, &DesignInputs::userCatC, 0, 2},
-    {140, &DesignInputs::nZyklen, 0, 8},
-    {142, &DesignInputs::selUntergrund, 0, 1},
-    {143, &DesignInputs::selStrength, 0, 3},
-    {158, &DesignInputs::selMauerwerk, 1, 15},
-    {145, &DesignInputs::userStLaenge, -static_cast<int>(maxShownValue), static_cast<int>(maxShownValue)},
-    {146, &DesignInputs::userStBreite, -static_cast<int>(maxShownValue), static_cast<int>(maxShownValue)},
-    {147, &DesignInputs::userStHoehe, -static_cast<int>(maxShownValue), static_cast<int>(maxShownValue)},
-};
 
 std::optional<std::string> invalidIndex(const DesignInputs& d) {
   for (const IndexRule& i : kIndices)
@@ -628,6 +684,72 @@ std::optional<std::string> invalidValue(const DesignInputs& d) {
       if (auto why = load(cyclicRecord, c, v)) return why;
   }
   return std::nullopt;
+}
+
+// Why a value of the file is none of those its dialog offers.
+template <class Values>
+std::string noneOf(int record, int value, const Values& values) {
+  std::string list;
+  for (int v : values) list += (list.empty() ? "" : ", ") + std::to_string(v);
+  return getText(202) + "\r\n" + getText(2271, {std::to_string(record), std::to_string(value), list});
+}
+
+std::optional<std::string> invalidChoice(const DesignInputs& d) {
+  for (const IndexRule& i : kChoices)
+    if (!inRange(d.*i.field, i.lo, i.hi))
+      return outside(i.record, std::to_string(d.*i.field), std::to_string(i.lo), std::to_string(i.hi));
+  // The newer code knows edge reinforcement with the stirrups' conditions only (the change to it
+  // puts the other back to none): the summary named reinforcement the checks did not count.
+  if (d.varCalcMeth <= 1 && d.but_rueckhaenge == 1) return noneOf(28, 1, std::array<int, 2>{0, 2});
+  for (const ClassRule& c : kClasses)
+    if (std::find(c.values.begin(), c.values.end(), d.*c.field) == c.values.end())
+      return noneOf(c.record, d.*c.field, c.values);
+  return std::nullopt;
+}
+
+// The masonry unit, its joints and the distance to the head joint as the base-material dialog
+// shows them and the summary and the report name them. Without the own-unit flag, and for a
+// perforated or hollow unit, the dimensions are the table's (a file's others were calculated and
+// shown nowhere); head joints behind invisible joints are mortared, and mortared head joints have
+// no distance to keep.
+void unitAsShown(DesignInputs& d) {
+  const recMW& u = d.dbBrick[d.selMauerwerk];
+  if (!d.userStein || u.recArt != 0) {
+    d.userStein = false;
+    d.userStLaenge = u.recStLaenge, d.userStBreite = u.recStBreite, d.userStHoehe = u.recStHoehe;
+  }
+  if (d.selFugensichtb == 1) d.selStoFuvermoer = 0;
+  if (d.selStoFuvermoer == 0) d.cFuge = 0;
+}
+
+// What the unit offers: its strengths, the bonds its wall thicknesses allow, and own dimensions
+// no smaller than the table's (smaller units need tests on site; the dialog refuses them).
+std::optional<std::string> invalidUnitChoice(const DesignInputs& d) {
+  const recMW& u = d.dbBrick[d.selMauerwerk];
+  int strengths = 1;
+  while (strengths <= 3 && u.recStrength[strengths] != 0) ++strengths;
+  if (d.selStrength >= strengths)
+    return outside(143, std::to_string(d.selStrength), "0", std::to_string(strengths - 1));
+  const int bonds = d.userStein || u.recWanddicke[1] != 0 ? 2 : 1;
+  if (d.selVerband >= bonds) return outside(152, std::to_string(d.selVerband), "0", std::to_string(bonds - 1));
+  if (!d.userStein) return std::nullopt;
+  const struct {
+    int record, value, table;
+  } dims[] = {
+      {145, d.userStLaenge, u.recStLaenge}, {146, d.userStBreite, u.recStBreite}, {147, d.userStHoehe, u.recStHoehe}};
+  for (const auto& m : dims)
+    if (m.value < m.table)
+      return outside(m.record, std::to_string(m.value), std::to_string(m.table), std::to_string(maxLength));
+  return std::nullopt;
+}
+
+// Every check of what the file brings, once its conversions are done; the masonry unit becomes
+// what is shown of it on the way.
+std::optional<std::string> takeAsShown(DesignInputs& d) {
+  if (auto why = invalidValue(d)) return why;
+  if (auto why = invalidChoice(d)) return why;
+  unitAsShown(d);
+  return invalidUnitChoice(d);
 }
 
 // The methods of the selection box; all four codes before the box has been filled.
@@ -810,7 +932,7 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
       add(res, BoxKind::Warning, getText(644) + " " + getText(642) + " " + getText(643), 473);
     }
   }
-  if (auto why = invalidValue(d)) return refuse(res, *why);
+  if (auto why = takeAsShown(d)) return refuse(res, *why);
   res.kind = ReadResult::Loaded;
 }
 
@@ -823,7 +945,7 @@ void afterBorka(ReadResult& res, DesignInputs& d) {
   res.enableResultButton = true;
   if (d.DateOfVersion > versionDate) add(res, BoxKind::Error, newerBuildText(d), 280);
   add(res, BoxKind::Information, getText(659) + "\n\r" + getText(660) + "\n\r" + getText(661), 662);
-  if (auto why = invalidValue(d)) return refuse(res, *why);
+  if (auto why = takeAsShown(d)) return refuse(res, *why);
   res.kind = ReadResult::Imported;
 }
 

@@ -71,8 +71,11 @@ TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
       {"cut inside the last record", good.substr(0, good.size() - 3)},
       {"letters for a number", replaced(good, x, "\r\n9  4.1OOOOOOOOOOOOOE+0002\r\n")},
       {"a comma for the point", replaced(good, x, "\r\n9  4,10000000000000E+0002\r\n")},
-      {"an integer too large", replaced(good, "\r\n25 25\r\n", "\r\n25 99999999999\r\n")},
-      {"an integer with a fraction", replaced(good, "\r\n25 25\r\n", "\r\n25 25.5\r\n")},
+      // An integer token the reader cannot take names its record, as a value out of range does.
+      {"an integer too large", replaced(good, "\r\n25 25\r\n", "\r\n25 99999999999\r\n"),
+       uSprache::getText(2270, {"25", "99999999999", "15", "60"})},
+      {"an integer with a fraction", replaced(good, "\r\n25 25\r\n", "\r\n25 25.5\r\n"),
+       uSprache::getText(2270, {"25", "25.5", "15", "60"})},
       {"an arrangement beyond the table", replaced(good, "\r\n18 4\r\n", "\r\n18 49\r\n"),
        outside("18", "49", "0", "48")},
       {"a negative arrangement", replaced(good, "\r\n18 4\r\n", "\r\n18 -1\r\n"), outside("18", "-1", "0", "48")},

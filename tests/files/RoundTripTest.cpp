@@ -11,7 +11,8 @@ namespace {
 
 class RoundTrip : public FilesFixture {};
 
-// Every record's field away from its default, within what the reader accepts.
+// Every record's field away from its default, within what the reader accepts (a unit's one
+// density is its default, and open head joints need visible joints).
 void setEveryRecord(DesignState& s) {
   s.BearbNr = "P-4711";
   s.BauVorH = "Halle Süd";
@@ -44,13 +45,16 @@ void setEveryRecord(DesignState& s) {
   s.moertel = 3;
   s.lx1 = 40, s.ly1 = 35, s.ueberlag_kombi = 9, s.dex = -15, s.dey = 25, s.cyclic = true, s.sx2 = 110;
   s.user_df = 14, s.std_dfl = false, s.user_dfl = 22;
-  s.nZyklen = 5, s.selUntergrund = 1, s.selStrength = 2, s.selDensity = 1;
+  // A solid unit with the user's larger dimensions (the table's are 240/115/71), visible joints
+  // with open head joints: what the dialog lets a unit hold, so nothing is put back as shown.
+  // Its one density is index 0.
+  s.nZyklen = 5, s.selUntergrund = 1, s.selStrength = 2, s.selDensity = 0;
   s.userStLaenge = 240, s.userStBreite = 115, s.userStHoehe = 113, s.selMoertel = 1;
-  s.selNuka = 1, s.selVerband = 1, s.selFugensichtb = 1, s.selStoFuvermoer = 1;
-  s.userStein = true, s.boolStoFukleiner5 = false, s.userAuflast = 0.5, s.selMauerwerk = 4, s.cFuge = 60;
+  s.selNuka = 1, s.selVerband = 1, s.selFugensichtb = 0, s.selStoFuvermoer = 1;
+  s.userStein = true, s.boolStoFukleiner5 = false, s.userAuflast = 0.5, s.selMauerwerk = 2, s.cFuge = 60;
   s.boolRingspalt = true, s.fckCyl = 25, s.varCalcMeth = 3;
   for (int a = 1; a <= 10; ++a) s.var_alphaSus[a] = 0.05 * a;
-  s.matAnbauteil = 2, s.boolBed4223 = false, s.boolBed6223 = true, s.MoertelDruckfestigkeit = 45;
+  s.matAnbauteil = 1, s.boolBed4223 = false, s.boolBed6223 = true, s.MoertelDruckfestigkeit = 45;
   s.betondeckung = 35, s.spaltbew = 0;
 }
 

@@ -193,7 +193,7 @@ TEST_F(FileMenu, ACommandThatFailsShowsNoInternalTextAndPutsTheDesignBack) {
 TEST_F(FileMenu, LoadsOfATypeThisEditionDoesNotOfferAreNamedWhenTheyWillNotBeSaved) {
   // A file of the nuclear-plant type 65000 with its loads of that guideline: this edition's
   // tree does not offer the type, so the design falls back to the start type, and the writer
-  // writes those loads for the nuclear-plant type only. Opening says so.
+  // writes those loads for the nuclear-plant type only. Opening says both.
   DesignState& s = state();
   uSteuerung::deleteAlleWerte();
   s.qev_Version = "Version 4.56";
@@ -204,10 +204,12 @@ TEST_F(FileMenu, LoadsOfATypeThisEditionDoesNotOfferAreNamedWhenTheyWillNotBeSav
   std::ofstream(p, std::ios::binary) << uDatei::formatProject(uDatei::captureInputs(s));
   uSteuerung::deleteAlleWerte();
   ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
-  EXPECT_NE(state().Anker, 65000);
-  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(state().Anker, 22000);
+  ASSERT_EQ(fakes.messages.boxes.size(), 2u);
   EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);
-  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2057, {"Nz = 5, Vy = -2,5"}));  // the locale's comma
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2272, {"24", "65000", "22000 (OV GALTER plus A4)"}));
+  EXPECT_EQ(fakes.messages.boxes[1].kind, BoxKind::Warning);
+  EXPECT_EQ(fakes.messages.boxes[1].text, uSprache::getText(2057, {"Nz = 5, Vy = -2,5"}));  // the locale's comma
 }
 
 TEST_F(FileMenu, TheNotesOnAnOldFileComeInTheOrderOfReadingThenTheWindowsOwn) {
