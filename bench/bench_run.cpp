@@ -1,4 +1,8 @@
 // The design run on the hot paths of the program.
+// - The result button on three typical designs (BenchDesign.h): one anchor of 22000, four of
+//   22000 at an edge, one bonded 44000 whose depth the search finds (44 depths). Budget: 40, 70
+//   and 115 µs, the figures of the build before the plate messages named their side with 5 % on
+//   top.
 // - One Calculation of all ten sizes of the default type 22000 with two kinds of action, four
 //   anchors at an edge: the result button and the live preview of a fixed-depth type.
 //   Budget: 30 µs.
@@ -27,13 +31,21 @@
 // before and the concrete edge check a tenth each; of a fatigue case's instructions (19 600 per
 // size) the concrete edge check a third (the resistances of its rows formed again in every
 // case, the rows' actions of each new shear combination), the tension checks a seventh, the
-// shear distribution a tenth, the pry-out a tenth.
+// shear distribution a tenth, the pry-out a tenth. Fourth round (side by side on one core with
+// 0c914a4, the build before the plate messages named their side; best of five interleaved
+// rounds, CPU time): the result button 36.7 -> 35.9 µs (one anchor), 65.7 -> 64.1 µs (four at
+// an edge), 108.6 -> 106.0 µs (the bonded search); Calculation 84.4 -> 83.1 µs; varhefAlle 97100
+// 0.86 -> 0.86 ms, 71900 3.36 -> 3.33 ms, 80200 2.29 -> 2.25 ms. With the plate rule's texts
+// formed at every size and depth they had been 69.3, 97.6 and 249 µs, 117 µs, and 1.80, 6.58 and
+// 4.36 ms. Callgrind, instructions a press of the button: 360 300, 563 100, 821 100 before and
+// 360 500, 563 200, 821 400 now (625 100, 827 900, 1 980 000 with those texts).
 #include <benchmark/benchmark.h>
 
 #include "BenchDesign.h"
 #include "catalogue/Edition.h"
 #include "catalogue/TypeLoading.h"
 #include "platform/TestHooks.h"
+#include "present/ResultButton.h"
 #include "products/Dispatch.h"
 #include "run/DesignRun.h"
 #include "run/RunNeeds.h"
@@ -66,6 +78,24 @@ void BM_Calculation(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_Calculation)->Unit(benchmark::kMillisecond);
+
+// The result button on the typical designs (Arg: 0 one anchor, 1 four at an edge, 2 the bonded
+// anchor whose depth is searched): coordinates, transfer, the input checks and the run, all the
+// user waits for before the results window.
+void BM_DesignRun(benchmark::State& st) {
+  const auto t = static_cast<bench::Typical>(st.range(0));
+  bench::typicalDesign(t);
+  for (auto _ : st) {
+    uQEV::btnBerechnungClick();
+    benchmark::ClobberMemory();
+  }
+  int shown = 0;
+  for (int d = 1; d <= state().maxDuebelTyp; ++d) shown += state().var_ShowDuebel[d] ? 1 : 0;
+  // A design the input checks refuse would time the refusal alone.
+  if (shown == 0) st.SkipWithError("no size shown");
+  st.counters["sizes_shown"] = shown;
+}
+BENCHMARK(BM_DesignRun)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_Calculation_varhefAlle(benchmark::State& st) {
   const int code = st.range(0);

@@ -265,9 +265,9 @@ std::vector<PlateFault> furtherFaults() {
       if (xs || ys) {
         std::string t = L(232);
         const auto same = [](double a, double b) { return std::fabs(a - b) <= kTol; };
-        if (xs) t += " " + sideMinima("lx", lx1s, lx2s, same(lx1m, lx2m), F1(lx1m), F1(lx2m));
+        if (xs) t += " " + sideMinima("lx", lx1s, lx2s, same(lx1m, lx2m), lx1m, lx2m, F1);
         if (xs && ys) t += ";";
-        if (ys) t += " " + sideMinima("ly", ly1s, ly2s, same(ly1m, ly2m), F1(ly1m), F1(ly2m));
+        if (ys) t += " " + sideMinima("ly", ly1s, ly2s, same(ly1m, ly2m), ly1m, ly2m, F1);
         out.push_back({t, xs && ys ? Dir::Both : xs ? Dir::X : Dir::Y, -1, xs ? Field::edtx : Field::edty});
       }
     }

@@ -133,16 +133,18 @@ void throughInstallation(int DNr, StringList& out) {
     const bool lx1Short = !reaches(s.lx1, lx1_min), lx2Short = !reaches(s.lx2, lx2_min);
     const bool ly1Short = !reaches(s.ly1, ly1_min), ly2Short = !reaches(s.ly2, ly2_min);
     const bool xClear = !lx1Short && !lx2Short, yClear = !ly1Short && !ly2Short;
-    const std::string xText =
-        detail::sideMinima("lx", lx1Short, lx2Short, same(lx2_min, lx1_min), F1(lx1_min), F1(lx2_min));
-    const std::string yText =
-        detail::sideMinima("ly", ly1Short, ly2Short, same(ly2_min, ly1_min), F1(ly1_min), F1(ly2_min));
+    const auto xText = [&] {
+      return detail::sideMinima("lx", lx1Short, lx2Short, same(lx2_min, lx1_min), lx1_min, lx2_min, F1);
+    };
+    const auto yText = [&] {
+      return detail::sideMinima("ly", ly1Short, ly2Short, same(ly2_min, ly1_min), ly1_min, ly2_min, F1);
+    };
     bool lx_help = true;
     if (!xClear && yClear) {
-      out.push_back(L(999) + " " + xText);
+      out.push_back(L(999) + " " + xText());
     } else if (!xClear && !yClear) {
       if (same(lx2_min, lx1_min) && same(ly2_min, ly1_min)) {
-        out.push_back(L(999) + " " + xText + "; " + yText);
+        out.push_back(L(999) + " " + xText() + "; " + yText());
       } else {
         out.push_back(L(999));
         out.push_back("min lx1 = " + F1(lx1_min) + "mm; min lx2 = " + F1(lx2_min) + "mm; min ly1 = " + F1(ly1_min) +
@@ -150,7 +152,7 @@ void throughInstallation(int DNr, StringList& out) {
       }
       lx_help = false;
     }
-    if (!yClear && lx_help) out.push_back(L(999) + " " + yText);
+    if (!yClear && lx_help) out.push_back(L(999) + " " + yText());
   } else if (r.plattenform == 1168 && s.loch_sym) {
     const double maxLx = std::max(lx1_min, lx2_min), maxLy = std::max(ly1_min, ly2_min);
     double help1;

@@ -21,14 +21,14 @@ std::string rootFormula(int gruppe) {
 }
 }  // namespace
 
-std::string sideMinima(const std::string& d, bool short1, bool short2, bool same, const std::string& min1,
-                       const std::string& min2) {
-  const std::string one = "min " + d + "1 = " + min1 + "mm", two = "min " + d + "2 = " + min2 + "mm";
-  if (!same) return one + "; " + two;
+std::string sideMinima(const char* d, bool short1, bool short2, bool same, double min1, double min2,
+                       LengthText length) {
+  const std::string D = d;
+  if (!same) return "min " + D + "1 = " + length(min1) + "mm; min " + D + "2 = " + length(min2) + "mm";
   // "lx" is the distance the plate dialog takes, lx1 without symmetric holes: the far side
   // short on its own is named.
-  if (short2 && !short1) return two;
-  return "min " + d + " = " + min1 + "mm";
+  if (short2 && !short1) return "min " + D + "2 = " + length(min2) + "mm";
+  return "min " + D + " = " + length(min1) + "mm";
 }
 
 PlateMinima plateMinima(int DNR, double test_df, double factorOverride) {
@@ -65,13 +65,13 @@ void plateRules(int DNR, const PlateMinima& m, int& result) {
     const bool ly1Short = shortOf(s.ly1, m.ly1_min), ly2Short = shortOf(s.ly2, m.ly2_min);
     const bool xShort = lx1Short || lx2Short, yShort = ly1Short || ly2Short;
     const bool xSame = sameLen(m.lx1_min, m.lx2_min), ySame = sameLen(m.ly1_min, m.ly2_min);
-    const std::string xText = sideMinima("lx", lx1Short, lx2Short, xSame, F1(m.lx1_min), F1(m.lx2_min));
-    const std::string yText = sideMinima("ly", ly1Short, ly2Short, ySame, F1(m.ly1_min), F1(m.ly2_min));
+    const auto xText = [&] { return sideMinima("lx", lx1Short, lx2Short, xSame, m.lx1_min, m.lx2_min, F1); };
+    const auto yText = [&] { return sideMinima("ly", ly1Short, ly2Short, ySame, m.ly1_min, m.ly2_min, F1); };
     bool lx_help = true;
     if (xShort) {
       if (yShort) {
         if (xSame && ySame) {
-          l0.push_back(L(232) + " " + xText + "; " + yText);
+          l0.push_back(L(232) + " " + xText() + "; " + yText());
         } else {
           l0.push_back(L(232));
           l0.push_back("min lx1 = " + F1(m.lx1_min) + "mm; min lx2 = " + F1(m.lx2_min) +
@@ -79,13 +79,13 @@ void plateRules(int DNR, const PlateMinima& m, int& result) {
         }
         lx_help = false;
       } else {
-        l0.push_back(L(232) + " " + xText);
+        l0.push_back(L(232) + " " + xText());
       }
       s.StahlplattenCheck[DNR] = false;
       if (m.rest_x < 5.0) hard();
     }
     if (yShort) {
-      if (lx_help) l0.push_back(L(232) + " " + yText);
+      if (lx_help) l0.push_back(L(232) + " " + yText());
       s.StahlplattenCheck[DNR] = false;
       if (m.rest_y < 5.0) hard();
     }

@@ -20,9 +20,11 @@ PlateMinima plateMinima(int DNR, double test_df, double factorOverride);
 void plateRules(int DNR, const PlateMinima& m, int& result);
 
 // The minima of one direction's two sides in a plate message (d is "lx" or "ly"), each
-// minimum as the message prints it. Sides that share one minimum read "min lx", or "min lx2"
-// where the far side alone falls short; sides with minima of their own are named each.
-std::string sideMinima(const std::string& d, bool short1, bool short2, bool same, const std::string& min1,
-                       const std::string& min2);
+// minimum written by `length` where the message prints it (a message is formed only for a
+// direction that falls short, and the search meets clear ones at almost every depth). Sides
+// that share one minimum read "min lx", or "min lx2" where the far side alone falls short;
+// sides with minima of their own are named each.
+using LengthText = std::string (*)(double);
+std::string sideMinima(const char* d, bool short1, bool short2, bool same, double min1, double min2, LengthText length);
 
 }  // namespace uTest::detail

@@ -135,6 +135,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "Fehler! Eingaben in x-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min lx2 = "
                  "14.4mm",
                  "Durchgangsloch zu nah am Rand der Stahlplatte! min lx2 = 14.4mm"},
+        // The same in y, one anchor on the 200 x 200 plate placed by ly1: ly2 = 200 - ly1 reaches
+        // its 14.4 mm at ly1 = 185.6 mm; ly1 = 185.61 leaves ly2 = 14.39 mm, and the box names ly2.
+        RuleCase{"farSideHoleToEdgeInY",
+                 [] {
+                   auto& s = state();
+                   s.loch_sym = false;
+                   s.lx1 = 100;
+                   s.ly1 = 185.6;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 [] {
+                   state().ly1 = 185.61;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 "Fehler! Eingaben in y-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min ly2 = "
+                 "14.4mm",
+                 "Durchgangsloch zu nah am Rand der Stahlplatte! min ly2 = 14.4mm"},
         // The far side's factor 1.5 gives it 1.5 x 12 = 18 mm, the near side keeps 14.4 mm: the
         // box names each side with its own minimum, not the larger one for both.
         RuleCase{"sidesWithMinimaOfTheirOwn",

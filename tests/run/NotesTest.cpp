@@ -139,6 +139,39 @@ TEST_F(Notes, ThroughInstallationOnRectangularAndRoundPlates) {
             notes().end());
 }
 
+// The sides in y are named as those in x (minimum 1.2 x 14 = 16.8 mm on every side): the near
+// side short, or both, reads "min ly", the far side short on its own "min ly2".
+TEST_F(Notes, ThroughInstallationNamesTheSidesInYAsInX) {
+  auto& s = st();
+  s.dub_pic = 0;
+  recdub& r = s.dbdub[0];
+  r.plattenform = 1368;
+  r.llx_min1 = r.llx_min2 = r.lly_min1 = r.lly_min2 = 1.2;
+  s.DfDurch[D] = 14;
+  struct Case {
+    const char* what;
+    double lx1, ly1, ly2;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"near side in y", 50, 16, 50, L(999) + " min ly = 16,8mm"},
+      {"far side in y", 50, 50, 16, L(999) + " min ly2 = 16,8mm"},
+      {"both sides in y", 50, 16, 16, L(999) + " min ly = 16,8mm"},
+      {"near side in x, far side in y", 16, 50, 16, L(999) + " min lx = 16,8mm; min ly2 = 16,8mm"},
+  };
+  for (const Case& c : cases) {
+    s.lx1 = c.lx1;
+    s.lx2 = 50;
+    s.ly1 = c.ly1;
+    s.ly2 = c.ly2;
+    getHinweise(D, 1);
+    StringList plate;
+    for (const auto& l : notes())
+      if (l.find("min l") != std::string::npos) plate.push_back(l);
+    EXPECT_EQ(plate, StringList{c.line}) << c.what;
+  }
+}
+
 TEST_F(Notes, MasonryScreenAndReport) {
   auto& s = st();
   s.dub_pic = 0;
