@@ -149,11 +149,11 @@ const DecimalsRow kRows[] = {
     {"N", Design::concreteEdges, 0, nullptr, Window::frmEinwirkung_neu, "edtNsd1", "lblNSd1",
      [] { S().var_Fd[1][1] = 12.3456, staticFlags(); }, "12,3456"},
     {"Vx", Design::concreteEdges, 0, nullptr, Window::frmEinwirkung_neu, "edtVxSd1", "lblVxsd1",
-     [] { S().var_Fd[1][2] = 4.125, staticFlags(); }, "4,125"},
+     [] { S().var_Fd[1][2] = 4.1255, staticFlags(); }, "4,1255"},
     {"dex", Design::concreteEdges, 0, nullptr, Window::frmEinwirkung_neu, "edt_dex", "lbl_dex1",
      [] { S().dex = -12.3456; }, "-12,3456"},
     {"dey", Design::concreteEdges, 0, nullptr, Window::frmEinwirkung_neu, "edt_dey", "lbl_dey1",
-     [] { S().dey = 10.125; }, "10,125"},
+     [] { S().dey = 10.1255; }, "10,1255"},
     {"seismicN", Design::concreteEdges, kMechanical, staticLoad, Window::frmEinwirkung_neu, "edtNSdeq1", nullptr,
      [] { S().var_Fd[5][1] = 2.1255, UEINWIRKUNG_neu::flagsOfRow(5); }, "2,1255"},
     {"fireN", Design::concreteEdges, kMechanical, staticLoad, Window::frmEinwirkung_neu, "edtNSdfi1", nullptr,
@@ -246,6 +246,45 @@ TEST_P(InputDecimals, TheFieldAndTheLabelShowTheDecimalsAndAnUntouchedOkChangesN
 INSTANTIATE_TEST_SUITE_P(Fields, InputDecimals, ::testing::ValuesIn(kRows),
                          [](const auto& i) { return std::string(i.param.what); });
 
+// The longest input of each value label's range, with four decimals, fits the label whole: a
+// right-aligned label too narrow would cut the number at its left ("9999,9999" reading
+// "99,9999"). Lengths up to 10 000 mm, the eccentricities ±10 000 mm, loads ±100 000 (four
+// decimals from a file), the sustained share up to 1.
+TEST_F(InputDecimals, EveryValueLabelHoldsTheLongestInputOfItsRange) {
+  DesignState& s = state();
+  arrangement(26);  // sx1, sx2, sy1 shown
+  s.loch_sym = false;
+  s.user_df = 9999.9999, s.std_dfl = false, s.user_dfl = 9999.9999;
+  for (double* v : {&s.x, &s.y, &s.sx1, &s.sx2, &s.sy1, &s.lx1, &s.lx2, &s.ly1, &s.ly2, &s.hBauteil, &s.cx1, &s.cx2,
+                    &s.cy1, &s.cy2})
+    *v = 9999.9999;
+  frmQev->btnRandAlle->click();
+  frmQev->display().switchLabelGeometrie();
+  for (int c = 1; c <= 6; ++c) s.var_Fd[1][c] = -99999.9999;
+  s.dex = -9999.9999, s.dey = -9999.9999;
+  shows();
+  for (QLabel* l :
+       {frmQev->lblX,     frmQev->lblY,     frmQev->lblSx1,   frmQev->lblSx2,   frmQev->lblsy1,   frmQev->lbllx1,
+        frmQev->lbllx2,   frmQev->lblly1,   frmQev->lblly2,   frmQev->lbldf,    frmQev->lbldfl,   frmQev->lblD,
+        frmQev->lblCx1,   frmQev->lblCx2,   frmQev->lblCy1,   frmQev->lblCy2,   frmQev->lblNSd1,  frmQev->lblVxsd1,
+        frmQev->lblVysd1, frmQev->lblMxsd1, frmQev->lblMysd1, frmQev->lblMtsd1, frmQev->lbl_dex1, frmQev->lbl_dey1}) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    EXPECT_FALSE(l->isHidden());
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
+  }
+  // The fatigue view's upper limits and cF,min stand in labels of their own.
+  s.dyna = true;
+  for (int c = 1; c <= 6; ++c) s.Fsdmin[c] = s.Fsdmax[c] = -99999.9999;
+  masonry();
+  s.selStoFuvermoer = 1, s.cFuge = 9999.9999;
+  shows();
+  frmQev->RefreshAnsicht();
+  for (QLabel* l : {frmQev->lblNSd2, frmQev->lblVxsd2, frmQev->lblVysd2, frmQev->lb_cfmin}) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
+  }
+}
+
 // Pictures for a person to look at, written only when QEV_SHOTS names a folder:
 //   QEV_SHOTS=/tmp/shots test_gui --gtest_also_run_disabled_tests --gtest_filter='*InputDecimalsPictures*'
 class InputDecimalsPictures : public DesignedDialogs {
@@ -281,15 +320,29 @@ TEST_F(InputDecimalsPictures, DISABLED_RenderTheBaseMaterialAndPlateDialogsReope
   s.x = 240;
   s.lx1 = 25.61;
   s.lx2 = s.x - s.lx1 - s.sx1 - s.sx2;
+  frmQev->display().switchLabelGeometrie();
   shows();
+  expectBoxes();
   open(Window::frmAbmessung, [&](QDialog& d) {
     std::cout << "edtlx1 " << text(d, "edtlx1") << ", edtlx2 " << text(d, "edtlx2") << std::endl;
     EXPECT_TRUE(d.grab().save(folder() + "/plate-lx1-25.61-lx2-14.39.png"));
-    click(d, "CancelBtn");
+    // What OK says of the far distance.
+    control(d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    click(d, "BitBtn1");
+    for (const Box& b : boxes()) std::cout << "box: " << b.text << std::endl;
+    if (d.isVisible()) click(d, "CancelBtn");
   });
   std::cout << "lbllx1 " << frmQev->lbllx1->text().toStdString() << ", lbllx2 " << frmQev->lbllx2->text().toStdString()
             << std::endl;
   EXPECT_TRUE(frmQev->gbStahl->grab().save(folder() + "/design-window-plate-lx1-25.61-lx2-14.39.png"));
+  // The longest lengths and eccentricities of their ranges.
+  s.x = s.y = 9999.9999, s.sx1 = 1234.5678, s.cx1 = s.cx2 = 9999.9999, s.dex = -9999.9999;
+  s.var_Fd[1][1] = -99999.9999;
+  frmQev->btnRandLinks->setChecked(true);
+  frmQev->display().switchRand();
+  shows();
+  EXPECT_TRUE(frmQev->grab().save(folder() + "/design-window-longest-inputs.png"));
 
   build(Design::masonryBase);
   grabReopened(Window::frmUntergrund_neu, "edt_Auflast", "0,125", "base-masonry-sigma-0.125.png");
