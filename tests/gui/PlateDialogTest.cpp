@@ -54,7 +54,7 @@ TEST_F(PlateDialog, ShowsTheDesignAndOkWritesPlateSpacingsAndCentredHoles) {
   EXPECT_DOUBLE_EQ(s.lx2, 81.25);
   EXPECT_DOUBLE_EQ(s.ly1, 65);
   EXPECT_EQ(frmQev->lblX->text(), "312,5");
-  EXPECT_EQ(frmQev->lbllx1->text(), "81,3");  // one decimal in the design window
+  EXPECT_EQ(frmQev->lbllx1->text(), "81,25");  // the decimals it has, also in the design window
   EXPECT_EQ(frmQev->lbl_Ringspalt->text().toStdString(), L(794) + ": " + L(796));
   EXPECT_GT(runs, 0);
 }

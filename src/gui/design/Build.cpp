@@ -165,11 +165,12 @@ void TfrmQev::buildPlateControls() {
                        {&Labelly2, &lblly2, &lblly2mm, "Labelly2", "lblly2", "lblly2mm", "ly2 ="},
                        {&Labeldf, &lbldf, &lbldfmm, "Labeldf", "lbldf", "lbldfmm", "df ="},
                        {&Labeldfl, &lbldfl, &lbldflmm, "Labeldfl", "lbldfl", "lbldflmm", "dfL ="}};
+  // The value labels hold the longest length of the range with its four decimals ("9999,9999").
   int y = 20;
   for (const Row& r : plate) {
     *r.cap = label(gbStahl, r.capName, 8, y, 40, 17, r.text);
-    *r.val = label(gbStahl, r.valName, 48, y, 56, 17, {}, kRight);
-    *r.unit = label(gbStahl, r.unitName, 108, y, 30, 17, "mm");
+    *r.val = label(gbStahl, r.valName, 48, y, 62, 17, {}, kRight);
+    *r.unit = label(gbStahl, r.unitName, 114, y, 30, 17, "mm");
     y += 18;
   }
   lbl_Ringspalt = label(gbStahl, "lbl_Ringspalt", 8, 232, 172, 17);
@@ -185,15 +186,15 @@ void TfrmQev::buildPlateControls() {
   y = 20;
   for (const Row& r : member) {
     *r.cap = label(gbBeton, r.capName, 8, y, 40, 17, r.text);
-    *r.val = label(gbBeton, r.valName, 48, y, 56, 17, {}, kRight);
-    *r.unit = label(gbBeton, r.unitName, 108, y, 30, 17, "mm");
+    *r.val = label(gbBeton, r.valName, 48, y, 62, 17, {}, kRight);
+    *r.unit = label(gbBeton, r.unitName, 114, y, 30, 17, "mm");
     y += 18;
   }
   pn_cfmin = panel(gbBeton, "pn_cfmin", 8, 110, 176, 18);
   label(pn_cfmin, "Label_cfmin", 0, 0, 24, 18, "c = ");
   label(pn_cfmin, "Label_cfminInd", 20, 4, 30, 14, "F,min");
-  lb_cfmin = label(pn_cfmin, "lb_cfmin", 50, 0, 50, 18, {}, kRight);
-  label(pn_cfmin, "Label_cfminmm", 104, 0, 30, 18, "mm");
+  lb_cfmin = label(pn_cfmin, "lb_cfmin", 50, 0, 62, 18, {}, kRight);
+  label(pn_cfmin, "Label_cfminmm", 116, 0, 30, 18, "mm");
   pn_cfmin->hide();
 
   gbBiegung = group(this, "gbBiegung", 488, 212, 190, 118);
@@ -278,11 +279,12 @@ void TfrmQev::buildActionControls(QWidget* box) {
 
   TntLabel7 = label(box, "TntLabel7", 8, 204, 190, 16);
   label(box, "Label_ex", 8, 222, 30, 18, "ex =");
-  lbl_dex1 = label(box, "lbl_dex1", 36, 222, 50, 18, {}, kRight);
-  label(box, "Label_exmm", 90, 222, 26, 18, "mm");
+  // Wide enough for the longest eccentricity with its sign and four decimals ("-9999,9999").
+  lbl_dex1 = label(box, "lbl_dex1", 36, 222, 68, 18, {}, kRight);
+  label(box, "Label_exmm", 108, 222, 26, 18, "mm");
   label(box, "Label_ey", 8, 238, 30, 14, "ey =");
-  lbl_dey1 = label(box, "lbl_dey1", 36, 238, 50, 14, {}, kRight);
-  label(box, "Label_eymm", 90, 238, 26, 14, "mm");
+  lbl_dey1 = label(box, "lbl_dey1", 36, 238, 68, 14, {}, kRight);
+  label(box, "Label_eymm", 108, 238, 26, 14, "mm");
   pn_alphasus = panel(box, "pn_alphasus", 200, 204, 176, 46);
   lbl_titleAlphasus = label(pn_alphasus, "lbl_titleAlphasus", 0, 0, 176, 26);
   lbl_titleAlphasus->setWordWrap(true);

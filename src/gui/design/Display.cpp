@@ -27,7 +27,19 @@ void showRow(QLabel* a, QLabel* b, QLabel* c, bool on) {
 }
 }  // namespace
 
-std::string myformatfloat(Fixed4 MyValue) { return FormatFloat("0.#", MyValue.toDouble()); }
+std::string myformatfloat(Fixed4 MyValue) { return FormatInput("0.#", MyValue.toDouble()); }
+
+std::string generalInput(double v) {
+  const std::string general = FloatToStrF(v, 5);
+  const std::string input = FormatInput("0", v);
+  // The decimals a text shows; the exponent form is the general format's own.
+  auto decimals = [](const std::string& t) -> std::size_t {
+    const std::size_t sep = t.find(DecimalSeparator());
+    return sep == std::string::npos ? 0 : t.size() - sep - 1;
+  };
+  if (general.find('E') != std::string::npos || decimals(general) >= decimals(input)) return general;
+  return input;
+}
 
 void DesignWindowDisplay::setGeometrie() {
   const DesignState& s = state();
@@ -57,7 +69,7 @@ void DesignWindowDisplay::setGeometrie() {
   w_->pn_cfmin->hide();
   if (s.selUntergrund == 1 && s.selStoFuvermoer == 1) {
     w_->pn_cfmin->show();
-    w_->lb_cfmin->setText(q(FormatFloat("0.#", s.cFuge)));
+    w_->lb_cfmin->setText(q(FormatInput("0.#", s.cFuge)));
   }
 }
 
@@ -157,7 +169,7 @@ void DesignWindowDisplay::switchLabelGeometrie() {
   } else {
     w_->Labelx->setText("x =");
     showRow(w_->Labely, w_->lblY, w_->lblymm, true);
-    w_->lblY->setText(q(FloatToStrF(s.y, 5)));
+    w_->lblY->setText(q(generalInput(s.y)));
   }
   const bool over = !s.loch_sym;
   showRow(w_->Labellx1, w_->lbllx1, w_->lbllx1mm, over);

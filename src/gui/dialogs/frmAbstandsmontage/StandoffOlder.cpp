@@ -57,12 +57,12 @@ void TfrmAbstandsmontage::WerteImport() {
   if (s.moertel == 0)
     edt_e->setText("0");
   else
-    edt_e->setValue(s.e, q(FormatFloat("0.##", s.e)));
+    edt_e->setValue(s.e, q(FormatInput("0.##", s.e)));
   if (hasPlate())
-    edt_t->setValue(s.t, q(FormatFloat("0.##", s.t)));
+    edt_t->setValue(s.t, q(FormatInput("0.##", s.t)));
   else
     edt_t->setText("0");
-  edt_MoertelDruckfestigkeit->setValue(s.MoertelDruckfestigkeit, q(FormatFloat("0.#", s.MoertelDruckfestigkeit)));
+  edt_MoertelDruckfestigkeit->setValue(s.MoertelDruckfestigkeit, q(FormatInput("0.#", s.MoertelDruckfestigkeit)));
   edt_MoertelDruckfestigkeit->setEnabled(s.moertel == 1 || s.moertel == 5);
 }
 

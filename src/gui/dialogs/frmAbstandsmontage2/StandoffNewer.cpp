@@ -120,15 +120,15 @@ void TfrmAbstandsmontage2::WerteImport() {
   if (s.moertel == 0 || s.moertel == 5)
     edt_e->setText("0");
   else
-    edt_e->setValue(s.e, q(FormatFloat("0.##", s.e)));
+    edt_e->setValue(s.e, q(FormatInput("0.##", s.e)));
   if (hasPlate())
-    edt_t->setValue(s.t, q(FormatFloat("0.##", s.t)));
+    edt_t->setValue(s.t, q(FormatInput("0.##", s.t)));
   else
     edt_t->setText("0");
   ckb_Bedingungen->setEnabled(rb_mitZw->isChecked());
   const bool supported = s.boolBed6223 && s.MoertelDruckfestigkeit >= 30 && s.fckCyl <= s.MoertelDruckfestigkeit;
   ckb_Bedingungen->setChecked(supported && s.matAnbauteil != 1);
-  edt_MoertelDruckfestigkeit->setValue(s.MoertelDruckfestigkeit, q(FormatFloat("0.#", s.MoertelDruckfestigkeit)));
+  edt_MoertelDruckfestigkeit->setValue(s.MoertelDruckfestigkeit, q(FormatInput("0.#", s.MoertelDruckfestigkeit)));
   edt_MoertelDruckfestigkeit->setEnabled(s.moertel == 1 && mortarEnabledForLayer());
 }
 

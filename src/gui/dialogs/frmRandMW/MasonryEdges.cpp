@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "gui/design/Display.h"
 #include "gui/dialogs/SketchBox.h"
 #include "run/InputChecks.h"
 #include "state/DesignState.h"
@@ -18,7 +19,7 @@ using gui::QT;
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString g5(double v) { return q(FloatToStrF(v, 5)); }
+QString g5(double v) { return q(generalInput(v)); }
 
 // A unit of the wall with its head joint (dashed, right) and the anchors of the group type.
 QPixmap jointPicture(int kind) {
@@ -171,7 +172,7 @@ void TfrmRandMW::WerteImport() {
   lbl_Steinformat->setText(
       q(IntToStr(s.userStLaenge) + "mm / " + IntToStr(s.userStBreite) + "mm / " + IntToStr(s.userStHoehe) + "mm"));
   lbl_Wanddicke->setText(QT(836) + " h = " + g5(s.hBauteil) + "mm");
-  edt_randStofu->setValue(s.cFuge, q(FormatFloat("0.#", s.cFuge)));
+  edt_randStofu->setValue(s.cFuge, q(FormatInput("0.#", s.cFuge)));
   edtcx1->setValue(s.cx1, g5(s.cx1));
   edtcx2->setValue(s.cx2, g5(s.cx2));
   edtcy1->setValue(s.cy1, g5(s.cy1));
@@ -243,7 +244,7 @@ void TfrmRandMW::WerteExport() {
   frmQev->pn_cfmin->hide();
   if (s.selStoFuvermoer == 1) {
     frmQev->pn_cfmin->show();
-    frmQev->lb_cfmin->setText(q(FormatFloat("0.#", s.cFuge)));
+    frmQev->lb_cfmin->setText(q(FormatInput("0.#", s.cFuge)));
   }
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/DialogFrame.h"
 
 namespace qev {
@@ -71,7 +72,7 @@ class TfrmUntergrund_neu : public DialogFrame {
   QToolButton *btn_psi_reV;
   QFrame *pn_Betondeckung;
   QLabel *lbl_Betondeckung, *lbl_BetondeckungMm;
-  QLineEdit *edt_Betondeckung;
+  gui::TEdit *edt_Betondeckung;
   QRadioButton *rdbdichteBew, *rdbnormaleBew;
   QLabel *lb_LTemp, *lb_KTemp, *lb_LTempC, *lb_KTempC;
   QLineEdit *edt_LTemp, *edt_KTemp;
@@ -99,7 +100,7 @@ class TfrmUntergrund_neu : public DialogFrame {
   QLabel *imgVerband, *lbl_Verband, *lbl_wandauflast, *lbl_wandauflast2, *lb_sigma, *lb_sigmaD, *lb_sigmaEq,
       *lb_AuflastUnit;
   QComboBox *cmb_Verband;
-  QLineEdit *edt_Auflast;
+  gui::TEdit *edt_Auflast;
   QLabel *lbl_langzeit, *lbl_kurzzeit, *lbl_langzeitC, *lbl_kurzzeitC;
   QLineEdit *edt_Langzeit, *edt_kurzzeit;
   QRadioButton *rb_dd, *rb_ww;

@@ -36,6 +36,11 @@ QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int maxL
   if (maxLength > 0) e->setMaxLength(maxLength);
   return e;
 }
+// A field of a real number: it gives back the design's exact value while the user leaves its
+// text as shown, and its cap limits typing only.
+gui::TEdit* realEdit(QWidget* parent, const char* name, int x, int y, int w, int maxTyped) {
+  return gui::edit(parent, name, x, y, w, maxTyped, {});
+}
 QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* f = make<QFrame>(parent, name, x, y, w, h);
   f->setFrameShape(QFrame::NoFrame);
@@ -114,7 +119,7 @@ void TfrmUntergrund_neu::buildConcretePage() {
   btn_psi_reV->setFocusPolicy(Qt::NoFocus);
   pn_Betondeckung = panel(gb_RaBew, "pn_Betondeckung", 6, 88, 280, 36);
   lbl_Betondeckung = label(pn_Betondeckung, "lbl_Betondeckung", 4, 8, 190, 20);
-  edt_Betondeckung = edit(pn_Betondeckung, "edt_Betondeckung", 196, 7, 50, gui::lengthCap());
+  edt_Betondeckung = realEdit(pn_Betondeckung, "edt_Betondeckung", 196, 7, 50, gui::lengthCap());
   lbl_BetondeckungMm = label(pn_Betondeckung, "lbl_BetondeckungMm", 250, 8, 26, 20, "mm");
 
   gb_FlBew = make<QGroupBox>(p, "gb_FlBew", 302, 122, 292, 130);
@@ -206,7 +211,7 @@ void TfrmUntergrund_neu::buildMasonryPage() {
   lb_sigma = label(gb_Wand, "lb_sigma", 10, 121, 12, 20);
   lb_sigmaD = label(gb_Wand, "lb_sigmaD", 21, 127, 8, 16, "d");
   lb_sigmaEq = label(gb_Wand, "lb_sigmaEq", 31, 121, 12, 20, "=");
-  edt_Auflast = edit(gb_Wand, "edt_Auflast", 44, 120, 50, stressCap());
+  edt_Auflast = realEdit(gb_Wand, "edt_Auflast", 44, 120, 50, stressCap());
   lb_AuflastUnit = label(gb_Wand, "lb_AuflastUnit", 98, 121, 60, 20, QString::fromUtf8("N/mm²"));
 
   gb_Tempbereich = make<QGroupBox>(p, "gb_Tempbereich", 0, 308, 292, 80);

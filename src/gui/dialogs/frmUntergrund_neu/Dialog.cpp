@@ -222,7 +222,7 @@ void TfrmUntergrund_neu::Import() {
     else
       rdbOhneRueck->setChecked(true);
     edt_Betondeckung->setEnabled(s.but_rueckhaenge == 2);
-    edt_Betondeckung->setText(q(FormatFloat("0.#", s.betondeckung)));
+    edt_Betondeckung->setValue(s.betondeckung, q(FormatInput("0.#", s.betondeckung)));
   }
   c_.alt_rueckhaenge = s.but_rueckhaenge;
   c_.alt_Betondeckung = s.betondeckung;

@@ -121,7 +121,7 @@ void TfrmUntergrund_neu::rdbUngerissenClick() { crackHandler(false); }
 void TfrmUntergrund_neu::rdbMitRandRueckClick() {
   if (rdbMitRandRueck->isChecked()) {
     edt_Betondeckung->setEnabled(true);
-    edt_Betondeckung->setText(q(FormatFloat("0.#", state().betondeckung)));
+    edt_Betondeckung->setValue(state().betondeckung, q(FormatInput("0.#", state().betondeckung)));
   } else {
     edt_Betondeckung->setEnabled(false);
   }
@@ -154,8 +154,9 @@ void TfrmUntergrund_neu::edt_BetondeckungExit() {
   double v = 0;
   // Not a number: the field shows the cover again, which keeps its value.
   if (!TryStrToFloat(edt_Betondeckung->text().toStdString(), v)) {
-    edt_Betondeckung->setText(q(FormatFloat("0.#", state().betondeckung)));
-    v = StrToFloat(edt_Betondeckung->text().toStdString());
+    const double cover = state().betondeckung;
+    edt_Betondeckung->setValue(cover, q(FormatInput("0.#", cover)));
+    v = cover;
   }
   // Beyond what the program calculates: OK refuses it, nothing is written before.
   if (!present::withinBound(gui::typed(edt_Betondeckung, {}))) return;
@@ -164,7 +165,9 @@ void TfrmUntergrund_neu::edt_BetondeckungExit() {
     edt_Betondeckung->selectAll();
     edt_Betondeckung->setFocus(Qt::OtherFocusReason);
   }
-  const double shown = StrToFloat(edt_Betondeckung->text().toStdString());
+  // The field's own value while it shows what it was given: leaving it untouched keeps the
+  // cover exactly.
+  const double shown = edt_Betondeckung->value();
   live([shown] { state().betondeckung = shown; });
 }
 

@@ -216,7 +216,7 @@ void TfrmUntergrund_neu::importMasonry() {
   c_.alt_Verband = s.selVerband;
   pick(cmb_Verband, s.selVerband);
   imgVerband->setPixmap(gui::bondPicture(cmb_Verband->currentIndex() == 0 ? 0 : 1, imgVerband->size()));
-  edt_Auflast->setText(q(FormatFloat("0.0#", s.userAuflast)));
+  edt_Auflast->setValue(s.userAuflast, q(FormatInput("0.0#", s.userAuflast)));
   c_.alt_Auflast = s.userAuflast;
   c_.alt_wanddicke = s.hBauteil;
 }
@@ -241,7 +241,7 @@ void TfrmUntergrund_neu::exportMasonry() {
   s.user_ltemp = RoundToInt(StrToFloat(edt_Langzeit->text().toStdString()));
   s.selVerband = std::max(cmb_Verband->currentIndex(), 0);
   getWanddicke();
-  s.userAuflast = StrToFloat(edt_Auflast->text().toStdString());
+  s.userAuflast = edt_Auflast->value();
   FrontEnd& f = frontEnd();
   edgesChanged_ = true;
   if (openedOnConcrete_ && s.RandTyp == 0) {
