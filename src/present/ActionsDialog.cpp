@@ -264,9 +264,11 @@ std::vector<Caption> captions(int varCalcMeth, bool kkw) {
   return out;
 }
 
-std::string loadText(double v) { return qev::FormatFloat("0.###", v); }
-std::string limitText(double v) { return qev::FormatFloat("0.0##", v); }
-std::string alphaText(double v) { return qev::FormatFloat("0.##", v); }
+// The dialog's patterns as the least: a value put back into a field is the value held, so OK
+// after a refusal never stores a rounded one.
+std::string loadText(double v) { return qev::FormatInput("0.###", v); }
+std::string limitText(double v) { return qev::FormatInput("0.0##", v); }
+std::string alphaText(double v) { return qev::FormatInput("0.##", v); }
 
 void flagsOfRow(int row) {
   DesignState& s = state();
@@ -608,7 +610,7 @@ void displacementExit(bool tension, std::string& text) {
   double v = 0;
   // A negative limit stays as typed: OK refuses it with the field named, rather than design
   // silently with another one.
-  if (!qev::TryStrToFloat(text, v)) text = qev::FormatFloat("0.0", fallback);
+  if (!qev::TryStrToFloat(text, v)) text = qev::FormatInput("0.0", fallback);
 }
 
 Copies takeCopies() { return {static_cast<const qev::GrpActions&>(state())}; }

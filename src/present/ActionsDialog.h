@@ -96,7 +96,7 @@ inline constexpr int kLoadDigits =
     digitsOf(uTest::kMaxForce > uTest::kMaxMoment ? uTest::kMaxForce : uTest::kMaxMoment);
 inline constexpr int kLoadLength = 1 + kLoadDigits + 1 + 3;
 
-// A number as the dialog shows it.
+// A number as the dialog shows it: with the decimals it holds, the pattern as the least.
 std::string loadText(double v);   // "0.###"
 std::string limitText(double v);  // "0.0##"
 std::string alphaText(double v);  // "0.##"

@@ -315,10 +315,11 @@ TEST_F(ActionsCore, EccentricityMustLieOnThePlate) {
 }
 
 TEST_F(ActionsCore, SustainedLoadShareAndDisplacementFieldsPutBackWhatTheyRefuse) {
-  state().var_alphaSus[5] = 0.7;
+  // What a refusal puts back is the value held, so a following OK stores it unchanged.
+  state().var_alphaSus[5] = 0.7499;
   std::string t = "1,2";
   EXPECT_FALSE(alphaSusExit(5, t));
-  EXPECT_EQ(t, "0,7");
+  EXPECT_EQ(t, "0,7499");
   EXPECT_EQ(onlyBox().text, "Der Wert sollte zwischen 0,5 und 1 liegen.");
   t = "0,9";
   EXPECT_TRUE(alphaSusExit(5, t));
@@ -330,7 +331,7 @@ TEST_F(ActionsCore, SustainedLoadShareAndDisplacementFieldsPutBackWhatTheyRefuse
   state().deltaVseis = 1.25;
   t = "x";
   displacementExit(false, t);
-  EXPECT_EQ(t, "1,3");  // the stored limit in "0.0"
+  EXPECT_EQ(t, "1,25");  // the stored limit, "0.0" as the least
 }
 
 TEST_F(ActionsCore, CaptionsFollowTheDesignMethodAndTheNuclearAbility) {
