@@ -108,8 +108,8 @@ void fillLoads(Unit& u, int Art) {
     u.bemtext[k] = std::string(names[k]) + idx + " = " + myformatfloat2(u.hFd[k]);
     const double lo = ec ? s.FEdmin[k] : s.Fsdmin[k], hi = ec ? s.FEdmax[k] : s.Fsdmax[k];
     u.bemTextDyn[k] = std::string(names[k]) + ",min / " + names[k] +
-                      ",max = " + qev::FormatFloat("+0.0##;-0.0##;0.0", lo) + " / " +
-                      qev::FormatFloat("+0.0##;-0.0##;0.0", hi);
+                      ",max = " + qev::FormatInput("+0.0##;-0.0##;0.0", lo) + " / " +
+                      qev::FormatInput("+0.0##;-0.0##;0.0", hi);
   }
   u.bem_text[22] = "ex = " + myformatfloat2(s.dex);
   u.bem_text[23] = "ey = " + myformatfloat2(s.dey);

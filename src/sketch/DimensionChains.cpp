@@ -19,7 +19,7 @@ bool letters(const Unit& u) {
          n == "pb_dyna";
 }
 std::string label(const Unit& u, double value, const char* letter) {
-  return letters(u) ? std::string(letter) : qev::FloatToStrF(value, 5);
+  return letters(u) ? std::string(letter) : qev::GeneralInput(value, 5);
 }
 
 struct ChainCanvas {

@@ -104,14 +104,16 @@ int myFontSize(const Target& ziel, int Fsize) {
   return static_cast<int>(Round(-(ziel.fontHeight + k) * 72.0 / ziel.pixelsPerInch));
 }
 
-// Both take a Currency value: four decimals, halves to even, before the pattern applies.
-std::string myformatfloat2(double MyValue) { return qev::FormatFloat("0.0##", qev::Fixed4(MyValue).toDouble()); }
+// Both take a Currency value: four decimals, halves to even, before the pattern applies. The
+// loads and lengths they label are the user's, so the pattern is the least and the value's
+// decimals show.
+std::string myformatfloat2(double MyValue) { return qev::FormatInput("0.0##", qev::Fixed4(MyValue).toDouble()); }
 
 std::string myformatfloat(double MyValue) {
   const double v = qev::Fixed4(MyValue).toDouble();
   if (v == 0) return qev::FormatFloat("0", v);
-  if (v > -10 && v < 10) return qev::FormatFloat("0.00#", v);
-  return qev::FormatFloat("0.##", v);
+  if (v > -10 && v < 10) return qev::FormatInput("0.00#", v);
+  return qev::FormatInput("0.##", v);
 }
 
 double GetRadAngel(double Angel) { return std::numbers::pi * Angel / 180; }

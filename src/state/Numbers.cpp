@@ -291,6 +291,18 @@ std::string FormatFloat(const std::string& pattern, double v) { return formatWit
 
 std::string FormatInput(const std::string& pattern, double v) { return formatWithPlaces(pattern, v, kInputDecimals); }
 
+std::string GeneralInput(double v, int precision) {
+  const std::string general = FloatToStrF(v, precision);
+  const std::string input = FormatInput("0", v);
+  // The decimals a text shows; the exponent form is the general format's own.
+  auto decimals = [](const std::string& t) -> std::size_t {
+    const std::size_t sep = t.find(DecimalSeparator());
+    return sep == std::string::npos ? 0 : t.size() - sep - 1;
+  };
+  if (general.find('E') != std::string::npos || decimals(general) >= decimals(input)) return general;
+  return input;
+}
+
 std::string FloatToStrF(double v, int precision) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";

@@ -51,6 +51,9 @@ std::string FormatInput(const std::string& pattern, double v);
 // precision or the magnitude is below 0.00001.
 std::string FloatToStrF(double v, int precision);
 inline std::string FloatToStr(double v) { return FloatToStrF(v, 15); }
+// An input in the general format of `precision` significant digits as the least, with the
+// decimals it has up to kInputDecimals where that format shows fewer ("1234,5678", not "1234,6").
+std::string GeneralInput(double v, int precision);
 
 // Fixed format with `precision` significant digits and `digits` decimals (FloatToStrF with
 // ffFixed): halves away from zero; general format when the integer part has more digits

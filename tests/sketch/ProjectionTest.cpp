@@ -92,7 +92,10 @@ TEST_F(Projection_, NumberTexts) {
   EXPECT_EQ(myformatfloat(12.5), "12.5");
   EXPECT_EQ(myformatfloat(-10), "-10");
   EXPECT_EQ(myformatfloat2(2), "2.0");
-  EXPECT_EQ(myformatfloat2(0.1234), "0.123");
+  // The loads and lengths the sketch labels are the user's: shown as held, the pattern the least.
+  EXPECT_EQ(myformatfloat2(0.1234), "0.1234");
+  EXPECT_EQ(myformatfloat2(-9999.9999), "-9999.9999");  // "0.0##" alone gives "-10000.0"
+  EXPECT_EQ(myformatfloat(6.125), "6.125");
   SetDecimalSeparator(',');
   EXPECT_EQ(myformatfloat2(2), "2,0");
 }

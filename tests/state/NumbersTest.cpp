@@ -124,6 +124,21 @@ TEST(FormatInput, AnInputShowsItsDecimalsUpToFourWithThePatternAsTheLeast) {
   for (const auto& c : cases) EXPECT_EQ(FormatInput(c.pattern, c.v), c.want) << c.pattern << " " << c.v;
 }
 
+TEST(GeneralInput, FiveSignificantDigitsAtTheLeastAndTheInputsDecimals) {
+  SepGuard g;
+  SetDecimalSeparator(',');
+  struct Case {
+    double v;
+    const char* want;
+  } cases[] = {
+      {1234.5678, "1234,5678"},  // five digits alone: "1234,6"
+      {25.61, "25,61"},          {100, "100"},
+      {0.000001234, "1,234E-6"},  // the exponent form stays
+      {12345678, "1,2346E7"},    {-9999.9999, "-9999,9999"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GeneralInput(c.v, 5), c.want) << c.v;
+}
+
 TEST(DecimalText, PointsBetweenDigitsTakeTheLocaleSeparator) {
   SepGuard g;
   struct Case {

@@ -29,17 +29,7 @@ void showRow(QLabel* a, QLabel* b, QLabel* c, bool on) {
 
 std::string myformatfloat(Fixed4 MyValue) { return FormatInput("0.#", MyValue.toDouble()); }
 
-std::string generalInput(double v) {
-  const std::string general = FloatToStrF(v, 5);
-  const std::string input = FormatInput("0", v);
-  // The decimals a text shows; the exponent form is the general format's own.
-  auto decimals = [](const std::string& t) -> std::size_t {
-    const std::size_t sep = t.find(DecimalSeparator());
-    return sep == std::string::npos ? 0 : t.size() - sep - 1;
-  };
-  if (general.find('E') != std::string::npos || decimals(general) >= decimals(input)) return general;
-  return input;
-}
+std::string generalInput(double v) { return GeneralInput(v, 5); }
 
 void DesignWindowDisplay::setGeometrie() {
   const DesignState& s = state();
