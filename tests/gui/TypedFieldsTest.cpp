@@ -136,14 +136,12 @@ class TypedFields : public DesignedDialogs, public ::testing::WithParamInterface
 TEST_P(TypedFields, TheLongestValueTypedIsWhatTheDesignHoldsAndAMisfitGetsOneBox) {
   const FieldRow& r = GetParam();
   build(r.design);
-  // Typed key by key, the field shows every character; OK as a click gives it: the focus to the
-  // button first.
+  // Typed key by key, the field shows every character; a click on OK leaves the field, so its
+  // exit runs before OK's checks.
   const bool ok = open(r.window, [&](QDialog& d) {
     QLineEdit* e = edit(d, r.field);
     retype(e, r.longest);
     EXPECT_EQ(e->text().toStdString(), r.longest);
-    control(d, okOf(r.window))->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();  // the deferred exit checks
     click(d, okOf(r.window));
     if (d.isVisible()) {
       ADD_FAILURE() << "OK refused " << r.longest << ": " << lastBox();
@@ -161,8 +159,6 @@ TEST_P(TypedFields, TheLongestValueTypedIsWhatTheDesignHoldsAndAMisfitGetsOneBox
     QLineEdit* e = edit(d, r.field);
     retype(e, r.misfit);
     EXPECT_EQ(e->text().toStdString(), r.misfit);
-    control(d, okOf(r.window))->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
     click(d, okOf(r.window));
     QApplication::processEvents();
     EXPECT_TRUE(d.isVisible());
@@ -174,8 +170,6 @@ TEST_P(TypedFields, TheLongestValueTypedIsWhatTheDesignHoldsAndAMisfitGetsOneBox
     EXPECT_EQ(e->text().toStdString(), r.misfit);
     EXPECT_TRUE(before.unchanged());
     // A second click on OK, the text unchanged, gives the same one box again.
-    control(d, okOf(r.window))->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
     click(d, okOf(r.window));
     EXPECT_EQ(boxes().size(), 2u);
     EXPECT_TRUE(d.isVisible());
@@ -209,12 +203,8 @@ class TypedLoads : public DesignedDialogs {
   void open(const std::function<void(TfrmEinwirkung_neu&)>& act) {
     DesignedDialogs::open(Window::frmEinwirkung_neu, [&](QDialog& d) { act(static_cast<TfrmEinwirkung_neu&>(d)); });
   }
-  // OK as a click gives it.
-  static void ok(TfrmEinwirkung_neu& d) {
-    d.BitBtn1->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    d.BitBtn1->click();
-  }
+  // OK as a click gives it: the click leaves the field that has the focus.
+  static void ok(TfrmEinwirkung_neu& d) { d.BitBtn1->click(); }
 };
 
 // A load has six digits (up to the 100 000 kN the program calculates), its sign and three
@@ -422,7 +412,6 @@ TEST_F(TypedFieldsPictures, DISABLED_RenderTheStandoffDialogAndTheStressBox) {
   expectBoxes();
   open(Window::frmUntergrund_neu, [&](QDialog& d) {
     retype(edit(d, "edt_Auflast"), "-1");
-    control(d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
     click(d, "BitBtn1");
     std::cout << boxes().size() << " box(es):";
     for (const Box& b : boxes()) std::cout << " [" << b.caption << ": " << b.text << "]";
@@ -430,7 +419,6 @@ TEST_F(TypedFieldsPictures, DISABLED_RenderTheStandoffDialogAndTheStressBox) {
     EXPECT_TRUE(d.grab().save(folder() + "/stress-refused.png"));
     if (!boxes().empty()) saveBox(d, boxes()[0], folder() + "/stress-refused-box.png");
     retype(edit(d, "edt_Auflast"), "O,5");
-    control(d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
     click(d, "BitBtn1");
     if (boxes().size() > 1) saveBox(d, boxes().back(), folder() + "/stress-no-number-box.png");
     click(d, "CancelBtn");
