@@ -249,6 +249,32 @@ TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallGetsOneBoxAndTheFocusBack) {
   EXPECT_TRUE(before.unchanged());
 }
 
+// Tab and a click on Cancel handled in one go, before the exit the Tab left for later has run
+// (as a busy desktop delivers them): the dialog closes with the design as it was, and no box of
+// that exit follows it.
+TEST_F(BaseMaterialDialog, CancelRightAfterTabLeavesTheDesignAsItWasAndNoBoxAfterIt) {
+  frmQev->cmb_CalcMeth->setCurrentIndex(3);  // masonry
+  struct Case {
+    const char *field, *text;  // a larger unit the exit takes as the user's; a stress it refuses
+  };
+  for (const Case c : {Case{"edt_Steinlaenge", "300"}, Case{"edt_Auflast", "-1"}}) {
+    SCOPED_TRACE(c.field);
+    fakes.messages.boxes.clear();
+    const StateSnapshot before;
+    open([&](QWidget& d) {
+      choose(ctl<QComboBox>(&d, "cmbMauerwerk"), 1);  // unit 2: solid, 240/115/71
+      auto* e = ctl<QLineEdit>(&d, c.field);
+      retype(e, c.text);
+      press(e, Qt::Key_Tab);
+      cancel(d);
+      QApplication::processEvents();
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(fakes.messages.boxes.empty()) << fakes.messages.boxes.front().text;
+    EXPECT_TRUE(before.unchanged());
+  }
+}
+
 TEST_F(BaseMaterialDialog, LargerUnitDimensionsAreTheUsersAndSmallerOnesAreRefused) {
   open([&](QWidget& d) {
     choose(ctl<QComboBox>(&d, "cmbMauerwerk"), 1);  // KS 240/115/71, solid
