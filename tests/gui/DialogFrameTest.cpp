@@ -186,7 +186,8 @@ TEST_F(DialogFrameTest, OkConvertsChecksWritesBackClosesAndRefreshesInThatOrder)
 
 // A click on OK leaves the field that has the focus before anything else: the field's exit runs
 // (also one the dialog defers past the focus change), and when it shows a box or keeps the
-// focus, that is all the click does. A field left by Tab has had its exit already.
+// focus, that is all the click does. A field left by Tab has had its exit already, also when the
+// click comes before that exit has run.
 TEST_F(DialogFrameTest, AClickOnOkRunsTheExitOfTheFieldFirstAndEndsThereWhenItRefuses) {
   struct Case {
     const char* what;
@@ -199,8 +200,8 @@ TEST_F(DialogFrameTest, AClickOnOkRunsTheExitOfTheFieldFirstAndEndsThereWhenItRe
   for (const Case c :
        {Case{"passes", false, false, false, false}, Case{"passes, deferred", true, false, false, false},
         Case{"box", false, true, false, false}, Case{"box and focus back, deferred", true, true, true, false},
-        Case{"focus back, no box", false, false, true, false},
-        Case{"passed on Tab to OK", false, false, false, true}}) {
+        Case{"focus back, no box", false, false, true, false}, Case{"passed on Tab to OK", false, false, false, true},
+        Case{"box on Tab to OK, deferred past the click", true, true, true, true}}) {
     SCOPED_TRACE(c.what);
     fakes.messages.boxes.clear();
     ProbeDialog d;

@@ -144,8 +144,6 @@ void DialogFrame::setButtonCaptions() {
 }
 
 void DialogFrame::okClick() {
-  // The exits a dialog defers to after a focus change run first: OK sees what they did.
-  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
   if (!leaveForOk()) return;
   gui::guarded([this] {
     if (!checkBeforeConversion()) return;
@@ -160,12 +158,16 @@ void DialogFrame::okClick() {
 }
 
 bool DialogFrame::leaveForOk() {
+  const unsigned long long boxes = services().messages->shown();
+  QWidget* from = focusWidget();
+  // Exits deferred past an earlier focus change (Tab onto OK and Enter in one go) run first and
+  // count as this click's: OK sees what they did.
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  if (services().messages->shown() != boxes || focusWidget() != from) return false;
+  if (!okButton_ || !from || from == okButton_ || !isActiveWindow()) return true;
   // The click leaves the field here, not on the press (the button takes no focus from the
   // mouse): its exit runs at this one moment whatever order the platform gives the press, the
   // focus and the boxes, and a box it shows or the focus it takes back is all the click does.
-  QWidget* from = focusWidget();
-  if (!okButton_ || !from || from == okButton_ || !isActiveWindow()) return true;
-  const unsigned long long boxes = services().messages->shown();
   okButton_->setFocus(Qt::OtherFocusReason);
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
   return services().messages->shown() == boxes && focusWidget() == okButton_;

@@ -107,8 +107,8 @@ class DialogFrame : public QDialog {
  private:
   class AppFilter;
   bool frameFilter(QObject* o, QEvent* e);
-  // Moves the focus from the field to OK, running its exit; false when the exit showed a box
-  // or kept the focus.
+  // Moves the focus from the field to OK, running its exit; false when an exit showed a box or
+  // took the focus.
   bool leaveForOk();
   bool focusEvent(QWidget* w, QFocusEvent* e);
   void recordBaseGeometry();
