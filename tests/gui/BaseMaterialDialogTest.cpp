@@ -218,10 +218,9 @@ TEST_F(BaseMaterialDialog, MasonryForATypeWithoutMasonryApprovalSaysSoAndOkGoesO
   EXPECT_EQ(state().selUntergrund, 1);
 }
 
-// One mistake, one box: leaving the field for OK refuses the negative stress with the field's
-// own box, the focus goes back to it, and the click on OK that left it is lost with the box, as
-// on the platform whose buttons the dialog follows. Beyond the masonry's strength the stress is
-// refused on OK with the field named (the bounds test).
+// One mistake, one box: the click on OK leaves the field, whose exit refuses the negative stress
+// with its own box; the focus goes back to it and the click does nothing more. Beyond the
+// masonry's strength the stress is refused on OK with the field named (the bounds test).
 TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallGetsOneBoxAndTheFocusBack) {
   frmQev->cmb_CalcMeth->setCurrentIndex(3);  // masonry
   fakes.messages.boxes.clear();
@@ -230,8 +229,7 @@ TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallGetsOneBoxAndTheFocusBack) {
     choose(ctl<QComboBox>(&d, "cmbMauerwerk"), 1);  // unit 2, first class: fk 4.8 N/mm²
     auto* sigma = ctl<QLineEdit>(&d, "edt_Auflast");
     retype(sigma, "-1");
-    // A click on OK: the focus goes to the button, then it is pressed.
-    ctl<QPushButton>(&d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
+    // A click on OK: it leaves the field, whose exit refuses the stress.
     ok(d);
     QApplication::processEvents();
     EXPECT_TRUE(d.isVisible());
@@ -242,7 +240,6 @@ TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallGetsOneBoxAndTheFocusBack) {
     EXPECT_EQ(sigma->text(), "-1");
     EXPECT_EQ(state().userAuflast, before.taken().userAuflast);
     // OK once more, the stress unchanged: its box again, and only that.
-    ctl<QPushButton>(&d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
     ok(d);
     QApplication::processEvents();
     EXPECT_EQ(fakes.messages.boxes.size(), 2u);
@@ -250,6 +247,32 @@ TEST_F(BaseMaterialDialog, ANegativeStressOnTheWallGetsOneBoxAndTheFocusBack) {
     cancel(d);
   });
   EXPECT_TRUE(before.unchanged());
+}
+
+// Tab and a click on Cancel handled in one go, before the exit the Tab left for later has run
+// (as a busy desktop delivers them): the dialog closes with the design as it was, and no box of
+// that exit follows it.
+TEST_F(BaseMaterialDialog, CancelRightAfterTabLeavesTheDesignAsItWasAndNoBoxAfterIt) {
+  frmQev->cmb_CalcMeth->setCurrentIndex(3);  // masonry
+  struct Case {
+    const char *field, *text;  // a larger unit the exit takes as the user's; a stress it refuses
+  };
+  for (const Case c : {Case{"edt_Steinlaenge", "300"}, Case{"edt_Auflast", "-1"}}) {
+    SCOPED_TRACE(c.field);
+    fakes.messages.boxes.clear();
+    const StateSnapshot before;
+    open([&](QWidget& d) {
+      choose(ctl<QComboBox>(&d, "cmbMauerwerk"), 1);  // unit 2: solid, 240/115/71
+      auto* e = ctl<QLineEdit>(&d, c.field);
+      retype(e, c.text);
+      press(e, Qt::Key_Tab);
+      cancel(d);
+      QApplication::processEvents();
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(fakes.messages.boxes.empty()) << fakes.messages.boxes.front().text;
+    EXPECT_TRUE(before.unchanged());
+  }
 }
 
 TEST_F(BaseMaterialDialog, LargerUnitDimensionsAreTheUsersAndSmallerOnesAreRefused) {

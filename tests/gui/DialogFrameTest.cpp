@@ -3,9 +3,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "gui/DialogDriver.h"
 #include "gui/GuiFixture.h"
+#include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/DialogFrame.h"
 #include "state/Numbers.h"
 
@@ -180,6 +182,50 @@ TEST_F(DialogFrameTest, OkConvertsChecksWritesBackClosesAndRefreshesInThatOrder)
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.calls, (Calls{"create", "show", "convert", "check", "convert", "check", "write open", "refresh closed"}));
   EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// A click on OK leaves the field that has the focus before anything else: the field's exit runs
+// (also one the dialog defers past the focus change), and when it shows a box or keeps the
+// focus, that is all the click does. A field left by Tab has had its exit already, also when the
+// click comes before that exit has run.
+TEST_F(DialogFrameTest, AClickOnOkRunsTheExitOfTheFieldFirstAndEndsThereWhenItRefuses) {
+  struct Case {
+    const char* what;
+    bool deferred;  // the dialog posts its exit to run after the focus change
+    bool box, keepsFocus, tabbedToOk;
+  };
+  const Calls closed{"create", "show", "exit", "convert", "check", "write open", "refresh closed"};
+  const Calls refused{"create", "show", "exit"};
+  fakes.messages.expectBoxes = true;
+  for (const Case c :
+       {Case{"passes", false, false, false, false}, Case{"passes, deferred", true, false, false, false},
+        Case{"box", false, true, false, false}, Case{"box and focus back, deferred", true, true, true, false},
+        Case{"focus back, no box", false, false, true, false}, Case{"passed on Tab to OK", false, false, false, true},
+        Case{"box on Tab to OK, deferred past the click", true, true, true, true}}) {
+    SCOPED_TRACE(c.what);
+    fakes.messages.boxes.clear();
+    ProbeDialog d;
+    const std::function<void()> exit = [&] {
+      d.calls.push_back("exit");
+      if (c.box) services().messages->show(BoxKind::Error, "refused", "Fehler");
+      if (c.keepsFocus) d.edtA->setFocus(Qt::OtherFocusReason);
+    };
+    gui::onExit(d.edtA, d.cancel, c.deferred ? [&] { QTimer::singleShot(0, &d, exit); } : exit);
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.edtA->setFocus();
+    type(d.edtA, "5");
+    if (c.tabbedToOk) d.ok->setFocus(Qt::TabFocusReason);
+    d.ok->click();
+    const bool closes = !c.box && !c.keepsFocus;
+    EXPECT_EQ(d.calls, closes ? closed : refused);
+    EXPECT_EQ(fakes.messages.boxes.size(), c.box ? 1u : 0u);
+    EXPECT_EQ(d.isVisible(), !closes);
+    if (!closes) {
+      EXPECT_EQ(d.focusWidget(), c.keepsFocus ? static_cast<QWidget*>(d.edtA) : d.ok);
+    }
+  }
 }
 
 TEST_F(DialogFrameTest, TheOkAndCancelCaptionsComeFromTheLanguageTable) {

@@ -136,14 +136,12 @@ class TypedFields : public DesignedDialogs, public ::testing::WithParamInterface
 TEST_P(TypedFields, TheLongestValueTypedIsWhatTheDesignHoldsAndAMisfitGetsOneBox) {
   const FieldRow& r = GetParam();
   build(r.design);
-  // Typed key by key, the field shows every character; OK as a click gives it: the focus to the
-  // button first.
+  // Typed key by key, the field shows every character; a click on OK leaves the field, so its
+  // exit runs before OK's checks.
   const bool ok = open(r.window, [&](QDialog& d) {
     QLineEdit* e = edit(d, r.field);
     retype(e, r.longest);
     EXPECT_EQ(e->text().toStdString(), r.longest);
-    control(d, okOf(r.window))->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();  // the deferred exit checks
     click(d, okOf(r.window));
     if (d.isVisible()) {
       ADD_FAILURE() << "OK refused " << r.longest << ": " << lastBox();
@@ -161,8 +159,6 @@ TEST_P(TypedFields, TheLongestValueTypedIsWhatTheDesignHoldsAndAMisfitGetsOneBox
     QLineEdit* e = edit(d, r.field);
     retype(e, r.misfit);
     EXPECT_EQ(e->text().toStdString(), r.misfit);
-    control(d, okOf(r.window))->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
     click(d, okOf(r.window));
     QApplication::processEvents();
     EXPECT_TRUE(d.isVisible());
@@ -174,8 +170,6 @@ TEST_P(TypedFields, TheLongestValueTypedIsWhatTheDesignHoldsAndAMisfitGetsOneBox
     EXPECT_EQ(e->text().toStdString(), r.misfit);
     EXPECT_TRUE(before.unchanged());
     // A second click on OK, the text unchanged, gives the same one box again.
-    control(d, okOf(r.window))->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
     click(d, okOf(r.window));
     EXPECT_EQ(boxes().size(), 2u);
     EXPECT_TRUE(d.isVisible());
@@ -185,6 +179,95 @@ TEST_P(TypedFields, TheLongestValueTypedIsWhatTheDesignHoldsAndAMisfitGetsOneBox
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, TypedFields, ::testing::ValuesIn(kRows),
+                         [](const auto& i) { return std::string(i.param.what); });
+
+// A whole-number field given a fraction beyond the Integer's range: the text is no whole number,
+// and its box says so (not that the value lies beyond the range), at either end and at the
+// Integer's last value; on Tab and on OK alike.
+using TypedWholeNumbers = DesignedDialogs;
+
+TEST_F(TypedWholeNumbers, AFractionBeyondTheIntegerInAWholeNumberFieldIsNoWholeNumber) {
+  struct Case {
+    const char *field, *symbol, *text;
+  };
+  const Case cases[] = {
+      {"edt_Steinlaenge", "Steinlänge", "3000000000,5"},
+      {"edt_Steinbreite", "Steinbreite", "-3000000000,5"},
+      {"edt_Steinhoehe", "Steinhöhe", "2147483647,5"},
+  };
+  build(Design::masonryBase);
+  expectBoxes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    boxes().clear();
+    const StateSnapshot before;
+    open(Window::frmUntergrund_neu, [&](QDialog& d) {
+      QLineEdit* e = edit(d, c.field);
+      retype(e, c.text);
+      press(e, Qt::Key_Tab);
+      click(d, "BitBtn1");
+      const std::string box = noWholeNumber(c.symbol, c.text, kLength);
+      ASSERT_EQ(boxes().size(), 2u);
+      EXPECT_EQ(boxes()[0].text, box);
+      EXPECT_EQ(boxes()[1].text, box);
+      EXPECT_EQ(focusName(d), c.field);
+      EXPECT_EQ(e->text().toStdString(), c.text);
+      EXPECT_TRUE(before.unchanged());
+      click(d, "CancelBtn");
+    });
+  }
+}
+
+// An OK refused by the dialog's own checks, after the conversion: the dialog stays as it was, and
+// a second click on OK checks again and shows that box again, and only it.
+struct CheckedRow {
+  const char* what;
+  Design design;
+  Window window;
+  const char* field;
+  const char* text;
+  const char* opening;  // the first words of the check's box
+};
+
+[[maybe_unused]] void PrintTo(const CheckedRow& r, std::ostream* os) { *os << r.what; }
+
+class RefusedByTheChecks : public DesignedDialogs, public ::testing::WithParamInterface<CheckedRow> {};
+
+TEST_P(RefusedByTheChecks, ASecondClickOnOkShowsTheBoxAgain) {
+  const CheckedRow& r = GetParam();
+  build(r.design);
+  const StateSnapshot before;
+  expectBoxes();
+  open(r.window, [&](QDialog& d) {
+    retype(edit(d, r.field), r.text);
+    click(d, okOf(r.window));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes()[0].text.rfind(r.opening, 0), 0u) << boxes()[0].text;
+    EXPECT_TRUE(d.isVisible());
+    click(d, okOf(r.window));
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text, boxes()[0].text);
+    EXPECT_TRUE(d.isVisible());
+    click(d, cancelOf(r.window));
+  });
+  EXPECT_TRUE(before.unchanged());
+}
+
+// Values within the fields' ranges that the dialogs' checks refuse for the row's design: an
+// edge and a member below the type's least (40 and 80 mm), a hole 1 mm from the plate's side
+// (the least is 22 mm), a long-term temperature above the type's 72 °C.
+const CheckedRow kChecked[] = {
+    {"edge", Design::concreteEdges, Window::frmRandabstand, "edtcx1", "10",
+     "Fehler bei der Eingabe eines Bauteilrandes!"},
+    {"member", Design::concreteEdges, Window::frmRandabstand, "edtd", "20", "Fehler bei der Eingabe der Bauteildicke!"},
+    {"holeToThePlatesSide", Design::plateAlongX, Window::frmAbmessung, "edtlx1", "1",
+     "Fehler! Eingaben in x-Richtung überprüfen."},
+    {"temperature", Design::bondedBase, Window::frmUntergrund_neu, "edt_LTemp", "100",
+     "Die eingegebenen Temperaturen liegen nicht im zugelassenen Temperaturbereich"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Checks, RefusedByTheChecks, ::testing::ValuesIn(kChecked),
                          [](const auto& i) { return std::string(i.param.what); });
 
 // ---- the actions dialog: the loads of every page, the eccentricity, the seismic displacement
@@ -209,12 +292,8 @@ class TypedLoads : public DesignedDialogs {
   void open(const std::function<void(TfrmEinwirkung_neu&)>& act) {
     DesignedDialogs::open(Window::frmEinwirkung_neu, [&](QDialog& d) { act(static_cast<TfrmEinwirkung_neu&>(d)); });
   }
-  // OK as a click gives it.
-  static void ok(TfrmEinwirkung_neu& d) {
-    d.BitBtn1->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    d.BitBtn1->click();
-  }
+  // OK as a click gives it: the click leaves the field that has the focus.
+  static void ok(TfrmEinwirkung_neu& d) { d.BitBtn1->click(); }
 };
 
 // A load has six digits (up to the 100 000 kN the program calculates), its sign and three
@@ -390,6 +469,27 @@ TEST_F(TypedLoads, TheEccentricityDisplacementAndSustainedShareFieldsTakeWhatIsT
   }
 }
 
+// The negative end of the eccentricities' range, typed key by key, is what the field shows and
+// what the design holds. The plate is as wide as that range: an eccentricity lies on the plate.
+TEST_F(TypedLoads, TheNegativeEndOfEachEccentricityIsTypedWholeAndHeldExactly) {
+  chooseType(kMechanical);
+  auto& s = state();
+  s.fckCyl = 25;
+  s.x = s.y = 20000;
+  const std::string end = "-10000,0000";
+  open([&](TfrmEinwirkung_neu& d) {
+    retype(d.edtSd1[1], "8");
+    for (QLineEdit* e : {d.edt_dex, d.edt_dey}) {
+      retype(e, QString::fromStdString(end));
+      EXPECT_EQ(e->text().toStdString(), end) << e->objectName().toStdString();
+    }
+    ok(d);
+    EXPECT_FALSE(d.isVisible()) << lastBox();
+  });
+  EXPECT_EQ(s.dex, -10000);
+  EXPECT_EQ(s.dey, -10000);
+}
+
 // Pictures for a person to look at, written only when QEV_SHOTS names a folder:
 //   QEV_SHOTS=/tmp/shots test_gui --gtest_also_run_disabled_tests --gtest_filter='*TypedFieldsPictures*'
 class TypedFieldsPictures : public DesignedDialogs {
@@ -422,7 +522,6 @@ TEST_F(TypedFieldsPictures, DISABLED_RenderTheStandoffDialogAndTheStressBox) {
   expectBoxes();
   open(Window::frmUntergrund_neu, [&](QDialog& d) {
     retype(edit(d, "edt_Auflast"), "-1");
-    control(d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
     click(d, "BitBtn1");
     std::cout << boxes().size() << " box(es):";
     for (const Box& b : boxes()) std::cout << " [" << b.caption << ": " << b.text << "]";
@@ -430,7 +529,6 @@ TEST_F(TypedFieldsPictures, DISABLED_RenderTheStandoffDialogAndTheStressBox) {
     EXPECT_TRUE(d.grab().save(folder() + "/stress-refused.png"));
     if (!boxes().empty()) saveBox(d, boxes()[0], folder() + "/stress-refused-box.png");
     retype(edit(d, "edt_Auflast"), "O,5");
-    control(d, "BitBtn1")->setFocus(Qt::MouseFocusReason);
     click(d, "BitBtn1");
     if (boxes().size() > 1) saveBox(d, boxes().back(), folder() + "/stress-no-number-box.png");
     click(d, "CancelBtn");

@@ -131,6 +131,8 @@ void DialogFrame::bindButtons(QPushButton* ok, QPushButton* cancel) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
+  // Reached by Tab, never focused by the mouse: a click on OK leaves the field when OK runs.
+  if (ok) ok->setFocusPolicy(Qt::TabFocus);
   if (ok) connect(ok, &QPushButton::clicked, this, [this] { okClick(); });
   if (cancel) connect(cancel, &QPushButton::clicked, this, [this] { cancelClick(); });
   setButtonCaptions();
@@ -142,15 +144,7 @@ void DialogFrame::setButtonCaptions() {
 }
 
 void DialogFrame::okClick() {
-  // The exits a dialog defers to after the focus change run first: OK sees what they did.
-  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-  // The click that left a field whose exit showed a box or took the focus back is lost, as on
-  // the platform whose buttons the dialogs follow: the user reads the box, not a second one.
-  const bool lost =
-      leaving_ &&
-      (exitRefused_ || (QApplication::focusWidget() == okButton_ && services().messages->shown() != boxesAtLeave_));
-  leaving_ = exitRefused_ = false;
-  if (lost) return;
+  if (!leaveForOk()) return;
   gui::guarded([this] {
     if (!checkBeforeConversion()) return;
     convertFields();
@@ -161,6 +155,22 @@ void DialogFrame::okClick() {
     accept();
     refreshAfterOk();
   });
+}
+
+bool DialogFrame::leaveForOk() {
+  const unsigned long long boxes = services().messages->shown();
+  QWidget* from = focusWidget();
+  // Exits deferred past an earlier focus change (Tab onto OK and Enter in one go) run first and
+  // count as this click's: OK sees what they did.
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  if (services().messages->shown() != boxes || focusWidget() != from) return false;
+  if (!okButton_ || !from || from == okButton_ || !isActiveWindow()) return true;
+  // The click leaves the field here, not on the press (the button takes no focus from the
+  // mouse): its exit runs at this one moment whatever order the platform gives the press, the
+  // focus and the boxes, and a box it shows or the focus it takes back is all the click does.
+  okButton_->setFocus(Qt::OtherFocusReason);
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  return services().messages->shown() == boxes && focusWidget() == okButton_;
 }
 
 bool DialogFrame::checkBeforeConversion() {
@@ -213,19 +223,9 @@ bool DialogFrame::focusEvent(QWidget* w, QFocusEvent* e) {
   // While a refused field takes the focus back, the control it was going to has had none:
   // nothing of it is left.
   if (refocusing_) return e->type() == QEvent::FocusOut;
-  if (e->type() == QEvent::FocusIn) {
-    if (leaving_ && w == left_) exitRefused_ = true;
-    return false;
-  }
-  // A button passes the focus on while an exit takes it back: it is no field left.
-  if (isPushButton(w)) return false;
-  QWidget* to = QApplication::focusWidget();
   auto* edit = qobject_cast<QLineEdit*>(w);
-  leaving_ = edit && to && to != cancelButton_ && isAncestorOf(to);
-  exitRefused_ = false;
-  if (!leaving_) return false;
-  left_ = w;
-  boxesAtLeave_ = services().messages->shown();
+  QWidget* to = QApplication::focusWidget();
+  if (e->type() != QEvent::FocusOut || !edit || !to || to == cancelButton_ || !isAncestorOf(to)) return false;
   bool refused = false;
   gui::guarded([&] {
     const std::string name = edit->objectName().toStdString();
@@ -241,7 +241,6 @@ bool DialogFrame::focusEvent(QWidget* w, QFocusEvent* e) {
   edit->setFocus(Qt::OtherFocusReason);
   refocusing_ = false;
   edit->selectAll();
-  exitRefused_ = true;
   return true;
 }
 

@@ -17,10 +17,11 @@
 //   first beyond is named in its box, takes the focus, and nothing is converted;
 // - refuses, when a field is left, a text that no conversion can take (no number, no whole
 //   number, beyond the integer it is stored in) with that field's box, the focus back on it;
-// - lets a click on OK go, as the platform's buttons do, when leaving a field for it showed a
-//   box or took the focus back: one mistake, one box.
+// - leaves the field a click on OK comes from when OK runs, not on the press (OK takes the focus
+//   from Tab only): the field's exit runs first, and a box it shows or the focus it takes back
+//   is all the click does: one mistake, one box, in whatever order the platform delivers the
+//   press, the focus and the boxes.
 #include <QDialog>
-#include <QPointer>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -68,7 +69,8 @@ class DialogFrame : public QDialog {
   // Call at the end of the derived constructor: zoom, icon, then createSteps().
   void FormCreate();
   // The two buttons: their clicks run okClick and cancelClick; captions from the language
-  // table (lines 154 and 93); neither is a default button, so Enter never presses them.
+  // table (lines 154 and 93); neither is a default button, so Enter never presses them; OK
+  // takes the focus from Tab, never from the mouse.
   void bindButtons(QPushButton* ok, QPushButton* cancel);
   // Captions of OK and Cancel again (a language switch between two openings needs nothing
   // more: every dialog is created anew).
@@ -105,6 +107,9 @@ class DialogFrame : public QDialog {
  private:
   class AppFilter;
   bool frameFilter(QObject* o, QEvent* e);
+  // Moves the focus from the field to OK, running its exit; false when an exit showed a box or
+  // took the focus.
+  bool leaveForOk();
   bool focusEvent(QWidget* w, QFocusEvent* e);
   void recordBaseGeometry();
   bool handleKey(QWidget* target, QKeyEvent* k);
@@ -115,13 +120,7 @@ class DialogFrame : public QDialog {
   bool restored_ = false;
   QSize baseSize_;
   AppFilter* appFilter_ = nullptr;
-  // The field last left for another control of the dialog, the boxes shown until then, and
-  // whether its exit took the focus back.
-  QPointer<QWidget> left_;
-  bool leaving_ = false;
-  bool exitRefused_ = false;
   bool refocusing_ = false;
-  unsigned long long boxesAtLeave_ = 0;
 };
 
 }  // namespace qev

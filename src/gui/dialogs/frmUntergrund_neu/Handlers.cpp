@@ -67,7 +67,13 @@ bool TfrmUntergrund_neu::eventFilter(QObject* o, QEvent* e) {
     for (QLineEdit* x : {edt_Steinlaenge, edt_Steinbreite, edt_Steinhoehe})
       if (o == x) exit = [this, x] { steinExit(x); };
     if (o == edt_Auflast) exit = [this] { edt_AuflastExit(); };
-    if (exit) QTimer::singleShot(0, this, [exit] { gui::guarded(exit); });
+    // Whether the focus goes to Cancel is judged now: once press and release of a click on
+    // Cancel have come, the dialog is closed when a deferred exit would ask. Nor does an exit
+    // run for a dialog that has closed (Cancel has put the copies back).
+    if (exit && !focusGoesToCancel())
+      QTimer::singleShot(0, this, [this, exit] {
+        if (isVisible()) gui::guarded(exit);
+      });
   } else if (t == QEvent::FocusIn && ownFocusChange(e)) {
     for (QLineEdit* x : {edt_Steinlaenge, edt_Steinbreite, edt_Steinhoehe})
       if (o == x) gui::guarded([this, x] { steinEnter(x); });

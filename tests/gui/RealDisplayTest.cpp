@@ -1,0 +1,200 @@
+// The dialogs on a real X server of the test's own (Xvfb), driven by real input events
+// (xdotool): the platform orders the press, the focus changes and the modal boxes as a desktop
+// does, which the offscreen platform does not. Its own program: the platform is chosen once per
+// process.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+#include <QWindow>
+#include <string>
+
+#include "gui/DialogDesigns.h"
+#include "gui/shell/QtServices.h"
+
+namespace qev::test {
+
+namespace {
+
+// Starts Xvfb on a display number it picks itself and answers ":N"; empty when it did not start.
+// The server ends with the test program.
+std::string startVirtualDisplay() {
+  int ready[2];
+  if (pipe(ready) != 0) return {};
+  fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+  const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const std::string fd = std::to_string(ready[1]);
+  const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
+                        "1920x1080x24",  "-nolisten",  "tcp",      nullptr};
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
+    if (quiet >= 0) {
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+    }
+    execv(argv[0], const_cast<char* const*>(argv));
+    _exit(127);
+  }
+  close(ready[1]);
+  if (quiet >= 0) close(quiet);
+  // The server writes its display number once it takes connections.
+  std::string number;
+  pollfd p{ready[0], POLLIN, 0};
+  char c = 0;
+  while (pid > 0 && poll(&p, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  return number.empty() ? std::string() : ":" + number;
+}
+
+// Handles the events as they come until cond holds; false when it did not within ten seconds.
+template <class F>
+bool waitFor(F cond) {
+  QElapsedTimer t;
+  t.start();
+  while (!cond()) {
+    if (t.elapsed() > 10000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+// Real input through the X server's test extension.
+bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+
+// A real click of the left button at the centre of w.
+bool clickAt(const QWidget* w) {
+  const QPoint at = w->mapToGlobal(w->rect().center());
+  return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// The program's own modal boxes, recorded. As on a desktop, a box takes the keyboard when it
+// is shown and the window below it gets the focus back once the box has gone, after the box's
+// own loop has ended; each box is answered by a real Return key.
+class DesktopBoxes : public FakeMessages, public QObject {
+ public:
+  DesktopBoxes() {
+    expectBoxes = true;
+    qApp->installEventFilter(this);
+  }
+  ~DesktopBoxes() override { qApp->removeEventFilter(this); }
+  QWidget* below = nullptr;
+
+ protected:
+  BoxAnswer showBox(BoxKind kind, const std::string& text, const std::string& caption) override {
+    FakeMessages::showBox(kind, text, caption);
+    const BoxAnswer a = program_.showBox(kind, text, caption);
+    if (below && below->isVisible()) xdotool({"windowfocus", "--sync", QString::number(below->winId())});
+    return a;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* box = qobject_cast<QMessageBox*>(o);
+    if (box && e->type() == QEvent::Show) box->activateWindow();
+    if (box && e->type() == QEvent::WindowActivate) xdotool({"key", "Return"});
+    return false;
+  }
+
+ private:
+  QtMessages program_{frmHaupt};
+};
+
+// Installs other message boxes for as long as it lives.
+class MessagesInstalled {
+ public:
+  explicit MessagesInstalled(IMessages* m) : before_(services()) {
+    Services s = before_;
+    s.messages = m;
+    installServices(s);
+  }
+  ~MessagesInstalled() { installServices(before_); }
+
+ private:
+  Services before_;
+};
+
+// Counts the mouse releases that reach w.
+class Releases : public QObject {
+ public:
+  explicit Releases(QWidget* w) : w_(w) { qApp->installEventFilter(this); }
+  ~Releases() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == w_ && e->type() == QEvent::MouseButtonRelease) ++count;
+    return false;
+  }
+  int count = 0;
+
+ private:
+  QWidget* w_;
+};
+
+}  // namespace
+
+class RealDisplay : public DesignedDialogs {
+ protected:
+  static void SetUpTestSuite() {
+    static const std::string display = startVirtualDisplay();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    qputenv("DISPLAY", QByteArray::fromStdString(display));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  void SetUp() override {
+    DesignedDialogs::SetUp();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+  }
+};
+
+// One mistake, one box: σd = -1 typed into the masonry's stress field, then Tab: the field's
+// box and the focus back. Then a real click on OK, which leaves the field: that box once more
+// and nothing else, the dialog open with the focus on the field; Cancel then closes it with the
+// design as it was.
+TEST_F(RealDisplay, ANegativeStressGetsOneBoxForTabAndOneForTheClickOnOk) {
+  build(Design::masonryBase);
+  const StateSnapshot before;
+  DesktopBoxes desktop;
+  const MessagesInstalled shown(&desktop);
+  auto texts = [&] {
+    std::vector<std::string> out;
+    for (const Box& b : desktop.boxes) out.push_back(b.text);
+    return out;
+  };
+  const std::string refused = "Bitte Eingabe überprüfen!";
+  open(Window::frmUntergrund_neu, [&](QDialog& d) {
+    desktop.below = &d;
+    ASSERT_TRUE(waitFor([&] { return d.windowHandle()->isExposed() && d.isActiveWindow(); }));
+    QLineEdit* sigma = edit(d, "edt_Auflast");
+    ASSERT_TRUE(clickAt(sigma));
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == sigma; }));
+    ASSERT_TRUE(xdotool({"key", "ctrl+a", "minus", "1"}));
+    ASSERT_TRUE(waitFor([&] { return sigma->text() == "-1"; })) << sigma->text().toStdString();
+
+    ASSERT_TRUE(xdotool({"key", "Tab"}));
+    ASSERT_TRUE(waitFor([&] { return !desktop.boxes.empty() && QApplication::focusWidget() == sigma; }));
+    EXPECT_EQ(texts(), std::vector<std::string>{refused});
+
+    auto* ok = control<QPushButton>(d, "BitBtn1");
+    const Releases released(ok);
+    ASSERT_TRUE(clickAt(ok));
+    ASSERT_TRUE(waitFor([&] { return released.count == 1 && QApplication::focusWidget() == sigma; }))
+        << desktop.boxes.size() << " boxes";
+    EXPECT_EQ(texts(), (std::vector<std::string>{refused, refused}));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(sigma->text(), "-1");
+
+    ASSERT_TRUE(clickAt(control(d, "CancelBtn")));
+    ASSERT_TRUE(waitFor([&] { return !d.isVisible(); }));
+  });
+  EXPECT_EQ(texts(), (std::vector<std::string>{refused, refused}));
+  EXPECT_TRUE(before.unchanged());
+}
+
+}  // namespace qev::test
