@@ -297,8 +297,20 @@ bool BitBtn4Click() {
     const fs::path p(l);
     std::error_code ec;
     fs::create_directories(p.parent_path() / "QE0", ec);
+    const fs::path reference = p.parent_path() / "QE0" / (p.stem().string() + ".QE0");
+    // A reference the user protected stays, as every file the program would replace does.
+    std::string protectedWhy;
+    try {
+      if (uDatei::isReadOnly(reference.string())) protectedWhy = getText(2256);
+    } catch (const uDatei::SaveFailure& f) {
+      protectedWhy = f.reason;
+    }
+    if (!protectedWhy.empty()) {
+      failed += "\r\n" + p.filename().string() + ":  " + protectedWhy;
+      continue;
+    }
     // One rename replaces the old reference: it is never gone before the new one is there.
-    fs::rename(p, p.parent_path() / "QE0" / (p.stem().string() + ".QE0"), ec);
+    fs::rename(p, reference, ec);
     if (ec) failed += "\r\n" + p.filename().string() + ":  " + ec.message() + " (" + std::to_string(ec.value()) + ")";
   }
   if (!failed.empty()) {

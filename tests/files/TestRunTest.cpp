@@ -313,5 +313,26 @@ TEST_F(TestRun, KeepingAndDeletingTheLogsAskFirst) {
   EXPECT_FALSE(fs::exists(path("c.txt")));
 }
 
+// A reference the user made read-only is kept, bytes and bits, and named in the note; the others
+// are kept as references all the same.
+TEST_F(TestRun, KeepingTheLogsLeavesAReadOnlyReferenceAsItWas) {
+  put("a.txt", "new a\r\n");
+  put("b.txt", "new b\r\n");
+  fs::create_directories(dir / "QE0");
+  const fs::path locked = dir / "QE0" / "a.QE0";
+  std::ofstream(locked) << "old a\r\n";
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(locked, readOnly);
+  fakes.messages.answers = {BoxAnswer::Ok};
+  EXPECT_FALSE(uTestlauf::BitBtn4Click());
+  EXPECT_EQ(slurp(locked.string()), "old a\r\n");
+  EXPECT_EQ(fs::status(locked).permissions(), readOnly);
+  EXPECT_EQ(slurp(path("a.txt")), "new a\r\n");  // the log stays where it was
+  EXPECT_EQ(slurp((dir / "QE0" / "b.QE0").string()), "new b\r\n");
+  ASSERT_FALSE(fakes.messages.boxes.empty());
+  EXPECT_NE(fakes.messages.boxes.back().text.find("a.txt:  " + uSprache::getText(2256)), std::string::npos)
+      << fakes.messages.boxes.back().text;
+}
+
 }  // namespace
 }  // namespace qev::test
