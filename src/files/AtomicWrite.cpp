@@ -45,13 +45,18 @@ void showSaveFailure(const std::string& path, const std::string& reason) {
                             getText(280));
 }
 
-bool refuseReadOnly(const std::string& path) {
+std::string protectionOf(const std::string& path) {
   try {
-    if (!isReadOnly(path)) return false;
-    showSaveFailure(path, uSprache::getText(2256));
+    return isReadOnly(path) ? uSprache::getText(2256) : std::string();
   } catch (const SaveFailure& f) {
-    showSaveFailure(path, f.reason);
+    return f.reason;
   }
+}
+
+bool refuseReadOnly(const std::string& path) {
+  const std::string why = protectionOf(path);
+  if (why.empty()) return false;
+  showSaveFailure(path, why);
   return true;
 }
 

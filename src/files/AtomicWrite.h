@@ -26,6 +26,9 @@ bool isReadOnly(const std::string& path);
 // The error box of a file that could not be saved: the file, the reason, and that the previous
 // file is as it was.
 void showSaveFailure(const std::string& path, const std::string& reason);
+// Why no writer may replace the file path names: text 2256 for a read-only file, the system's
+// reason for a loop of links; empty when it may be written.
+std::string protectionOf(const std::string& path);
 // True, after the save-failure box, when path names a read-only file (or a loop of links): the
 // file stays as it is. Every writer at a path the user chose asks this before it writes.
 bool refuseReadOnly(const std::string& path);

@@ -299,14 +299,8 @@ bool BitBtn4Click() {
     fs::create_directories(p.parent_path() / "QE0", ec);
     const fs::path reference = p.parent_path() / "QE0" / (p.stem().string() + ".QE0");
     // A reference the user protected stays, as every file the program would replace does.
-    std::string protectedWhy;
-    try {
-      if (uDatei::isReadOnly(reference.string())) protectedWhy = getText(2256);
-    } catch (const uDatei::SaveFailure& f) {
-      protectedWhy = f.reason;
-    }
-    if (!protectedWhy.empty()) {
-      failed += "\r\n" + p.filename().string() + ":  " + protectedWhy;
+    if (const std::string why = uDatei::protectionOf(reference.string()); !why.empty()) {
+      failed += "\r\n" + p.filename().string() + ":  " + why;
       continue;
     }
     // One rename replaces the old reference: it is never gone before the new one is there.

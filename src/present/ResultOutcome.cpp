@@ -44,6 +44,11 @@ bool printedWithin(double action, double resistance) {
   return printedHundredths(action) <= printedHundredths(resistance);
 }
 
+bool printedInputWithin(double action, double resistance) {
+  if (!printable(action) || !printable(resistance)) return true;
+  return qev::Fixed4(action).raw() <= printedHundredths(resistance) * 100;
+}
+
 Shown sheetUtilisation(double u, bool demand) {
   Shown s;
   s.outcome = outcomeOf(u, demand);

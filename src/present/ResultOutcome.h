@@ -23,6 +23,9 @@ bool withinLimit(double u, double limit = 1.0, bool demand = true);
 // two decimals, compares as printed: the sign never contradicts the numbers beside it. A side
 // that prints no number (not finite, or too large for the sheets) leaves the formula's "≤".
 bool printedWithin(double action, double resistance);
+// The same for an action the user gave, printed with the decimals it holds (up to four), against
+// a resistance printed with two.
+bool printedInputWithin(double action, double resistance);
 
 struct Shown {
   std::string text;

@@ -55,14 +55,6 @@ void heading(SheetCanvas& c, const std::string& sup, const std::string& rkSup, c
   p_TextOut(c, 500, 10, 0, 9, 400, L(62) + ":");
 }
 
-// A load shown with the decimals it holds against the design resistance as printed: the sign
-// states how the two printed numbers stand.
-bool shownWithin(double load, const std::string& resistance) {
-  double rd = 0;
-  if (!qev::TryStrToFloat(resistance, rd)) return true;  // the dash of a value that cannot print
-  return qev::Fixed4(load).raw() <= qev::Fixed4(rd).raw();
-}
-
 // One value row from x 30; the resistance shown without its joint factor, which stands beside it.
 // The user's load shows with every decimal it holds while it is shown as given, not divided
 // into an admissible load.
@@ -73,7 +65,9 @@ void valueRow(SheetCanvas& c, int y, const Direction& d, int DNr, int Art) {
   const std::string rd = sheetValue(shownLoad(d.Rd));
   p_TextOut(c, 30, y, 0, 9, 400,
             asGiven ? qev::FormatInput("0.00", qev::Fixed4(d.action).toDouble()) : sheetValue(shownLoad(d.action)));
-  relationSign(c, 70, y, 9, asGiven ? shownWithin(d.action, rd) : printedWithin(shownLoad(d.action), shownLoad(d.Rd)));
+  relationSign(
+      c, 70, y, 9,
+      asGiven ? printedInputWithin(d.action, shownLoad(d.Rd)) : printedWithin(shownLoad(d.action), shownLoad(d.Rd)));
   p_TextOut(c, 90, y, 0, 9, 400, sheetValue(d.Rk / aj));
   p_TextOut(c, 140, y, 0, 9, 400, kDot);
   p_TextOut(c, 160, y, 0, 9, 400, sheetValue(aj));

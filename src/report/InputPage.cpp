@@ -173,16 +173,14 @@ void mountingRows(Column& c, int DNr, int Art) {
   if (s.boolRingspalt) c.text(T(791));
   if (Art == 5 && s.userCatC == 2) {
     c.heading(T(710) + ":");
-    // The user's displacement limit is an input; the product's value keeps the pattern.
-    auto displacement = [&](const char* index, double user, double product) {
+    auto displacement = [&](const char* index, bool tension) {
       c.advance();
       c.piece(c.rowX(), " d", zhNormal, "Symbol");
       c.piece(c.rowX(), index, zhTief);
-      const std::string v = s.redDisplacement ? qev::FormatInput("0.0##", user) : qev::FormatFloat("0.0##", product);
-      c.piece(c.rowX(), " = " + v + " mm", zhNormal);
+      c.piece(c.rowX(), " = " + requiredDisplacement(tension, DNr) + " mm", zhNormal);
     };
-    if (s.var_TensionLoads[Art]) displacement("N,req(DLS)", s.deltaNseis, s.delNseis[DNr]);
-    if (s.var_ShearLoads[Art]) displacement("V,req(DLS)", s.deltaVseis, s.delVseis[DNr]);
+    if (s.var_TensionLoads[Art]) displacement("N,req(DLS)", true);
+    if (s.var_ShearLoads[Art]) displacement("V,req(DLS)", false);
   }
 }
 

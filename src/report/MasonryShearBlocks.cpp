@@ -37,8 +37,8 @@ void heading(int row, const std::string& title) {
   formel(160, row + 10, T(62) + ":", "Arial", zhNormal, 9, 400);
 }
 
-void sign(int x, int y, double action, double resistance) {
-  if (!uErgebnis::printedWithin(action, resistance))
+void sign(int x, int y, bool within) {
+  if (!within)
     piece(x, y, ">", zhNormal);
   else
     piece(x, y, "≤", zhNormal, "Arial Unicode MS");
@@ -99,14 +99,10 @@ void valueLine(int y, const Direction& d, int DNr, int Art) {
   const double aj = s.var_alphajV;
   if (d.userLoad && printable(d.action) && printable(d.Rd)) {
     piece(45, y, qev::FormatInput("0.00", qev::Fixed4(d.action).toDouble()), zhNormal);
-    const bool within = qev::Fixed4(d.action).raw() <= qev::Fixed4(qev::StrToFloat(two(d.Rd))).raw();
-    if (within)
-      piece(60, y, "≤", zhNormal, "Arial Unicode MS");
-    else
-      piece(60, y, ">", zhNormal);
+    sign(60, y, uErgebnis::printedInputWithin(d.action, d.Rd));
   } else {
     piece(45, y, two(d.action), zhNormal);
-    sign(60, y, d.action, d.Rd);
+    sign(60, y, uErgebnis::printedWithin(d.action, d.Rd));
   }
   piece(70, y, aj != 0 ? two(d.Rk / aj) : std::string("-"), zhNormal);
   piece(85, y, "·", zhNormal);
@@ -257,7 +253,7 @@ int druckHinausDrueckenStein(int DNr, int Art, int row) {
   y = row + 15;
   const double v = s.var_VpbSd[DNr][Art], vrd = s.var_VRdpb[DNr][Art];
   piece(45, y, two(v), zhNormal);
-  sign(60, y, v, vrd);
+  sign(60, y, uErgebnis::printedWithin(v, vrd));
   piece(70, y, two(s.var_VRkpb[DNr][Art]), zhNormal);
   piece(85, y, "/", zhNormal);
   piece(90, y, two(s.var_gammaMm[DNr][Art]), zhNormal);

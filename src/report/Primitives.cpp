@@ -192,6 +192,11 @@ std::string T(int n) { return uSprache::getText(n); }
 std::string two(double v) { return orDash(v, 2); }
 std::string orDash(double v, int digits) { return printable(v) ? RoundFormatfloat(qev::Fixed4(v), digits) : "-"; }
 std::string quotientOrDash(double a, double b, int digits) { return b == 0 ? std::string("-") : orDash(a / b, digits); }
+std::string requiredDisplacement(bool tension, int DNr) {
+  const qev::DesignState& s = qev::state();
+  if (s.redDisplacement) return qev::FormatInput("0.0##", tension ? s.deltaNseis : s.deltaVseis);
+  return qev::FormatFloat("0.0##", tension ? s.delNseis[DNr] : s.delVseis[DNr]);
+}
 std::string actionSuffix(int Art) {
   if (Art == 4) return ",(A2/A3)";
   if (Art == 5) return qev::state().varCalcMeth <= 1 ? ",eq" : ",seis";

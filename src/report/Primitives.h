@@ -73,6 +73,9 @@ std::string actionSuffix(int Art);
 // the fixed-point range) prints "-", as does a quotient over zero; two() likewise.
 std::string orDash(double v, int digits);
 std::string quotientOrDash(double a, double b, int digits);
+// The required seismic displacement of the size, in tension or shear, without its unit: the
+// user's reduced limit as given (an input, with its decimals), else the product's value.
+std::string requiredDisplacement(bool tension, int DNr);
 
 // --- The parts the verification blocks share -----------------------------------------------
 

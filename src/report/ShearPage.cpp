@@ -109,9 +109,7 @@ void displacements(int DNr) {
     formel(p.spalte, Y + 4, value, "Arial", zhNormal, 9);
     p.spalte += p.varSpalte;
   };
-  cell("V,req(DLS)", "",
-       (s.redDisplacement ? qev::FormatInput("0.0##", s.deltaVseis) : qev::FormatFloat("0.0##", s.delVseis[DNr])) +
-           " mm");
+  cell("V,req(DLS)", "", requiredDisplacement(false, DNr) + " mm");
   if (s.CM_TR029 && s.faktorDelVseis[DNr] > 0)
     cell(eq, "-" + T(1026), qev::FormatFloat("0.0##", s.faktorDelVseis[DNr]));
   cell(eq, "", qev::FormatFloat("0.0##", s.delVseis[DNr]) + " mm");

@@ -107,10 +107,7 @@ void druckZug(int DNr, int Art) {
       formel(x, Yd, index, "Arial", zhTief, 9);
     };
     label(20, "d", "N,req(DLS)");
-    formel(20, Yd + 4,
-           (s.redDisplacement ? qev::FormatInput("0.0##", s.deltaNseis) : qev::FormatFloat("0.0##", s.delNseis[DNr])) +
-               " mm",
-           "Arial", zhNormal, 9);
+    formel(20, Yd + 4, requiredDisplacement(true, DNr) + " mm", "Arial", zhNormal, 9);
     const bool factor = s.CM_TR029 && s.faktorDelNseis[DNr] > 0;
     if (factor) {
       label(45, "t", "Ed");

@@ -29,8 +29,6 @@ void showRow(QLabel* a, QLabel* b, QLabel* c, bool on) {
 
 std::string myformatfloat(Fixed4 MyValue) { return FormatInput("0.#", MyValue.toDouble()); }
 
-std::string generalInput(double v) { return GeneralInput(v, 5); }
-
 void DesignWindowDisplay::setGeometrie() {
   const DesignState& s = state();
   auto put = [](QLabel* l, double v) { l->setText(q(myformatfloat(Fixed4(v)))); };
@@ -159,7 +157,7 @@ void DesignWindowDisplay::switchLabelGeometrie() {
   } else {
     w_->Labelx->setText("x =");
     showRow(w_->Labely, w_->lblY, w_->lblymm, true);
-    w_->lblY->setText(q(generalInput(s.y)));
+    w_->lblY->setText(q(GeneralInput(s.y, 5)));
   }
   const bool over = !s.loch_sym;
   showRow(w_->Labellx1, w_->lbllx1, w_->lbllx1mm, over);

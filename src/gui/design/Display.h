@@ -12,10 +12,6 @@ class TfrmQev;
 // Number text of the value labels: the four-decimal value in "0.#", with the decimals it has,
 // so a label shows the length the design holds (62.25 shows "62,25", 62.5 "62,5").
 std::string myformatfloat(Fixed4 MyValue);
-// An input in the general format of five significant digits (the edge distances, the plate
-// width), with the decimals it has up to four where that format shows fewer: 1234.5678 shows
-// "1234,5678", not "1234,6"; 120 stays "120".
-std::string generalInput(double v);
 
 class DesignWindowDisplay {
  public:

@@ -17,7 +17,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // As the design window's value labels show a length.
 QString f1(double v) { return q(myformatfloat(Fixed4(v))); }
 // A distance the dialog works out itself.
-QString g5(double v) { return q(generalInput(v)); }
+QString g5(double v) { return q(GeneralInput(v, 5)); }
 std::string L(int n) { return uSprache::getText(n); }
 void error208(const std::string& tail = {}) { gui::dialogError(L(208) + tail); }
 }  // namespace

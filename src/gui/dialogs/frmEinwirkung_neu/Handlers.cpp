@@ -30,12 +30,6 @@ std::string L(int n) { return uSprache::getText(n); }
 constexpr Page kPages[] = {Page::tb_loads, Page::tb_seismic, Page::tb_fire,
                            Page::tb_dyna1, Page::tb_dyna2,   Page::tb_kkw2};
 
-// The numbers of the dialog with the decimals they have: a load of 1.2345 kN from a file shows
-// "1,2345", so OK on a page left untouched writes it back as it was.
-using UEINWIRKUNG_neu::alphaText;
-using UEINWIRKUNG_neu::limitText;
-using UEINWIRKUNG_neu::loadText;
-
 void setRow(const Arr<QLineEdit*, 1, 6>& edits, const Arr<double, 1, 6>& v, std::string (*fmt)(double)) {
   for (int c = 1; c <= 6; ++c) edits[c]->setText(q(fmt(v[c])));
 }
@@ -155,7 +149,7 @@ void TfrmEinwirkung_neu::WerteImport() {
   copies_ = UEINWIRKUNG_neu::takeCopies();
   const Page active = activePage();
   if (pageShown(Page::tb_loads)) {
-    setRow(edtSd1, s.var_Fd[1], loadText);
+    setRow(edtSd1, s.var_Fd[1], UEINWIRKUNG_neu::loadText);
     if (s.varCalcMeth < 2) showDauerlast();
     if (active == Page::tb_loads) edtSd1[1]->setFocus(Qt::OtherFocusReason);
   }
@@ -163,25 +157,25 @@ void TfrmEinwirkung_neu::WerteImport() {
     showSeismic();
     if (active == Page::tb_seismic) edtSdeq1[1]->selectAll();
   }
-  if (pageShown(Page::tb_kkw2)) setRow(edtSdk2, s.var_Fd[4], loadText);
+  if (pageShown(Page::tb_kkw2)) setRow(edtSdk2, s.var_Fd[4], UEINWIRKUNG_neu::loadText);
   if (pageShown(Page::tb_fire)) {
     cmbFWS->setCurrentIndex(Arr<int, 0, 4>::inRange(s.fws) ? s.fws : 0);
     // Under "R 0" that is row 6, which this dialog never converts.
-    setRow(edtSdfi1, s.var_Fd[s.fws + 6], loadText);
+    setRow(edtSdfi1, s.var_Fd[s.fws + 6], UEINWIRKUNG_neu::loadText);
     if (active == Page::tb_fire) edtSdfi1[1]->setFocus(Qt::OtherFocusReason);
   }
   if (s.dyna) {
-    setRow(edtSd11, s.Fsdmin, limitText);
-    setRow(edtSd12, s.Fsdmax, limitText);
-    setRow(edtSd21, s.FEdmin, limitText);
-    setRow(edtSd22, s.FEdmax, limitText);
+    setRow(edtSd11, s.Fsdmin, UEINWIRKUNG_neu::limitText);
+    setRow(edtSd12, s.Fsdmax, UEINWIRKUNG_neu::limitText);
+    setRow(edtSd21, s.FEdmin, UEINWIRKUNG_neu::limitText);
+    setRow(edtSd22, s.FEdmax, UEINWIRKUNG_neu::limitText);
     UEINWIRKUNG_neu::recomputeFatigueRanges();
     cmb_Zyklen->setCurrentIndex(Arr<int, 0, 8>::inRange(s.nZyklen) ? s.nZyklen : 8);
     if (active == Page::tb_dyna1) edtSd11[1]->setFocus(Qt::OtherFocusReason);
     if (active == Page::tb_dyna2) edtSd21[1]->setFocus(Qt::OtherFocusReason);
   }
-  edt_dex->setText(q(loadText(s.dex)));
-  edt_dey->setText(q(loadText(s.dey)));
+  edt_dex->setText(q(UEINWIRKUNG_neu::loadText(s.dex)));
+  edt_dey->setText(q(UEINWIRKUNG_neu::loadText(s.dey)));
 }
 
 UEINWIRKUNG_neu::Fields TfrmEinwirkung_neu::fields() const {
@@ -356,7 +350,7 @@ void TfrmEinwirkung_neu::cmbFWSChange() {
 
 void TfrmEinwirkung_neu::showSeismic() {
   const DesignState& s = state();
-  setRow(edtSdeq1, s.var_Fd[5], loadText);
+  setRow(edtSdeq1, s.var_Fd[5], UEINWIRKUNG_neu::loadText);
   switch (s.catC) {
     case 1:
       rbC1->setEnabled(true);
@@ -398,7 +392,7 @@ void TfrmEinwirkung_neu::enableDauerlast(bool usable, double alpha, QGroupBox* g
   rb->setChecked(true);
   if (user->isChecked()) {
     e->setEnabled(true);
-    e->setText(q(alphaText(alpha)));
+    e->setText(q(UEINWIRKUNG_neu::alphaText(alpha)));
   } else {
     e->setEnabled(false);
     e->clear();
@@ -414,8 +408,8 @@ void TfrmEinwirkung_neu::rbC2Click() {
       rbVerschiebungRed->setChecked(true);
       edt_deltaNseis->setEnabled(true);
       edt_deltaVseis->setEnabled(true);
-      edt_deltaNseis->setText(q(limitText(s.deltaNseis)));
-      edt_deltaVseis->setText(q(limitText(s.deltaVseis)));
+      edt_deltaNseis->setText(q(UEINWIRKUNG_neu::limitText(s.deltaNseis)));
+      edt_deltaVseis->setText(q(UEINWIRKUNG_neu::limitText(s.deltaVseis)));
     } else {
       rbVerschiebungMax->setChecked(true);
       for (QLineEdit* e : {edt_deltaNseis, edt_deltaVseis}) e->clear(), e->setEnabled(false);
@@ -446,7 +440,7 @@ void TfrmEinwirkung_neu::dauerlastClick(QRadioButton* r06, QRadioButton* r10, QR
   DesignState& s = state();
   if (user->isChecked()) {
     e->setEnabled(true);
-    e->setText(q(alphaText(s.var_alphaSus[kind])));
+    e->setText(q(UEINWIRKUNG_neu::alphaText(s.var_alphaSus[kind])));
     if (activePage() == page && isVisible()) e->setFocus(Qt::OtherFocusReason);
   } else {
     e->setEnabled(false);
@@ -592,9 +586,7 @@ void TfrmEinwirkung_neu::leaveCheck(QWidget* w, QWidget* now) {
     if (int c = component(*l.edits)) {
       const UEINWIRKUNG_neu::LimitExit r = UEINWIRKUNG_neu::limitFieldExit(l.which, c, t);
       put();
-      // The upper limit follows the lower one with the decimals it has.
-      if (r.upperText && l.upper)
-        (*l.upper)[c]->setText(q(loadText(l.which == Limit::staticLower ? s.Fsdmin[c] : s.FEdmin[c])));
+      if (r.upperText && l.upper) (*l.upper)[c]->setText(q(*r.upperText));
       if (r.refused) e->setFocus(Qt::OtherFocusReason);
       pbEinwirkung->update();
       return;

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "gui/design/Display.h"
 #include "gui/dialogs/SketchBox.h"
 #include "run/InputChecks.h"
 #include "state/DesignState.h"
@@ -19,7 +18,7 @@ using gui::QT;
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString g5(double v) { return q(generalInput(v)); }
+QString g5(double v) { return q(GeneralInput(v, 5)); }
 
 // A unit of the wall with its head joint (dashed, right) and the anchors of the group type.
 QPixmap jointPicture(int kind) {

@@ -1,6 +1,5 @@
 #include "gui/dialogs/frmRandabstand/ConcreteEdges.h"
 
-#include "gui/design/Display.h"
 #include "gui/dialogs/SketchBox.h"
 #include "run/InputChecks.h"
 #include "state/DesignState.h"
@@ -16,7 +15,7 @@ using gui::QT;
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 // The general format of the edge labels: 120 stays 120, 87.5 and 87.125 keep their decimals.
-QString g5(double v) { return q(generalInput(v)); }
+QString g5(double v) { return q(GeneralInput(v, 5)); }
 }  // namespace
 
 TfrmRandabstand::TfrmRandabstand(QWidget* parent) : DialogFrame("frmRandabstand", {true, true, 140}, parent) {
