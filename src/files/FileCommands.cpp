@@ -1,7 +1,13 @@
 #include "files/FileCommands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "files/AtomicWrite.h"
 #include "files/ProjectFormat.h"
@@ -195,20 +201,39 @@ void openAtStart(const std::string& path) {
 
 namespace {
 
-// The bytes of the file at path; false when it is no regular file, larger than a project file
-// may be, or cannot be read. A device or a pipe could block, and a huge file is no project file.
-bool fileBytes(const std::string& path, std::string& bytes) {
-  std::error_code ec;
+// The bytes of the file at path, or why it cannot be a project file: it does not exist, is a
+// folder, a device or a pipe (which could block), is larger than a project file may be, or the
+// system refuses to read it.
+std::optional<std::string> fileBytes(const std::string& path, std::string& bytes) {
   const fs::path p(path);
-  if (!fs::is_regular_file(p, ec)) return false;
+  std::error_code ec;
+  const fs::file_status st = fs::status(p, ec);
+  if (st.type() == fs::file_type::not_found) return getText(2288, {path});
+  if (st.type() == fs::file_type::directory) return getText(2289, {path});
+  // A status the system could not tell (a folder on the way we may not enter) has its reason.
+  if (ec) return getText(2292, {path, ec.message()});
+  if (st.type() != fs::file_type::regular) return getText(2293, {path});
   const auto size = fs::file_size(p, ec);
-  if (ec || size > maxProjectFileSize) return false;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
+  if (ec) return getText(2292, {path, ec.message()});
+  if (size > maxProjectFileSize) return getText(2291, {std::to_string(maxProjectFileSize)});
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return getText(2292, {path, std::strerror(errno)});
   bytes.resize(static_cast<std::size_t>(size));
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return !in.bad();
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      ::close(fd);
+      return getText(2292, {path, std::strerror(err)});
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return std::nullopt;
 }
 
 // "N = 5, Vx = 2.5": the components of a load row that are not 0.
@@ -247,14 +272,13 @@ std::string typeReplacedText(int fileType, const DesignState& s) {
 bool versionstest(const std::string& path, bool resetFirst) {
   DesignState& s = state();
   std::string bytes;
-  const bool readable = fileBytes(path, bytes);
   ReadResult res;
-  if (readable) {
+  if (const auto unreadable = fileBytes(path, bytes)) {
+    res.boxes.push_back({BoxKind::Error, *unreadable, getText(280)});
+  } else {
     res = readProjectBytes(bytes, resetFirst ? freshInputs() : captureInputs(s));
     // What a cut file lacks is said to be a new design's, whatever the open design holds.
     if (!res.missingRecords.empty() && !resetFirst) res = readProjectBytes(bytes, freshInputs());
-  } else {
-    res.boxes.push_back({BoxKind::Error, getText(202), getText(280)});
   }
   if (res.kind == ReadResult::Refused) {
     for (const auto& b : res.boxes) services().messages->show(b.kind, b.text, b.caption);
@@ -293,7 +317,10 @@ bool versionstest(const std::string& path, bool resetFirst) {
   if (!notesFirst) showNotes();
   // A type the product tree of the file's method does not hold is replaced by the method's
   // default as the tree is built: the user must not take the design for one of the file's type.
-  if (res.kind == ReadResult::Loaded && s.Anker != res.design.Anker)
+  // A file cut before its type holds none; the warning of missing records names it.
+  const auto& missing = res.missingRecords;
+  const bool typeRead = std::find(missing.begin(), missing.end(), 24) == missing.end();
+  if (res.kind == ReadResult::Loaded && typeRead && s.Anker != res.design.Anker)
     services().messages->show(BoxKind::Warning, typeReplacedText(res.design.Anker, s), getText(473));
   for (const std::string& t : loadsNotKept(s)) services().messages->show(BoxKind::Warning, t, getText(473));
   return true;
@@ -307,6 +334,14 @@ void restoreDesign(const DesignInputs& d) {
 
 void deriveAfterReading() {
   FrontEnd& w = frontEnd();
+  // The window takes the edges from its edge buttons, which the reset before left as it does for
+  // a new design of the method that was open (the masonry edges pressed): they follow the edges
+  // of the design now.
+  const DesignState& s = state();
+  w.setDown(Window::frmQev, Field::btnRandOben, s.cy1 > 0);
+  w.setDown(Window::frmQev, Field::btnRandRechts, s.cx2 > 0);
+  w.setDown(Window::frmQev, Field::btnRandUnten, s.cy2 > 0);
+  w.setDown(Window::frmQev, Field::btnRandLinks, s.cx1 > 0);
   w.run(Step::fillCalcMethCombo);
   uQEV::SetAnkerTypenListe1();
   uSteuerung::setGruppe();

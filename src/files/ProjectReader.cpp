@@ -23,8 +23,10 @@ using uSprache::getText;
 
 namespace {
 
-// A value that does not read as its kind; the file is refused.
-struct Unreadable {};
+// A token that does not read as its kind; the file is refused, naming where it stands.
+struct Unreadable {
+  std::string token;
+};
 // A value that reads but that the program cannot take; the file is refused with the reason.
 struct Unacceptable {
   std::string reason;
@@ -86,37 +88,55 @@ class TextReader {
       ++i;
       while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
     }
-    if (digits == 0) throw Unreadable{};
+    const Unreadable bad{std::string(t)};
+    if (digits == 0) throw bad;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
       ++i;
       if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
       std::size_t ed = 0;
       while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++ed;
-      if (ed == 0) throw Unreadable{};
+      if (ed == 0) throw bad;
     }
-    if (i != t.size()) throw Unreadable{};
+    if (i != t.size()) throw bad;
     double v = 0;
     const char* first = t.data() + digitsStart;
     const auto r = std::from_chars(first, t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) throw Unreadable{};
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) throw bad;
     return t[0] == '-' ? -v : v;
   }
 
   static int parseInt(std::string_view t) {
+    const Unreadable bad{std::string(t)};
+    if (t.empty()) throw bad;
     std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
-    if (i == t.size()) throw Unreadable{};
+    if (i == t.size()) throw bad;
     for (std::size_t k = i; k < t.size(); ++k)
-      if (t[k] < '0' || t[k] > '9') throw Unreadable{};
+      if (t[k] < '0' || t[k] > '9') throw bad;
     long long v = 0;
     const auto r = std::from_chars(t.data() + i, t.data() + t.size(), v);
-    if (r.ec != std::errc() || v > 2147483647LL + (t[0] == '-' ? 1 : 0)) throw Unreadable{};
+    if (r.ec != std::errc() || v > 2147483647LL + (t[0] == '-' ? 1 : 0)) throw bad;
     return static_cast<int>(t[0] == '-' ? -v : v);
+  }
+
+  std::size_t position() const { return p_; }
+  // The line, counted from 1, that holds the byte at position at.
+  std::size_t lineOf(std::size_t at) const {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at && i < b_.size(); ++i)
+      if (b_[i] == '\n' || (b_[i] == '\r' && (i + 1 == b_.size() || b_[i + 1] != '\n'))) ++line;
+    return line;
   }
 
  private:
   std::string_view b_;
   std::size_t p_ = 0;
 };
+
+// A token as a refusal quotes it: its first 40 characters.
+std::string shownToken(std::string_view t) {
+  constexpr std::size_t longest = 40;
+  return fromCp1252(t.substr(0, longest)) + (t.size() > longest ? "…" : "");
+}
 
 // A text record: the rest of the line, without one leading blank unless keepBlank. A text longer
 // than the writer may write is refused: the design must save to a file this reader takes.
@@ -127,7 +147,13 @@ std::string textValue(TextReader& r, int nr, bool keepBlank = false) {
   return fromCp1252(t);
 }
 
-bool realBool(TextReader& r) { return std::fabs(r.real()) == 1; }
+// A Boolean the writer writes as a real, -1 (or 1) for true; no build wrote another value, and
+// one that is neither would be taken for false whatever it meant.
+bool realBool(TextReader& r, int nr) {
+  const double v = r.real();
+  if (v != 0 && v != 1 && v != -1) throw Unacceptable{getText(2271, {std::to_string(nr), FloatToStr(v), "0, -1, 1"})};
+  return v != 0;
+}
 
 // Why a value of the file cannot be taken: its record, the value and the range.
 std::string rangeText(int record, const std::string& value, const std::string& lo, const std::string& hi) {
@@ -148,6 +174,15 @@ struct Working {
   int platte = 0;
   bool cylinderRead = false;                        // record 163
   std::vector<bool> read = std::vector<bool>(181);  // the records 0..180 the file holds
+  // Records whose value depends on another record, taken as read and joined once the whole file
+  // is read (joinRecords).
+  bool tRead = false;                     // 21: e1 from e and t
+  std::optional<double> a3Record;         // 22, which 111 may overrule
+  bool moertelRead = false;               // 111
+  bool methodRead = false;                // 165, raised for files of build 4.43 (record 112)
+  std::optional<bool> bedRecord;          // 177, the condition of the method of 165
+  bool mortarRead = false;                // 178, which clears 177's condition of the older methods
+  Arr<std::optional<double>, 1, 6> fire;  // 113..118, the loads of the fire class of 38
 };
 
 // The build date of the second line: its integral number as text, without its first three
@@ -161,9 +196,14 @@ int dateOfVersion(double versionsindex) {
 
 void readHeader(TextReader& r, DesignInputs& d) {
   r.nextLine();
-  d.versionsindex = r.real();
+  const std::string_view t = r.token();
+  try {
+    d.versionsindex = t.empty() ? 0 : TextReader::parseReal(t);
+    d.DateOfVersion = dateOfVersion(d.versionsindex);
+  } catch (const Unreadable&) {
+    throw Unacceptable{getText(2287, {shownToken(t)})};
+  }
   r.nextLine();
-  d.DateOfVersion = dateOfVersion(d.versionsindex);
 }
 
 // The indices that the design window and the checks look into their tables with, and the
@@ -194,13 +234,13 @@ const IndexRule kIndices[] = {
 // them and calculated as another, or not at all (a drill-hole condition of 99 had no partial
 // factor and no bond strength).
 const IndexRule kChoices[] = {
-    {28, &DesignInputs::but_rueckhaenge, 0, 2},  {29, &DesignInputs::but_beweinfluss, 0, 1},
-    {30, &DesignInputs::rissbew, 0, 1},          {31, &DesignInputs::bohrloch, 0, 2},
-    {32, &DesignInputs::bohrer, 0, 2},           {36, &DesignInputs::user_hef, 0, maxLength},
-    {144, &DesignInputs::selDensity, 0, 0},      {148, &DesignInputs::selMoertel, 0, 1},
-    {152, &DesignInputs::selVerband, 0, 1},      {153, &DesignInputs::selFugensichtb, 0, 1},
-    {154, &DesignInputs::selStoFuvermoer, 0, 1}, {176, &DesignInputs::matAnbauteil, 0, 1},
-    {180, &DesignInputs::spaltbew, 0, 1},
+    {27, &DesignInputs::but_gerissen, 0, 1},     {28, &DesignInputs::but_rueckhaenge, 0, 2},
+    {29, &DesignInputs::but_beweinfluss, 0, 1},  {30, &DesignInputs::rissbew, 0, 1},
+    {31, &DesignInputs::bohrloch, 0, 2},         {32, &DesignInputs::bohrer, 0, 2},
+    {36, &DesignInputs::user_hef, 0, maxLength}, {144, &DesignInputs::selDensity, 0, 0},
+    {148, &DesignInputs::selMoertel, 0, 1},      {152, &DesignInputs::selVerband, 0, 1},
+    {153, &DesignInputs::selFugensichtb, 0, 1},  {154, &DesignInputs::selStoFuvermoer, 0, 1},
+    {176, &DesignInputs::matAnbauteil, 0, 1},    {180, &DesignInputs::spaltbew, 0, 1},
 };
 // The concrete classes of the base-material dialog, whose strengths it sets in pairs whatever the
 // method, and C12/15, which files of older builds keep (with its note; the checks refuse it). A
@@ -217,9 +257,10 @@ const ClassRule kClasses[] = {
 
 // The whole numbers a record may hold: its rule's, else those of an Integer.
 std::pair<long long, long long> wholeRange(int record) {
-  for (const auto* rules : {&kIndices, &kChoices})
-    for (const IndexRule& i : *rules)
-      if (i.record == record) return {i.lo, i.hi};
+  for (const IndexRule& i : kIndices)
+    if (i.record == record) return {i.lo, i.hi};
+  for (const IndexRule& i : kChoices)
+    if (i.record == record) return {i.lo, i.hi};
   for (const ClassRule& c : kClasses)
     if (c.record == record) return {c.values.front(), c.values.back()};
   return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
@@ -233,10 +274,8 @@ int integerValue(TextReader& r, int nr) {
   try {
     return TextReader::parseInt(t);
   } catch (const Unreadable&) {
-    constexpr std::size_t longest = 40;
-    const std::string shown = fromCp1252(t.substr(0, longest)) + (t.size() > longest ? "…" : "");
     const auto [lo, hi] = wholeRange(nr);
-    throw Unacceptable{getText(2270, {std::to_string(nr), shown, std::to_string(lo), std::to_string(hi)})};
+    throw Unacceptable{getText(2270, {std::to_string(nr), shownToken(t), std::to_string(lo), std::to_string(hi)})};
   }
 }
 
@@ -251,7 +290,7 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     r.nextLine();
   };
   auto boolean = [&](bool& f) {
-    f = realBool(r);
+    f = realBool(r, nr);
     r.nextLine();
   };
   auto pair = [&](double& a, double& b) {
@@ -283,8 +322,14 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     case 18: integer(d.dub_pic); return;
     case 19: integer(d.RandTyp); return;
     case 20: real(d.e); return;
-    case 21: real(d.t); d.e1 = d.e + d.t / 2; return;
-    case 22: d.a3_Wert = r.real() == 1; r.nextLine(); return;
+    case 21: real(d.t); w.tRead = true; return;
+    case 22: {
+      const double v = r.real();
+      if (v != 0 && v != 1 && v != -1) throw Unacceptable{getText(2271, {"22", FloatToStr(v), "0, -1, 1"})};
+      w.a3Record = v;
+      r.nextLine();
+      return;
+    }
     case 23: real(d.AlphaM); return;
     case 24: integer(d.Anker); return;
     case 25: integer(d.fckCube); return;
@@ -330,7 +375,7 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     case 108: integer(d.windzone); return;
     case 109: integer(d.standort); return;
     case 110: integer(d.fuellgrad); return;
-    case 111: integer(d.moertel); if (d.moertel == 1) d.a3_Wert = true; return;
+    case 111: integer(d.moertel); w.moertelRead = true; return;
     case 112: d.version_alt = textValue(r, 112, true); return;
     case 119: integer(w.platte); return;
     case 120: real(d.lx1); return;
@@ -369,18 +414,10 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     case 162: real(d.userGammaQ); return;
     case 163: integer(d.fckCyl); w.cylinderRead = true; return;
     case 164: real(d.gelArtFaktor); return;
-    case 165:
-      integer(d.varCalcMeth);
-      if (d.version_alt.find("4.43") != std::string::npos && d.varCalcMeth > 0) ++d.varCalcMeth;
-      return;
+    case 165: integer(d.varCalcMeth); w.methodRead = true; return;
     case 176: integer(d.matAnbauteil); return;
-    case 177: {
-      const bool v = realBool(r);
-      r.nextLine();
-      (d.varCalcMeth == 0 || d.varCalcMeth == 1 ? d.boolBed6223 : d.boolBed4223) = v;
-      return;
-    }
-    case 178: real(d.MoertelDruckfestigkeit); if (d.MoertelDruckfestigkeit < 30) d.boolBed4223 = false; return;
+    case 177: w.bedRecord = realBool(r, 177); r.nextLine(); return;
+    case 178: real(d.MoertelDruckfestigkeit); w.mortarRead = true; return;
     case 179: real(d.betondeckung); return;
     case 180: integer(d.spaltbew); return;
     // clang-format on
@@ -395,13 +432,30 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
   if (nr >= 75 && nr <= 80) return pair(w.sAdFd[nr - 74], w.dAdFd[nr - 74]);
   if (nr >= 81 && nr <= 86) return real(d.var_Fd[4][nr - 80]);
   if (nr >= 113 && nr <= 118) {
-    // The row of the fire class read before: a class outside 0..4 names no row of fire loads.
-    if (d.fws < 0 || d.fws > 4) throw Unacceptable{rangeText(38, std::to_string(d.fws), "0", "4")};
-    return real(d.var_Fd[d.fws + 6][nr - 112]);
+    w.fire[nr - 112] = r.real();
+    return r.nextLine();
   }
   if (nr >= 130 && nr <= 135) return real(d.var_Fd[5][nr - 129]);
   if (nr >= 166 && nr <= 175) return real(d.var_alphaSus[nr - 165]);
   r.nextLine();  // a number that names no record
+}
+
+// The records that depend on others, joined once every record is read, so that a file in any
+// order reads as the file in the writer's order (which has the record each depends on first, and
+// the records that overrule another after it).
+void joinRecords(DesignInputs& d, const Working& w) {
+  if (w.tRead) d.e1 = d.e + d.t / 2;
+  if (w.a3Record) d.a3_Wert = *w.a3Record == 1;
+  if (w.moertelRead && d.moertel == 1) d.a3_Wert = true;
+  if (w.methodRead && d.version_alt.find("4.43") != std::string::npos && d.varCalcMeth > 0) ++d.varCalcMeth;
+  if (w.bedRecord) (d.varCalcMeth == 0 || d.varCalcMeth == 1 ? d.boolBed6223 : d.boolBed4223) = *w.bedRecord;
+  if (w.mortarRead && d.MoertelDruckfestigkeit < 30) d.boolBed4223 = false;
+  // The fire loads belong to the class of record 38. Without a class (0, as every build before
+  // the class was written) they stay in row 6, which the actions dialog shows under "R 0" and
+  // nothing designs; a class outside 0..4 is refused by its record.
+  if (d.fws < 0 || d.fws > 4) return;
+  for (int c = 1; c <= 6; ++c)
+    if (w.fire[c]) d.var_Fd[d.fws + 6][c] = *w.fire[c];
 }
 
 // The counter rules for files of older builds, tested in order before every record, each
@@ -537,6 +591,25 @@ std::vector<int> missingRecords(std::string_view bytes, const DesignInputs& d, c
   return missing;
 }
 
+// The record number at the start of a line of a numbered file.
+int recordNumber(TextReader& r) {
+  const std::size_t at = r.position();
+  try {
+    return r.integer();
+  } catch (const Unreadable& u) {
+    throw Unacceptable{getText(2286, {std::to_string(r.lineOf(at)), shownToken(u.token)})};
+  }
+}
+
+// One record, a value that does not read as a number named by its record.
+void readValue(int nr, TextReader& r, DesignInputs& d, Working& w) {
+  try {
+    readRecord(nr, r, d, w);
+  } catch (const Unreadable& u) {
+    throw Unacceptable{getText(2285, {std::to_string(nr), shownToken(u.token)})};
+  }
+}
+
 void einlesen(TextReader& r, DesignInputs& d, Working& w) {
   readHeader(r, d);
   if (d.DateOfVersion < 51121) w.platte = 1;
@@ -548,18 +621,24 @@ void einlesen(TextReader& r, DesignInputs& d, Working& w) {
     if (numbered) {
       // Blank lines at the end are the end of the file, not records.
       if (!r.skipToToken()) break;
-      nr = r.integer();
+      nr = recordNumber(r);
     }
-    oldFileTable(counter, d.DateOfVersion, d.Anker, fx);
+    try {
+      oldFileTable(counter, d.DateOfVersion, d.Anker, fx);
+    } catch (const Unreadable& u) {
+      // The one value the rules read: the stand-off line in place of records 20 and 21.
+      throw Unacceptable{getText(2285, {"20", shownToken(u.token)})};
+    }
     // A file cut before the line of a record: the record keeps the value the warning about
     // missing records says it has, not the 0 that a number reads as at the end of the file.
     if (!numbered && r.eof()) break;
     if (nr == 0) nr = counter;
-    readRecord(nr, r, d, w);
+    readValue(nr, r, d, w);
     if (nr >= 0 && nr <= 180) w.read[static_cast<std::size_t>(nr)] = true;
     ++counter;
     if (nr > 180 || r.eof()) break;
   }
+  joinRecords(d, w);
 }
 
 // The records the other edition's program shares with this one: the project header, the plate
@@ -576,10 +655,10 @@ void einlesenBorka(TextReader& r, DesignInputs& d) {
   d.hBauteil = 200;
   Working w;
   while (r.skipToToken()) {
-    const int nr = r.integer();
+    const int nr = recordNumber(r);
     if (nr > 129) break;
     if (sharedWithBorka(nr))
-      readRecord(nr, r, d, w);
+      readValue(nr, r, d, w);
     else
       r.nextLine();
   }
@@ -662,6 +741,11 @@ std::optional<std::string> invalidValue(const DesignInputs& d) {
   auto beyond = [](double v, double b) { return !(std::fabs(v) <= b); };
   for (const ShownRule& r : kShown)
     if (beyond(d.*r.field, maxShownValue)) return outside(r.record, FloatToStr(d.*r.field), "-" + bound, bound);
+  // A plate the plate dialog takes: longer and wider than 0. An arrangement without a plate
+  // (its button disabled) has none to dimension.
+  const bool plate = d.dbdub[d.dub_pic].plattenform != 1068;
+  for (const auto& [record, v] : {std::pair{9, d.x}, std::pair{10, d.y}})
+    if (plate ? v <= 0 : v < 0) return getText(202) + "\r\n" + getText(2295, {std::to_string(record), FloatToStr(v)});
   for (int k = 1; k <= 10; ++k)
     if (beyond(d.var_alphaSus[k], maxShownValue))
       return outside(165 + k, FloatToStr(d.var_alphaSus[k]), "-" + bound, bound);
@@ -704,6 +788,17 @@ std::optional<std::string> invalidChoice(const DesignInputs& d) {
   for (const ClassRule& c : kClasses)
     if (std::find(c.values.begin(), c.values.end(), d.*c.field) == c.values.end())
       return noneOf(c.record, d.*c.field, c.values);
+  // One class, as the dialog sets them: the summary names the class of one and the newer code
+  // calculates with the other.
+  const auto& cubes = kClasses[0].values;
+  const auto& cyls = kClasses[1].values;
+  const auto i = static_cast<std::size_t>(std::find(cubes.begin(), cubes.end(), d.fckCube) - cubes.begin());
+  if (cyls[i] != d.fckCyl) {
+    std::string list;
+    for (std::size_t k = 0; k < cubes.size(); ++k)
+      list += (k ? ", C" : "C") + std::to_string(cyls[k]) + "/" + std::to_string(cubes[k]);
+    return getText(202) + "\r\n" + getText(2294, {std::to_string(d.fckCube), std::to_string(d.fckCyl), list});
+  }
   return std::nullopt;
 }
 
@@ -821,11 +916,39 @@ void railingReset(DesignInputs& d) {
   d.standort = f.standort, d.windzone = f.windzone;
 }
 
+// The kinds of action the design requests, and which of them have tension, compression and shear,
+// from the loads read. Fire loads count under their class only: row 6 holds those of a file
+// without one, and is no kind of action the program designs.
+void loadFlags(DesignInputs& d) {
+  d.var_kraftRechnen.clear();
+  d.var_TensionLoads.clear();
+  d.var_ShearLoads.clear();
+  for (int k = 1; k <= 6; ++k) {
+    d.dFd[k] = std::fabs(d.FEdmax[k] - d.FEdmin[k]);
+    d.sFd[k] = std::fabs(d.Fsdmax[k] - d.Fsdmin[k]);
+  }
+  for (int a = 1; a <= 10; ++a) {
+    if (a >= 6 && (d.fws < 1 || a - 6 != d.fws)) continue;
+    auto nz = [&](int c) {
+      if (a == 2) return d.Fsdmin[c] != 0 || d.Fsdmax[c] != 0;
+      if (a == 3) return d.dFd[c] != 0;
+      return d.var_Fd[a][c] != 0;
+    };
+    const bool pressN = a == 2   ? (d.Fsdmin[1] < 0 || d.Fsdmax[1] < 0)
+                        : a == 3 ? (d.FEdmin[1] < 0 || d.FEdmax[1] < 0)
+                                 : d.var_Fd[a][1] < 0;
+    if (nz(1) || nz(4) || nz(5)) d.var_TensionLoads[a] = true;
+    if (nz(4) || nz(5) || pressN) d.var_PressureLoads[a] = true;
+    if (nz(2) || nz(3) || nz(6)) d.var_ShearLoads[a] = true;
+    if (d.var_TensionLoads[a] || d.var_ShearLoads[a]) d.var_kraftRechnen[a] = true;
+  }
+}
+
 void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
   const int D = d.DateOfVersion;
   if (D > versionDate) return refuse(res, newerBuildText(d));
   if (const std::string t = alteDuebelText(d.Anker, d.dastro); !t.empty()) return refuse(res, t);
-  if (D < 50419 && d.e1 > 0) return refuse(res, getText(202));
+  if (D < 50419 && d.e1 > 0) return refuse(res, getText(202) + "\r\n" + getText(2299, {FloatToStr(d.e1)}));
   if (d.fckCube < 25) add(res, BoxKind::Note, getText(1110), 473);
   // A file without the cylinder strength (builds before it was written) takes it from its
   // cube strength, not the value the design held before reading: C25/30 must not become 30/20.
@@ -854,27 +977,7 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
   }
   if (D < 150727) d.nZyklen = 8;
   if (D < 161215) d.selUntergrund = 0;
-  d.var_kraftRechnen.clear();
-  d.var_TensionLoads.clear();
-  d.var_ShearLoads.clear();
-  for (int k = 1; k <= 6; ++k) {
-    d.dFd[k] = std::fabs(d.FEdmax[k] - d.FEdmin[k]);
-    d.sFd[k] = std::fabs(d.Fsdmax[k] - d.Fsdmin[k]);
-  }
-  for (int a = 1; a <= 10; ++a) {
-    auto nz = [&](int c) {
-      if (a == 2) return d.Fsdmin[c] != 0 || d.Fsdmax[c] != 0;
-      if (a == 3) return d.dFd[c] != 0;
-      return d.var_Fd[a][c] != 0;
-    };
-    const bool pressN = a == 2   ? (d.Fsdmin[1] < 0 || d.Fsdmax[1] < 0)
-                        : a == 3 ? (d.FEdmin[1] < 0 || d.FEdmax[1] < 0)
-                                 : d.var_Fd[a][1] < 0;
-    if (nz(1) || nz(4) || nz(5)) d.var_TensionLoads[a] = true;
-    if (nz(4) || nz(5) || pressN) d.var_PressureLoads[a] = true;
-    if (nz(2) || nz(3) || nz(6)) d.var_ShearLoads[a] = true;
-    if (d.var_TensionLoads[a] || d.var_ShearLoads[a]) d.var_kraftRechnen[a] = true;
-  }
+  loadFlags(d);
   if (D < 91230) mapOldArrangement(d, w);
   if (D < 131211 && (d.dub_pic == 0 || d.dub_pic == 38) && d.x == 0 && d.y == 0) d.dub_pic = 48;
   // Old arrangement numbers are mapped first, then every index is checked.
@@ -942,6 +1045,8 @@ void afterBorka(ReadResult& res, DesignInputs& d) {
   sx2FromSx1(d);
   holes(d);
   railingReset(d);
+  // The static loads taken over are loads to design, as those of this program's files are.
+  loadFlags(d);
   res.enableResultButton = true;
   if (d.DateOfVersion > versionDate) add(res, BoxKind::Error, newerBuildText(d), 280);
   add(res, BoxKind::Information, getText(659) + "\n\r" + getText(660) + "\n\r" + getText(661), 662);
@@ -968,18 +1073,29 @@ ReadResult readProjectBytes(std::string_view bytes, const DesignInputs& base) {
   const std::string_view first = bytes.substr(0, eol);
   d.versionstext = fromCp1252(first);
   d.versionsindex = 0;
-  // Text files hold no NUL byte: such a file is binary, whatever its first line says. Every
-  // writer ends every line with its line end: a file that ends inside a line was cut there,
-  // and the value in that line may have lost its last digits.
-  if (bytes.size() > maxProjectFileSize || bytes.find('\0') != std::string_view::npos ||
-      first.substr(0, 7) != "Version") {
-    refuse(res, getText(202));
+  if (bytes.empty()) {
+    refuse(res, getText(2290));
     return res;
   }
-  // The other edition's import reads line by line, and the end of the file ends its last line.
+  if (bytes.size() > maxProjectFileSize) {
+    refuse(res, getText(2291, {std::to_string(maxProjectFileSize)}));
+    return res;
+  }
+  // Text files hold no NUL byte: such a file is binary, whatever its first line says.
+  if (bytes.find('\0') != std::string_view::npos) {
+    refuse(res, getText(202) + "\r\n" + getText(2296));
+    return res;
+  }
+  if (first.substr(0, 7) != "Version") {
+    refuse(res, getText(202) + "\r\n" + getText(2298, {shownToken(first)}));
+    return res;
+  }
+  // Every writer ends every line with its line end: a file that ends inside a line was cut there,
+  // and the value in that line may have lost its last digits. The other edition's import reads
+  // line by line, and the end of the file ends its last line.
   const bool borka = first == "Version_Borka2";
   if (!borka && !isLineEnd(bytes.back())) {
-    refuse(res, getText(202));
+    refuse(res, getText(202) + "\r\n" + getText(2297));
     return res;
   }
   try {
@@ -1001,6 +1117,7 @@ ReadResult readProjectBytes(std::string_view bytes, const DesignInputs& base) {
   } catch (const Unacceptable& u) {
     refuse(res, getText(202) + "\r\n" + u.reason);
   } catch (const Unreadable&) {
+    // Never reached: every token is read through a step that names its record or line.
     refuse(res, getText(202));
   } catch (const RangeError&) {
     refuse(res, getText(202));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -115,7 +116,10 @@ bool isOpenableAddress(const std::string& a) {
 bool isReadOnlyFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  // A file system mounted read-only refuses every file on it, not this one: the write itself then
+  // fails with the system's reason, which names it.
+  return ::access(path.c_str(), W_OK) != 0 && errno != EROFS;
 }
 
 }  // namespace qev

@@ -121,7 +121,8 @@ void installServices(const Services& s);
 bool isOpenableAddress(const std::string& address);
 
 // The file path names (through links) exists and is marked read-only: no write permission for
-// anyone, or the system refuses us the write. A superuser's write is never refused, so the bits
+// anyone, or the system refuses us the write to it (not a file system mounted read-only,
+// which refuses every file). A superuser's write is never refused, so the bits
 // are what the user set. No writer of ours replaces such a file.
 bool isReadOnlyFile(const std::string& path);
 

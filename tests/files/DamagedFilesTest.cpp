@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -30,15 +31,16 @@ class DamagedFiles : public FilesFixture {
     uDatei::commitInputs(keep, s);
     return f;
   }
-  // Opens as the Open command does after the save question (a reset first): refused, with
-  // the one error box of an unreadable file (and the reason on a line of its own where the file
-  // reads but holds what the program cannot take), and nothing of the open design changed.
-  void expectRefused(const std::string& p, const std::string& reason = "") {
+  // Opens as the Open command does after the save question (a reset first): refused, with one
+  // error box, and nothing of the open design changed. The box is the text of an unreadable
+  // file with the reason on a line of its own, or, for what is no file of any kind, that
+  // reason alone.
+  void expectRefused(const std::string& p, const std::string& reason, bool alone = false) {
     fakes.messages.boxes.clear();
     EXPECT_FALSE(uDatei::versionstest(p, true));
     ASSERT_EQ(fakes.messages.boxes.size(), 1u);
     EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Error);
-    EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202) + (reason.empty() ? "" : "\r\n" + reason));
+    EXPECT_EQ(fakes.messages.boxes[0].text, alone ? reason : uSprache::getText(202) + "\r\n" + reason);
     expectSameInputs(before);
     EXPECT_EQ(state().BauVorName, path("offen.BO1"));
     EXPECT_EQ(windows.texts.count({Window::frmQev, Field::Caption}), 0u);  // the caption stays
@@ -59,18 +61,36 @@ TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
   auto outside = [](const char* record, const char* value, const char* lo, const char* hi) {
     return uSprache::getText(2054, {record, value, lo, hi});
   };
+  auto notANumber = [](const char* record, const char* token) { return uSprache::getText(2285, {record, token}); };
+  // Record 9 stands in line 9: two header lines, then the records from 3 on.
+  auto notARecord = [](const char* token) { return uSprache::getText(2286, {"9", token}); };
+  const std::string cut = uSprache::getText(2297);
   struct Case {
     const char* what;
     std::string bytes;
-    std::string reason = "";
+    std::string reason;
+    bool alone = false;
   } cases[] = {
-      {"cut inside a real", good.substr(0, good.find(x) + 22)},
-      {"cut inside the exponent", good.substr(0, good.find(x) + 23)},
+      {"cut inside a real", good.substr(0, good.find(x) + 22), cut},
+      {"cut inside the exponent", good.substr(0, good.find(x) + 23), cut},
       // The last digit lost: "E+000" would read as 4.1 instead of 4.1e2.
-      {"cut before the last digit of the exponent", good.substr(0, good.find(x) + 26)},
-      {"cut inside the last record", good.substr(0, good.size() - 3)},
-      {"letters for a number", replaced(good, x, "\r\n9  4.1OOOOOOOOOOOOOE+0002\r\n")},
-      {"a comma for the point", replaced(good, x, "\r\n9  4,10000000000000E+0002\r\n")},
+      {"cut before the last digit of the exponent", good.substr(0, good.find(x) + 26), cut},
+      {"cut inside the last record", good.substr(0, good.size() - 3), cut},
+      // A real the reader cannot take names its record and quotes it.
+      {"letters for a number", replaced(good, x, "\r\n9  4.1OOOOOOOOOOOOOE+0002\r\n"),
+       notANumber("9", "4.1OOOOOOOOOOOOOE+0002")},
+      // As a German editor writes it.
+      {"a comma for the point", replaced(good, x, "\r\n9  4,10000000000000E+0002\r\n"),
+       notANumber("9", "4,10000000000000E+0002")},
+      {"a comma for the point, short", replaced(good, x, "\r\n9 4,1\r\n"), notANumber("9", "4,1")},
+      {"not a number", replaced(good, x, "\r\n9 nan\r\n"), notANumber("9", "nan")},
+      {"a real beyond a double", replaced(good, x, "\r\n9 1e999\r\n"), notANumber("9", "1e999")},
+      {"a real that is no finite number", replaced(good, x, "\r\n9  1.0E+9999\r\n"), notANumber("9", "1.0E+9999")},
+      // So does a record number that is no whole number an Integer holds, by its line.
+      {"a record number with a letter", replaced(good, x, "\r\n9x 4.1E+0002\r\n"), notARecord("9x")},
+      {"a record number written as a real", replaced(good, x, "\r\n1e1 4.1E+0002\r\n"), notARecord("1e1")},
+      {"a record number beyond an Integer", replaced(good, x, "\r\n2147483648 4.1E+0002\r\n"),
+       notARecord("2147483648")},
       // An integer token the reader cannot take names its record, as a value out of range does.
       {"an integer too large", replaced(good, "\r\n25 25\r\n", "\r\n25 99999999999\r\n"),
        uSprache::getText(2270, {"25", "99999999999", "15", "60"})},
@@ -96,12 +116,12 @@ TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
       {"a text longer than the writer may write",
        replaced(good, "\r\n3 P-1\r\n", "\r\n3 " + std::string(uDatei::maxTextRecord + 1, 'T') + "\r\n"),
        uSprache::getText(2055, {"3", std::to_string(uDatei::maxTextRecord)})},
-      {"a build date that is no number", replaced(good, "450220304", "45O220304")},
-      {"no header", good.substr(good.find("3 "))},
-      {"an empty file", ""},
-      {"a binary file", std::string("Version\r\n450220304\r\n9 \0\x01\x02", 23)},
-      {"UTF-16", std::string("\xFF\xFEV\0e\0r\0s\0i\0o\0n\0\r\0\n\0", 20)},
-      {"a real that is no finite number", replaced(good, x, "\r\n9  1.0E+9999\r\n")},
+      {"a build date that is no number", replaced(good, "450220304", "45O220304"),
+       uSprache::getText(2287, {"45O220304"})},
+      {"no header", good.substr(good.find("3 ")), uSprache::getText(2298, {"3 P-1"})},
+      {"an empty file", "", uSprache::getText(2290), true},
+      {"a binary file", std::string("Version\r\n450220304\r\n9 \0\x01\x02", 23), uSprache::getText(2296)},
+      {"UTF-16", std::string("\xFF\xFEV\0e\0r\0s\0i\0o\0n\0\r\0\n\0", 20), uSprache::getText(2296)},
       // The record the file holds is named, not the hole distance lx2 = x - lx1 - sx1 - sx2 that
       // follows from it.
       {"a spacing of 1e15", withRecord(good, 126, " 1.0E+0015"), outside("126", "1E15", "-1000000", "1000000")},
@@ -119,24 +139,32 @@ TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    expectRefused(put("kaputt.BO1", c.bytes), c.reason);
+    expectRefused(put("kaputt.BO1", c.bytes), c.reason, c.alone);
   }
 }
 
-TEST_F(DamagedFiles, WhatCannotBeReadAsAFileIsRefusedUnread) {
-  SCOPED_TRACE("missing");
-  expectRefused(path("gibt-es-nicht.BO1"));
+TEST_F(DamagedFiles, WhatCannotBeReadAsAFileIsRefusedUnreadWithWhatItIs) {
+  {
+    SCOPED_TRACE("missing");
+    expectRefused(path("gibt-es-nicht.BO1"), uSprache::getText(2288, {path("gibt-es-nicht.BO1")}), true);
+  }
   {
     SCOPED_TRACE("a folder");
     std::filesystem::create_directory(path("ordner.BO1"));
-    expectRefused(path("ordner.BO1"));
+    expectRefused(path("ordner.BO1"), uSprache::getText(2289, {path("ordner.BO1")}), true);
+  }
+  {
+    // A pipe would block the reader until someone writes into it.
+    SCOPED_TRACE("a pipe");
+    ASSERT_EQ(::mkfifo(path("rohr.BO1").c_str(), 0600), 0);
+    expectRefused(path("rohr.BO1"), uSprache::getText(2293, {path("rohr.BO1")}), true);
   }
   {
     // Beyond the size cap: refused before a byte is read, whatever it holds.
     SCOPED_TRACE("too large");
     const std::string p = put("gross.BO1", validFile());
     std::filesystem::resize_file(p, uDatei::maxProjectFileSize + 1);
-    expectRefused(p);
+    expectRefused(p, uSprache::getText(2291, {std::to_string(uDatei::maxProjectFileSize)}), true);
   }
 }
 

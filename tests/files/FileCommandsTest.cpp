@@ -193,7 +193,7 @@ TEST_F(FileCommands, AFileThatIsRefusedOnOpenKeepsTheDesignAfterTheQuestion) {
   fakes.files.openAnswers = {put("kaputt.BO1", "Version\r\n450220304\r\n9 zwei\r\n")};
   uDatei::mOeffnenClick();
   ASSERT_EQ(fakes.messages.boxes.size(), 2u);
-  EXPECT_EQ(fakes.messages.boxes[1].text, uSprache::getText(202));
+  EXPECT_EQ(fakes.messages.boxes[1].text, uSprache::getText(202) + "\r\n" + uSprache::getText(2285, {"9", "zwei"}));
   expectSameInputs(before);
   EXPECT_EQ(caption(), path("alt.BO1"));
 }
@@ -326,7 +326,7 @@ TEST_F(FileCommands, BatchOpensAndCalculatesEachFileInTheDialogsOrder) {
   EXPECT_EQ(calculated, (std::vector<std::string>{"andere Datei", "zweite"}));
   EXPECT_EQ(state().BauVorName, b);
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202));
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202) + "\r\n" + uSprache::getText(2285, {"9", "x"}));
 }
 
 TEST_F(FileCommands, AFileNamedAtStartIsOpenedAndARefusedOneLeavesTheNewDesign) {
@@ -338,7 +338,7 @@ TEST_F(FileCommands, AFileNamedAtStartIsOpenedAndARefusedOneLeavesTheNewDesign) 
   windows.texts.clear();
   uDatei::openAtStart(path("fehlt.BO1"));
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202));
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2288, {path("fehlt.BO1")}));
   EXPECT_TRUE(uDatei::firstsave());
   EXPECT_EQ(windows.texts.count({Window::frmQev, Field::Caption}), 0u);  // the version caption stays
 }

@@ -321,7 +321,7 @@ TEST_F(OldFiles, BuildsOlderThan50419WithAStandOffLeverArmAreRefused) {
   const auto before = uDatei::captureInputs(s);
   EXPECT_FALSE(open(oldFile(50101, "3-7,9-19,e1,22-24,skip8,25-29,39-44,87-101,103-108,stop", 30)));
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202));
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202) + "\r\n" + uSprache::getText(2299, {"30"}));
   expectSameInputs(before);
 }
 

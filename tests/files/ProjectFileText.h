@@ -86,7 +86,13 @@ inline std::string valueOf(int nr, double e1) {
                                                       {153, "0"},
                                                       {154, "0"},
                                                       {161, "0"},
-                                                      {176, "0"}};
+                                                      {176, "0"},
+                                                      // the Booleans, 0 or -1 as every build writes them
+                                                      {128, "-1"},
+                                                      {137, "0"},
+                                                      {155, "0"},
+                                                      {156, "-1"},
+                                                      {160, "0"}};
   if (nr == -1) return " " + std::to_string(e1);
   if ((nr >= 3 && nr <= 8) || nr == 112) return "T" + std::to_string(nr);
   if (auto it = fixedValues.find(nr); it != fixedValues.end()) return it->second;

@@ -98,7 +98,7 @@ TEST_F(FileMenu, AStartFileThatCannotBeReadGivesTheBoxAndANewDesign) {
   std::ofstream(p, std::ios::binary) << "Version\r\n450220304\r\n9 Unsinn\r\n";
   ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202));
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(202) + "\r\n" + uSprache::getText(2285, {"9", "Unsinn"}));
   EXPECT_TRUE(state().BauVorName.empty());
   EXPECT_TRUE(uDatei::firstsave());
   EXPECT_EQ(caption(), "Version 4.56");
