@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -317,10 +316,9 @@ bool versionstest(const std::string& path, bool resetFirst) {
   if (!notesFirst) showNotes();
   // A type the product tree of the file's method does not hold is replaced by the method's
   // default as the tree is built: the user must not take the design for one of the file's type.
-  // A file cut before its type holds none; the warning of missing records names it.
-  const auto& missing = res.missingRecords;
-  const bool typeRead = std::find(missing.begin(), missing.end(), 24) == missing.end();
-  if (res.kind == ReadResult::Loaded && typeRead && s.Anker != res.design.Anker)
+  // Type 0 is none: a new design's before a type is chosen, and what a file cut before its type
+  // reads as (its records are a new design's; the warning of missing records names it).
+  if (res.kind == ReadResult::Loaded && res.design.Anker != 0 && s.Anker != res.design.Anker)
     services().messages->show(BoxKind::Warning, typeReplacedText(res.design.Anker, s), getText(473));
   for (const std::string& t : loadsNotKept(s)) services().messages->show(BoxKind::Warning, t, getText(473));
   return true;

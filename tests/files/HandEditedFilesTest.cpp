@@ -149,6 +149,10 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
     return uSprache::getText(2271, {nr, v, values});
   };
   auto typeBox = [](const char* code, const char* now) { return uSprache::getText(2272, {"24", code, now}); };
+  auto pair = [](const char* cube, const char* cyl) {
+    return uSprache::getText(2294, {cube, cyl, "C12/15, C20/25, C25/30, C30/37, C35/45, C40/50, C45/55, C50/60"});
+  };
+  auto plate = [](const char* nr, const char* v) { return uSprache::getText(2295, {nr, v}); };
   const char* intMin = "-2147483648";
   const char* intMax = "2147483647";
   const char* cubes = "15, 25, 30, 37, 45, 50, 55, 60";
@@ -189,6 +193,25 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
        concrete,
        {{163, "21"}},
        noneOf("163", "21", "12, 20, 25, 30, 35, 40, 45, 50")},
+      // The cube and the cylinder strength of one class, as the dialog sets them.
+      {"a cube strength of C12/15 with the cylinder strength of C50/60",
+       concrete,
+       {{25, "15"}, {163, "50"}},
+       pair("15", "50")},
+      {"a cylinder strength of another class", concrete, {{163, "30"}}, pair("30", "30")},
+      // Cracked or not: any other value read as uncracked, the less safe side.
+      {"cracked concrete of 2", concrete, {{27, "2"}}, range("27", "2", "0", "1")},
+      {"cracked concrete of -1", concrete, {{27, "-1"}}, range("27", "-1", "0", "1")},
+      // A plate longer and wider than 0, as the plate dialog takes it.
+      {"a plate length of 0", concrete, {{9, zero}}, plate("9", "0")},
+      {"a negative plate width", concrete, {{10, "-5"}}, plate("10", "-5")},
+      // Booleans are 0 or -1 as the writer writes them (1 for true, as older builds may have).
+      {"a fixed embedment of 2", concrete, {{35, "2"}}, noneOf("35", "2", "0, -1, 1")},
+      {"a standard slot of 0.5", concrete, {{128, "0.5"}}, noneOf("128", "0.5", "0, -1, 1")},
+      {"an annular gap of -2", concrete, {{160, "-2"}}, noneOf("160", "-2", "0, -1, 1")},
+      {"a stand-off flag of 2", concrete, {{22, "2"}}, noneOf("22", "2", "0, -1, 1")},
+      {"a stand-off condition of 0.5", concrete, {{177, "0.5"}}, noneOf("177", "0.5", "0, -1, 1")},
+      {"a fixed embedment of 1", concrete, {{35, "1"}}},
       // Without the own-unit flag the unit is the table's, whatever the file holds.
       {"a unit of 20/20/20 without the own-unit flag", masonry, {{145, "20"}, {146, "20"}, {147, "20"}}},
       {"a longer unit without the own-unit flag", masonry, {{145, "998"}}},
@@ -235,6 +258,21 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
     EXPECT_EQ(got.type, want.type);
     EXPECT_EQ(got.sizes, want.sizes);
   }
+}
+
+TEST_F(HandEditedFiles, AFileWithoutATypeGetsNoWordAboutOne) {
+  const std::string concrete = concreteFile();
+  // Cut before its type: the one warning names the records it lacks, the type among them.
+  const std::vector<Box> cut = open(concrete.substr(0, concrete.find("\r\n24 ") + 2));
+  EXPECT_EQ(texts(cut),
+            std::vector<std::string>{uSprache::getText(2056, {"24-68, 87-106, 108-112, 120-148, 151-180"})});
+  EXPECT_EQ(state().Anker, 22000);
+  // A new design saved before a type was chosen holds the type 0, which no design is of.
+  EXPECT_EQ(texts(open(withRecord(concrete, 24, "0"))), std::vector<std::string>{});
+  EXPECT_EQ(state().Anker, 22000);
+  // A type the program does not know is named.
+  EXPECT_EQ(texts(open(withRecord(concrete, 24, "1"))),
+            std::vector<std::string>{uSprache::getText(2272, {"24", "1", "22000 (OV GALTER plus A4)"})});
 }
 
 TEST_F(HandEditedFiles, AnOldFileOfATypeNoLongerOfferedOpensAndSaysWhichTypeItNowHolds) {

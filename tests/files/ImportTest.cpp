@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "FilesFixture.h"
+#include "catalogue/AnchorTree.h"
+#include "present/ResultButton.h"
 
 namespace qev::test {
 namespace {
@@ -128,6 +130,27 @@ TEST_F(Import, ADamagedFileIsRefusedAndTheOpenDesignStays) {
   EXPECT_TRUE((windows.enabled[{Window::frmQev, Field::btnBerechnung}]));
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
   EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Information);
+}
+
+TEST_F(Import, TheLoadsTakenOverAreDesignedByTheResultButton) {
+  HeadlessDesignWindow designWindow;
+  uQEV::setdbAnchor();
+  // Two anchors in a row on a plate of 300 x 150 under N = 6 kN and Vy = 2 kN.
+  const std::string loads = "9 300\r\n10 150\r\n11 150\r\n18 1\r\n39 6\r\n41 2\r\n120 75\r\n121 75\r\n";
+  ASSERT_TRUE(uDatei::versionstest(put("b.BO1", borkaFile("450220304", loads)), true));
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);  // the import's information
+  const DesignState& s = state();
+  EXPECT_TRUE(s.var_kraftRechnen[1]);
+  EXPECT_TRUE(s.var_TensionLoads[1]);
+  EXPECT_TRUE(s.var_ShearLoads[1]);
+  fakes.messages.boxes.clear();
+  designWindow.resultsShown = 0;
+  uQEV::btnBerechnungClick();
+  for (const Box& b : fakes.messages.boxes) EXPECT_NE(b.text, uSprache::getText(224)) << "no loads";
+  EXPECT_EQ(designWindow.resultsShown, 1);
+  int designed = 0;
+  for (int d = 1; d <= s.maxDuebelTyp; ++d) designed += s.var_DuebelRechnen[d][1];
+  EXPECT_GT(designed, 0);
 }
 
 }  // namespace

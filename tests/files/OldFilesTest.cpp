@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "FilesFixture.h"
+#include "catalogue/AnchorTree.h"
+#include "present/ResultButton.h"
 
 namespace qev::test {
 namespace {
@@ -293,6 +295,36 @@ TEST_F(OldFiles, LoadsTheWriterWillNotWriteAreNamedAfterReading) {
   f.replace(f.find("\r\n24 22000\r\n"), 11, "\r\n24 65000\r\n");
   ASSERT_TRUE(open(f));
   for (const Box& b : fakes.messages.boxes) EXPECT_NE(b.kind, BoxKind::Warning) << b.text;
+}
+
+TEST_F(OldFiles, FireLoadsWithoutAFireClassAreNamedAndNotDesigned) {
+  // Four wedge anchors of a build of 2005, which wrote loads under fire (Nz = 3 kN) before the
+  // fire class was stored: they are no loads of any kind the program designs, static ones least
+  // of all, and the user is told.
+  HeadlessDesignWindow designWindow;
+  uQEV::setdbAnchor();
+  std::map<int, std::string> v = {{9, "300"},  {10, "300"}, {11, "180"}, {12, "180"},   {13, "0"},
+                                  {18, "4"},   {22, "0"},   {23, "1"},   {24, "22000"}, {25, "30"},
+                                  {26, "250"}, {39, "12"},  {111, "0"},  {113, "3"}};
+  for (int nr : {14, 15, 16, 17, 40, 41, 42, 43, 44, 114, 115, 116, 117, 118}) v[nr] = "0";
+  ASSERT_TRUE(open(oldFile(51101, "3-7,9-19,e1,22-29,39-44,87-101,103-108,111-118,stop", 0, false, v)));
+  const DesignState& s = state();
+  EXPECT_EQ(s.dub_pic, 19);
+  EXPECT_EQ(s.var_Fd[6][1], 3);  // shown under "R 0" by the actions dialog, to be given a class
+  for (int a = 6; a <= 10; ++a) EXPECT_FALSE(s.var_kraftRechnen[a]) << a;
+  EXPECT_TRUE(s.var_kraftRechnen[1]);
+  // After the note on the crack width of builds before 120905.
+  ASSERT_EQ(boxTexts().size(), 2u);
+  EXPECT_EQ(boxTexts()[1], uSprache::getText(2058, {"Nz = 3"}));
+  fakes.messages.boxes.clear();
+  uQEV::btnBerechnungClick();
+  EXPECT_EQ(designWindow.resultsShown, 1);
+  int designed = 0;
+  for (int d = 1; d <= s.maxDuebelTyp; ++d) {
+    designed += s.var_DuebelRechnen[d][1];
+    for (int a = 2; a <= 10; ++a) EXPECT_FALSE(s.var_DuebelRechnen[d][a]) << "size " << d << ", kind " << a;
+  }
+  EXPECT_GT(designed, 0);
 }
 
 TEST_F(OldFiles, MethodCodesOfOlderBuilds) {

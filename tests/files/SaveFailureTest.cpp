@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,38 @@ class SaveFailure : public FilesFixture {
   }
   std::string first;
 };
+
+TEST_F(SaveFailure, AReadOnlyFileSystemIsNamedAsTheReasonNotTheFile) {
+  // The folder of the project mounted read-only: the file itself is writable by its bits, so
+  // the box gives the system's reason, not the file's protection.
+  const std::filesystem::path mount = dir / "nurlesen";
+  std::filesystem::create_directories(mount);
+  if (::mount("tmpfs", mount.c_str(), "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "mounting needs the rights of the superuser: " << std::strerror(errno);
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{mount.string()};
+  DesignState& s = state();
+  const std::string file = (mount / "projekt.BO1").string();
+  s.BauVorName = file;
+  ASSERT_TRUE(uDatei::Speichern());
+  const std::string saved = slurp(file);
+  ASSERT_EQ(::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+  fakes.messages.boxes.clear();
+  EXPECT_FALSE(uDatei::Speichern());
+  expectFailureBox(file, std::strerror(EROFS));
+  EXPECT_EQ(fakes.messages.boxes[0].text.find(uSprache::getText(2256)), std::string::npos)
+      << fakes.messages.boxes[0].text;
+  EXPECT_EQ(slurp(file), saved);
+  // A file that is read-only by its bits is write-protected there as anywhere.
+  ASSERT_EQ(::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  ASSERT_EQ(::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+  fakes.messages.boxes.clear();
+  EXPECT_FALSE(uDatei::Speichern());
+  expectFailureBox(file, uSprache::getText(2256));
+}
 
 TEST_F(SaveFailure, AFullDiskKeepsThePreviousFile) {
   // The disk fills after half the file.
