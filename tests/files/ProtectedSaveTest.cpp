@@ -29,9 +29,11 @@ class ProtectedSave : public FilesFixture {
     first = slurp(path("projekt.BO1"));
     s.BauVorH = "zweite Fassung";
   }
+  // The names in the folder, a link marked by "@".
   std::set<std::string> folder() const {
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir))
+      names.insert(e.path().filename().string() + (e.is_symlink() ? "@" : ""));
     return names;
   }
   std::string first;
@@ -80,14 +82,15 @@ TEST_F(ProtectedSave, IsRefusedWithTheProtectionsReasonBeforeAnyOtherCheck) {
     fakes.messages.boxes.clear();
 
     EXPECT_FALSE(uDatei::mSpeichernClick());
-    ASSERT_EQ(fakes.messages.boxes.size(), 1u);
-    const Box& b = fakes.messages.boxes[0];
-    EXPECT_EQ(b.kind, BoxKind::Error);
-    EXPECT_EQ(b.text, uSprache::getText(2050) + "\r\n" + name + "\r\n" + r.reason + "\r\n" + uSprache::getText(2051));
-    EXPECT_EQ(b.caption, uSprache::getText(280));
+    // One error box, naming the file and the protection (every row is tried, whatever fails).
+    EXPECT_EQ(fakes.messages.boxes.size(), 1u);
+    for (const Box& b : fakes.messages.boxes) {
+      EXPECT_EQ(b.kind, BoxKind::Error);
+      EXPECT_EQ(b.text, uSprache::getText(2050) + "\r\n" + name + "\r\n" + r.reason + "\r\n" + uSprache::getText(2051));
+      EXPECT_EQ(b.caption, uSprache::getText(280));
+    }
     EXPECT_EQ(s.BauVorName, name);
     EXPECT_EQ(slurp(file), first);
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(name)) || r.target == Target::ReadOnly);
     EXPECT_EQ(folder(), before);
   }
 }
