@@ -137,7 +137,7 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
   const std::string concrete = concreteFile();
   const std::string masonry = masonryFile(1);       // aerated concrete, 499/240/249, one strength
   const std::string ownUnit = masonryFile(1, 600);  // the same unit, 600 mm long by the user
-  const std::string perforated = masonryFile(13);   // 250/120/120, its dimensions fixed
+  const std::string perforated = masonryFile(13);   // 250/120/120, its dimensions fixed, four strengths
   const std::string headJoints = masonryFile(1, 0, true);
   auto range = [](const char* nr, const char* v, const char* lo, const char* hi) {
     return uSprache::getText(2054, {nr, v, lo, hi});
@@ -180,12 +180,17 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
       {"a material of the fixture beyond the two", concrete, {{176, "2"}}, range("176", "2", "0", "1")},
       // The newer code offers edge reinforcement with the stirrups' conditions only.
       {"edge reinforcement the newer code does not offer", concrete, {{28, "1"}}, noneOf("28", "1", "0, 2")},
+      {"edge reinforcement the newer code with publications does not offer",
+       concrete,
+       {{165, "1"}, {28, "1"}},
+       noneOf("28", "1", "0, 2")},
       {"a mortar class beyond the two", masonry, {{148, "2"}}, range("148", "2", "0", "1")},
       {"joints neither visible nor not", masonry, {{153, "2"}}, range("153", "2", "0", "1")},
       {"head joints neither mortared nor not", masonry, {{154, "2"}}, range("154", "2", "0", "1")},
       {"a second density of a unit that has one", masonry, {{144, "1"}}, range("144", "1", "0", "0")},
       {"a second strength of a unit that has one", masonry, {{143, "1"}}, range("143", "1", "0", "0")},
       {"a header bond of a unit with one wall thickness", masonry, {{152, "1"}}, range("152", "1", "0", "0")},
+      {"the fourth strength of a unit that has four", perforated, {{143, "3"}}, "", {{143, "3"}}},
       // Strength classes.
       {"a cube strength of -1 in masonry", masonry, {{25, "-1"}}, noneOf("25", "-1", cubes)},
       {"a cube strength of no class", concrete, {{25, "33"}}, noneOf("25", "33", cubes)},

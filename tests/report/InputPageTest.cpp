@@ -211,6 +211,7 @@ TEST_F(InputPage, InputsPrintWithTheDecimalsTheyHold) {
   S->varCalcMeth = 0;
   S->but_rueckhaenge = 2;
   S->betondeckung = 12.75;
+  S->x = 300.125;
   S->lx1 = 25.61;
   S->lx2 = 14.39;
   S->hBauteil = 240.125;
@@ -224,6 +225,10 @@ TEST_F(InputPage, InputsPrintWithTheDecimalsTheyHold) {
   S->CM_TR029 = true;
   S->var_alphaSus[1] = 0.555;
   const Page concrete = page(1);
+  // A fatigue range whose lower end is no zero at the decimals it prints with.
+  S->Fsdmin[1] = 0.0004;
+  S->Fsdmax[1] = 5;
+  const Page fatigue = page(2);
   // Seismic C2 with the user's displacement limit.
   S->userCatC = 2;
   S->var_TensionLoads[5] = true;
@@ -245,6 +250,7 @@ TEST_F(InputPage, InputsPrintWithTheDecimalsTheyHold) {
     const char* text;
   } rows[] = {
       {&concrete, " = 12.75 mm"},                                   // the cover, "0.#"
+      {&concrete, " = 300.125 mm"},                                 // the plate's width x
       {&concrete, " = 25.61 mm"},                                   // lx1
       {&concrete, " = 14.39 mm"},                                   // lx2
       {&concrete, " = 240.125 mm"},                                 // the member thickness
@@ -255,6 +261,7 @@ TEST_F(InputPage, InputsPrintWithTheDecimalsTheyHold) {
       {&concrete, " = 2.50 kN"},                                    // Vx, "0.00#" as the least below 10
       {&concrete, " = 2.25 mm"},                                    // e_x, "0.0"
       {&concrete, " = 0.555"},                                      // alpha_sus, "0.00"
+      {&fatigue, " = +0.0004 / +5.0 kN"},                           // N, "+0.0##;-0.0##;0.0"
       {&seismic, " = 1.2345 mm"},                                   // delta_N,req, "0.0##"
       {&masonry, "≥ 12.75 mm"},                                     // c_F,min, "0.#"
       {&masonry, "Bemessungswert der Druckspannung: 0.125 N/mm²"},  // sigma_d, "0.0#"

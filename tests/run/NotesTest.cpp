@@ -140,26 +140,33 @@ TEST_F(Notes, ThroughInstallationOnRectangularAndRoundPlates) {
 }
 
 // The sides in y are named as those in x (minimum 1.2 x 14 = 16.8 mm on every side): the near
-// side short, or both, reads "min ly", the far side short on its own "min ly2".
+// side short, or both, reads "min ly", the far side short on its own "min ly2". Where the far
+// side's factor is 1.25 (1.25 x 14 = 17.5 mm) the sides of that direction are named one by one,
+// judged by the minima of that direction alone.
 TEST_F(Notes, ThroughInstallationNamesTheSidesInYAsInX) {
   auto& s = st();
   s.dub_pic = 0;
   recdub& r = s.dbdub[0];
   r.plattenform = 1368;
-  r.llx_min1 = r.llx_min2 = r.lly_min1 = r.lly_min2 = 1.2;
+  r.llx_min1 = r.lly_min1 = 1.2;
   s.DfDurch[D] = 14;
   struct Case {
     const char* what;
     double lx1, ly1, ly2;
     std::string line;
+    double xFar = 1.2, yFar = 1.2;  // the far sides' factors
   };
   const Case cases[] = {
       {"near side in y", 50, 16, 50, L(999) + " min ly = 16,8mm"},
       {"far side in y", 50, 50, 16, L(999) + " min ly2 = 16,8mm"},
       {"both sides in y", 50, 16, 16, L(999) + " min ly = 16,8mm"},
       {"near side in x, far side in y", 16, 50, 16, L(999) + " min lx = 16,8mm; min ly2 = 16,8mm"},
+      {"near side in y, minima unlike in y", 50, 16, 50, L(999) + " min ly1 = 16,8mm; min ly2 = 17,5mm", 1.2, 1.25},
+      {"near side in y, minima unlike in x", 50, 16, 50, L(999) + " min ly = 16,8mm", 1.25, 1.2},
   };
   for (const Case& c : cases) {
+    r.llx_min2 = c.xFar;
+    r.lly_min2 = c.yFar;
     s.lx1 = c.lx1;
     s.lx2 = 50;
     s.ly1 = c.ly1;

@@ -120,6 +120,9 @@ TEST(FormatInput, AnInputShowsItsDecimalsUpToFourWithThePatternAsTheLeast) {
       {"0.00", 3.1, "3,10"},
       {"0.#' mm'", 7.125, "7,125 mm"},
       {"#,##0.0", 1234.5678, "1.234,5678"},
+      // The zero section is for a value that shows as zero at the decimals it is shown with.
+      {"+0.0##;-0.0##;0.0", 0.0004, "+0,0004"},
+      {"+0.0##;-0.0##;0.0", 0.00004, "0,0"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatInput(c.pattern, c.v), c.want) << c.pattern << " " << c.v;
 }
