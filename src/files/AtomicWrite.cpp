@@ -25,16 +25,17 @@ std::string systemReason(int err) { return std::strerror(err); }
 
 // The file a path names, through any symbolic links: saving through a link writes the file it
 // points to and keeps the link. A link that names no file yet names the file to create.
+// Up to 40 links are followed, as the system follows them when it opens a path.
 fs::path linkTarget(const fs::path& path) {
   fs::path p = path;
-  for (int hops = 0; hops < 40; ++hops) {
+  for (int hops = 0;; ++hops) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    if (hops == 40) throw SaveFailure{systemReason(ELOOP)};
     const fs::path to = fs::read_symlink(p, ec);
     if (ec) return p;
     p = to.is_absolute() ? to : p.parent_path() / to;
   }
-  throw SaveFailure{systemReason(ELOOP)};
 }
 
 bool isReadOnly(const std::string& path) { return isReadOnlyFile(linkTarget(path).string()); }

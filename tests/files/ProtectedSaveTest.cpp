@@ -95,5 +95,21 @@ TEST_F(ProtectedSave, IsRefusedWithTheProtectionsReasonBeforeAnyOtherCheck) {
   }
 }
 
+TEST_F(ProtectedSave, AChainOfFortyLinksIsFollowedToItsFile) {
+  // As many links as the system follows: the file at the end is saved, every link stays.
+  for (int i = 1; i <= 40; ++i)
+    fs::create_symlink(i == 40 ? "projekt.BO1" : "kette" + std::to_string(i + 1) + ".BO1",
+                       path("kette" + std::to_string(i) + ".BO1"));
+  const std::set<std::string> before = folder();
+  DesignState& s = state();
+  s.BauVorName = path("kette1.BO1");
+  fakes.messages.boxes.clear();
+  EXPECT_TRUE(uDatei::mSpeichernClick());
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(folder(), before);
+  EXPECT_NE(slurp(path("projekt.BO1")), first);
+  EXPECT_EQ(slurp(path("kette1.BO1")), slurp(path("projekt.BO1")));
+}
+
 }  // namespace
 }  // namespace qev::test

@@ -172,7 +172,42 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Fehler! Eingaben in x-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min lx1 = "
                  "14.4mm; min lx2 = 18.0mm",
-                 "Durchgangsloch zu nah am Rand der Stahlplatte! min lx1 = 14.4mm; min lx2 = 18.0mm"}),
+                 "Durchgangsloch zu nah am Rand der Stahlplatte! min lx1 = 14.4mm; min lx2 = 18.0mm"},
+        // The y sides by the y minima alone: one anchor on the 200 x 200 plate placed by ly1
+        // (ly2 = 200 - 14.4 = 185.6 mm), the far side in y with 1.5 x 12 = 18 mm, or the far side
+        // in x instead, which leaves the y sides one minimum of 14.4 mm.
+        RuleCase{"sidesInYWithMinimaOfTheirOwn",
+                 [] {
+                   auto& s = state();
+                   s.dbdub[0].lly_min2 = 1.5;
+                   s.loch_sym = false;
+                   s.lx1 = 100;
+                   s.ly1 = 14.4;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 [] {
+                   state().ly1 = 14.39;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 "Fehler! Eingaben in y-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min ly1 = "
+                 "14.4mm; min ly2 = 18.0mm",
+                 "Durchgangsloch zu nah am Rand der Stahlplatte! min ly1 = 14.4mm; min ly2 = 18.0mm"},
+        RuleCase{"sidesInYWithTheMinimaUnlikeInX",
+                 [] {
+                   auto& s = state();
+                   s.dbdub[0].llx_min2 = 1.5;
+                   s.loch_sym = false;
+                   s.lx1 = 100;
+                   s.ly1 = 14.4;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 [] {
+                   state().ly1 = 14.39;
+                   uSteuerung::setAchsabstaende();
+                 },
+                 "Fehler! Eingaben in y-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min ly = "
+                 "14.4mm",
+                 "Durchgangsloch zu nah am Rand der Stahlplatte! min ly = 14.4mm"}),
     named);
 
 // Grout layer strength at least 12 N/mm².
