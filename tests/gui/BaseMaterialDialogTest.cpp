@@ -2,9 +2,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 
 #include "catalogue/TypeLoading.h"
@@ -37,6 +39,16 @@ void enter(QLineEdit* e, const QString& text) {
   retype(e, text);
   press(e, Qt::Key_Tab);
   QApplication::processEvents();
+}
+
+// A mouse event of the left button at `at` (w's own coordinates), sent to w's window as the
+// platform sends it: the window finds the control, and a press gives the focus as the control's
+// policy says.
+void mouse(QWidget* w, QEvent::Type type, QPoint at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  const QPointF inWindow = QPointF(w->mapTo(w->window(), at));
+  QMouseEvent e(type, inWindow, inWindow, w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(w->window()->windowHandle(), &e);
 }
 
 }  // namespace
@@ -275,6 +287,29 @@ TEST_F(BaseMaterialDialog, CancelRightAfterTabLeavesTheDesignAsItWasAndNoBoxAfte
   }
 }
 
+// The left button pressed on Cancel takes the focus from the field, and no exit runs for a
+// focus that goes to Cancel: an emptied temperature stays empty (its exit would put in "0").
+// Let go beside the button, the dialog stays open as the user left it.
+TEST_F(BaseMaterialDialog, APressOnCancelLeavesAnEmptiedTemperatureEmpty) {
+  const StateSnapshot before;
+  open([&](QWidget& d) {
+    auto* temp = ctl<QLineEdit>(&d, "edt_LTemp");
+    auto* cancelBtn = ctl<QPushButton>(&d, "CancelBtn");
+    retype(temp, "");
+    mouse(cancelBtn, QEvent::MouseButtonPress, cancelBtn->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(d.focusWidget(), cancelBtn);
+    EXPECT_EQ(temp->text().toStdString(), "");
+    mouse(cancelBtn, QEvent::MouseButtonRelease, QPoint(-20, -20));
+    QApplication::processEvents();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(temp->text().toStdString(), "");
+    cancel(d);
+  });
+  EXPECT_TRUE(fakes.messages.boxes.empty()) << fakes.messages.boxes.front().text;
+  EXPECT_TRUE(before.unchanged());
+}
+
 TEST_F(BaseMaterialDialog, LargerUnitDimensionsAreTheUsersAndSmallerOnesAreRefused) {
   open([&](QWidget& d) {
     choose(ctl<QComboBox>(&d, "cmbMauerwerk"), 1);  // KS 240/115/71, solid
@@ -357,6 +392,30 @@ TEST_F(BaseMaterialDialog, ConcreteCoverBelowTenBecomesTenAndKeepsTheFocus) {
     cancel(d);
   });
   EXPECT_EQ(state().betondeckung, 30);
+}
+
+// Tab onto OK and Enter in one go, before the cover's exit that the Tab left for later has run:
+// the exit puts in 10 and takes the focus back, and that is all the Enter does. The dialog stays
+// open on the 10 for the user to see; nothing closes on a value the user has not seen.
+TEST_F(BaseMaterialDialog, TabOntoOkAndEnterStopAtTheTenACoverBelowTenBecomes) {
+  state().varCalcMeth = 0;
+  state().but_rueckhaenge = 2;
+  state().betondeckung = 30;
+  const StateSnapshot before;
+  open([&](QWidget& d) {
+    auto* cover = ctl<QLineEdit>(&d, "edt_Betondeckung");
+    auto* okBtn = ctl<QPushButton>(&d, "BitBtn1");
+    retype(cover, "7");
+    okBtn->setFocus(Qt::TabFocusReason);
+    press(okBtn, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(cover->text().toStdString(), "10");
+    EXPECT_EQ(d.focusWidget(), cover);
+    cancel(d);
+  });
+  EXPECT_TRUE(fakes.messages.boxes.empty()) << fakes.messages.boxes.front().text;
+  EXPECT_EQ(state().betondeckung, 30);
+  EXPECT_TRUE(before.unchanged());
 }
 
 TEST_F(BaseMaterialDialog, UncheckingTheSplittingReinforcementAsksAndNoKeepsIt) {

@@ -201,7 +201,8 @@ TEST_F(DialogFrameTest, AClickOnOkRunsTheExitOfTheFieldFirstAndEndsThereWhenItRe
        {Case{"passes", false, false, false, false}, Case{"passes, deferred", true, false, false, false},
         Case{"box", false, true, false, false}, Case{"box and focus back, deferred", true, true, true, false},
         Case{"focus back, no box", false, false, true, false}, Case{"passed on Tab to OK", false, false, false, true},
-        Case{"box on Tab to OK, deferred past the click", true, true, true, true}}) {
+        Case{"box on Tab to OK, deferred past the click", true, true, true, true},
+        Case{"focus back on Tab to OK, no box, deferred past the click", true, false, true, true}}) {
     SCOPED_TRACE(c.what);
     fakes.messages.boxes.clear();
     ProbeDialog d;

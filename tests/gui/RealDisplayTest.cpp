@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QWindow>
+#include <functional>
 #include <string>
 
 #include "gui/DialogDesigns.h"
@@ -122,16 +123,18 @@ class MessagesInstalled {
   Services before_;
 };
 
-// Counts the mouse releases that reach w.
-class Releases : public QObject {
+// Counts the mouse presses and releases that reach w.
+class MouseOn : public QObject {
  public:
-  explicit Releases(QWidget* w) : w_(w) { qApp->installEventFilter(this); }
-  ~Releases() override { qApp->removeEventFilter(this); }
+  explicit MouseOn(QWidget* w) : w_(w) { qApp->installEventFilter(this); }
+  ~MouseOn() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == w_ && e->type() == QEvent::MouseButtonRelease) ++count;
+    if (o == w_ && e->type() == QEvent::MouseButtonPress) ++pressed;
+    if (o == w_ && e->type() == QEvent::MouseButtonRelease) ++released;
     return false;
   }
-  int count = 0;
+  int pressed = 0;
+  int released = 0;
 
  private:
   QWidget* w_;
@@ -151,25 +154,28 @@ class RealDisplay : public DesignedDialogs {
     DesignedDialogs::SetUp();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
   }
+  void withARefusedStress(const std::function<void(QDialog&, QLineEdit*)>& act);
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const Box& b : desktop->boxes) out.push_back(b.text);
+    return out;
+  }
+
+  DesktopBoxes* desktop = nullptr;  // the boxes while withARefusedStress runs
+  const std::string refused = "Bitte Eingabe überprüfen!";
 };
 
-// One mistake, one box: σd = -1 typed into the masonry's stress field, then Tab: the field's
-// box and the focus back. Then a real click on OK, which leaves the field: that box once more
-// and nothing else, the dialog open with the focus on the field; Cancel then closes it with the
-// design as it was.
-TEST_F(RealDisplay, ANegativeStressGetsOneBoxForTabAndOneForTheClickOnOk) {
+// σd = -1 typed into the masonry's stress field, then Tab: the field's box and the focus back.
+// act then plays the user of the dialog with that field refused; Cancel closes it after.
+void RealDisplay::withARefusedStress(const std::function<void(QDialog&, QLineEdit*)>& act) {
   build(Design::masonryBase);
   const StateSnapshot before;
-  DesktopBoxes desktop;
-  const MessagesInstalled shown(&desktop);
-  auto texts = [&] {
-    std::vector<std::string> out;
-    for (const Box& b : desktop.boxes) out.push_back(b.text);
-    return out;
-  };
-  const std::string refused = "Bitte Eingabe überprüfen!";
+  DesktopBoxes boxes;
+  const MessagesInstalled shown(&boxes);
+  desktop = &boxes;
+  std::vector<std::string> beforeCancel;
   open(Window::frmUntergrund_neu, [&](QDialog& d) {
-    desktop.below = &d;
+    desktop->below = &d;
     ASSERT_TRUE(waitFor([&] { return d.windowHandle()->isExposed() && d.isActiveWindow(); }));
     QLineEdit* sigma = edit(d, "edt_Auflast");
     ASSERT_TRUE(clickAt(sigma));
@@ -178,23 +184,58 @@ TEST_F(RealDisplay, ANegativeStressGetsOneBoxForTabAndOneForTheClickOnOk) {
     ASSERT_TRUE(waitFor([&] { return sigma->text() == "-1"; })) << sigma->text().toStdString();
 
     ASSERT_TRUE(xdotool({"key", "Tab"}));
-    ASSERT_TRUE(waitFor([&] { return !desktop.boxes.empty() && QApplication::focusWidget() == sigma; }));
+    ASSERT_TRUE(waitFor([&] { return !desktop->boxes.empty() && QApplication::focusWidget() == sigma; }));
     EXPECT_EQ(texts(), std::vector<std::string>{refused});
+    act(d, sigma);
+    if (HasFatalFailure()) return;
 
-    auto* ok = control<QPushButton>(d, "BitBtn1");
-    const Releases released(ok);
-    ASSERT_TRUE(clickAt(ok));
-    ASSERT_TRUE(waitFor([&] { return released.count == 1 && QApplication::focusWidget() == sigma; }))
-        << desktop.boxes.size() << " boxes";
-    EXPECT_EQ(texts(), (std::vector<std::string>{refused, refused}));
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(sigma->text(), "-1");
-
+    beforeCancel = texts();
     ASSERT_TRUE(clickAt(control(d, "CancelBtn")));
     ASSERT_TRUE(waitFor([&] { return !d.isVisible(); }));
   });
-  EXPECT_EQ(texts(), (std::vector<std::string>{refused, refused}));
+  if (!HasFatalFailure()) {
+    EXPECT_EQ(texts(), beforeCancel) << "no box on Cancel nor after it";
+  }
   EXPECT_TRUE(before.unchanged());
+  desktop = nullptr;
+}
+
+// One mistake, one box: a real click on OK leaves the refused field, which gives that box once
+// more and nothing else, the dialog open with the focus on the field.
+TEST_F(RealDisplay, ANegativeStressGetsOneBoxForTabAndOneForTheClickOnOk) {
+  withARefusedStress([&](QDialog& d, QLineEdit* sigma) {
+    auto* ok = control<QPushButton>(d, "BitBtn1");
+    const MouseOn mouse(ok);
+    ASSERT_TRUE(clickAt(ok));
+    ASSERT_TRUE(waitFor([&] { return mouse.released == 1 && QApplication::focusWidget() == sigma; }))
+        << desktop->boxes.size() << " boxes";
+    EXPECT_EQ(texts(), (std::vector<std::string>{refused, refused}));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(sigma->text(), "-1");
+  });
+}
+
+// The button held down a while before it is let go: the press takes no focus and shows no box,
+// so the field is left once, when OK runs on the release, and the click gives one box.
+TEST_F(RealDisplay, APressOnOkLeavesNoFieldAndItsReleaseGivesTheClicksOneBox) {
+  withARefusedStress([&](QDialog& d, QLineEdit* sigma) {
+    auto* ok = control<QPushButton>(d, "BitBtn1");
+    const MouseOn mouse(ok);
+    const QPoint at = ok->mapToGlobal(ok->rect().center());
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "mousedown", "1"}));
+    ASSERT_TRUE(waitFor([&] { return mouse.pressed == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(), std::vector<std::string>{refused}) << "the press alone";
+    EXPECT_EQ(QApplication::focusWidget(), sigma);
+
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    ASSERT_TRUE(waitFor([&] { return mouse.released == 1 && desktop->boxes.size() > 1; }))
+        << desktop->boxes.size() << " boxes";
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == sigma; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(), (std::vector<std::string>{refused, refused}));
+    EXPECT_TRUE(d.isVisible());
+  });
 }
 
 }  // namespace qev::test
