@@ -5,6 +5,14 @@
 // Measured (Release, best of five rounds interleaved with the build before, CPU time, 7 pages,
 // on a shared machine): 6.0 -> 5.1 ms in the standard faces, 18.9 -> 17.2 ms with embedded
 // fonts; a number 44 ns (snprintf 169 ns).
+// The report's pages (both runs, every page's display list) and the preview's picture of each
+// page, for that design and for the same design with the six project texts at the reader's
+// bound of 2 MiB each. Budget: well under a second for the pages and the pictures together.
+// Measured (Release, one core, best of three rounds interleaved with the build before, CPU
+// time, 7 pages): pages 1.02 -> 0.66 ms, with the long texts 2440 -> 0.72 ms; pictures 9.0 ->
+// 9.1 ms, with the long texts 10480 -> 10.1 ms. Before, every page measured and copied the
+// whole texts twice and the pictures shaped them; now a page records only what the sheet
+// shows of a text.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -15,6 +23,7 @@
 
 #include "catalogue/Edition.h"
 #include "catalogue/TypeLoading.h"
+#include "files/ProjectFormat.h"
 #include "gui/report/Replay.h"
 #include "report/PdfStandardFonts.h"
 #include "report/ReportRun.h"
@@ -55,6 +64,45 @@ void design() {
   s.IngB2 = "Dipl.-Ing. A. Beispiel";
   uCalculation::Calculation(1, false);
 }
+
+// The six texts of the project header as long as a project file may hold them: the words of
+// an ordinary text (46 characters, one of them two bytes in UTF-8) repeated up to the bound.
+void longTexts() {
+  DesignState& s = state();
+  const std::string words = "Bauvorhaben Musterstraße 12, Tragwerksplanung ";
+  const std::size_t characters = 46;
+  for (std::string* t : {&s.BearbNr, &s.BauVorH, &s.BemBauVor, &s.IngB1, &s.IngB2, &s.PosText}) {
+    t->clear();
+    for (std::size_t n = 0; n + characters <= uDatei::maxTextRecord; n += characters) *t += words;
+  }
+}
+
+void designOf(int texts) {
+  design();
+  if (texts == 1) longTexts();
+}
+
+void BM_ReportPages(benchmark::State& st) {
+  designOf(static_cast<int>(st.range(0)));
+  std::size_t pages = 0;
+  for (auto _ : st) {
+    const auto report = uDruck_neu::renderReport(6);
+    pages = report.size();
+    benchmark::DoNotOptimize(report.data());
+  }
+  st.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_ReportPages)->ArgName("longTexts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The preview's pictures of every page, at 100 % on a screen of 96 dpi.
+void BM_PreviewPages(benchmark::State& st) {
+  designOf(static_cast<int>(st.range(0)));
+  const auto report = uDruck_neu::renderReport(6);
+  for (auto _ : st)
+    for (const uDruck_neu::Page& page : report) benchmark::DoNotOptimize(gui::pageImage(page, 96).constBits());
+  st.counters["pages"] = static_cast<double>(report.size());
+}
+BENCHMARK(BM_PreviewPages)->ArgName("longTexts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void reportPdf(benchmark::State& st, bool embed) {
   design();

@@ -112,27 +112,31 @@ constexpr Advance advances[] = {
 constexpr double unitsPerEm = 2048.0;
 constexpr double mmPerPoint = 25.4 / 72.0;
 
-// Decodes UTF-8; a byte that starts no valid sequence stands for itself (Latin-1).
+// The character at byte i of a UTF-8 text and its length in bytes; a byte that starts no valid
+// sequence stands for itself (Latin-1).
+std::size_t decodeAt(const std::string& s, std::size_t i, std::uint32_t& cp) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+  cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+  bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
+  for (int k = 1; ok && k < len; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+    if ((c >> 6) != 2) ok = false;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (!ok) {
+    cp = b;
+    return 1;
+  }
+  return static_cast<std::size_t>(len);
+}
+
 std::vector<std::uint32_t> decode(const std::string& s) {
   std::vector<std::uint32_t> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    std::uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
-    for (int k = 1; ok && k < len; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((c >> 6) != 2) ok = false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(b);
-      ++i;
-      continue;
-    }
+  std::uint32_t cp = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    i += decodeAt(s, i, cp);
     out.push_back(cp);
-    i += static_cast<std::size_t>(len);
   }
   return out;
 }
@@ -294,6 +298,21 @@ double textWidthMm(const std::string& text, double pointSize, bool bold) {
   double em = 0;
   for (std::uint32_t c : decode(text)) em += advanceEm(c, bold);
   return em * pointSize * mmPerPoint;
+}
+
+std::size_t prefixStartingBefore(const std::string& text, double pointSize, bool bold, double limitMm,
+                                 double& widthMm) {
+  // The same sum and product as textWidthMm, so that a text kept whole has its width to the
+  // last bit.
+  double em = 0;
+  std::size_t i = 0;
+  std::uint32_t cp = 0;
+  while (i < text.size() && em * pointSize * mmPerPoint < limitMm) {
+    i += decodeAt(text, i, cp);
+    em += advanceEm(cp, bold);
+  }
+  widthMm = em * pointSize * mmPerPoint;
+  return i;
 }
 
 }  // namespace uDruck_neu

@@ -27,5 +27,9 @@ int symbolCodeOf(std::uint32_t code);
 double advanceEm(std::uint32_t code, bool bold);
 // Width of a UTF-8 text in millimetres at the given size in points.
 double textWidthMm(const std::string& text, double pointSize, bool bold);
+// The bytes of the longest prefix of whole characters of which none starts at or beyond
+// limitMm from the text's start, and that prefix's width in mm: the text itself and its
+// textWidthMm where it starts no character there.
+std::size_t prefixStartingBefore(const std::string& text, double pointSize, bool bold, double limitMm, double& widthMm);
 
 }  // namespace uDruck_neu

@@ -14,16 +14,24 @@ double ReportCanvas::TextWidth(const std::string& text) const {
   return textWidthMm(isSymbol(fontName) ? symbolToUnicode(text) : text, fontSize, bold);
 }
 
-void ReportCanvas::PrintXY(double x, double y, const std::string& text) {
+double ReportCanvas::PrintXY(double x, double y, const std::string& text) {
   TextOp t;
   t.x = x;
   t.y = y;
-  t.text = isSymbol(fontName) ? symbolToUnicode(text) : text;
   t.pointSize = fontSize;
   t.bold = bold;
   t.color = color;
-  t.width = textWidthMm(t.text, fontSize, bold);
+  const Page& page = pages_.back();
+  const double sheetRight = page.width * 100 / (page.scale > 0 ? page.scale : 100);
+  const double em = fontSize * 25.4 / 72;
+  // Only the part kept is copied: a text of megabytes costs no more than the sheet's width.
+  auto keep = [&](const std::string& s) {
+    return s.substr(0, prefixStartingBefore(s, fontSize, bold, sheetRight + em - x, t.width));
+  };
+  t.text = isSymbol(fontName) ? keep(symbolToUnicode(text)) : keep(text);
+  const double advance = t.width;
   add(std::move(t));
+  return advance;
 }
 
 void ReportCanvas::LineTo(double x, double y) {

@@ -87,8 +87,11 @@ class ReportCanvas {
 
   // Width of a text in the current font, mm.
   double TextWidth(const std::string& text) const;
-  // Prints at (x, y) in the current font.
-  void PrintXY(double x, double y, const std::string& text);
+  // Prints at (x, y) in the current font and returns the advance of what it recorded. Of a
+  // text that runs off the sheet to the right only the characters that start on it, or within
+  // an em beyond its edge (where no glyph reaches back onto it), are recorded: what the sheet
+  // shows of it, however long the text.
+  double PrintXY(double x, double y, const std::string& text);
   void MoveTo(double x, double y) {
     penX_ = x;
     penY_ = y;

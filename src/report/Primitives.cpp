@@ -61,9 +61,16 @@ void piece(double x_Wert, double y_Wert, const std::string& text1, const std::st
   auto print = [&](double dy, int size, bool blankStep) {
     p.ftext_y = static_cast<float>(p.ftext_y + dy);
     setFont(size);
-    const double w = c.TextWidth(text1);
-    if (mittig) p.ftext_x = static_cast<float>(p.ftext_x - static_cast<double>(qev::Round(w / 2.0)));
-    c.PrintXY(p.ftext_x, p.ftext_y, text1);
+    // A centred text is placed by its whole width; any other advances by what the sheet holds
+    // of it, which is all of it unless it runs off the sheet (and then so would the next piece).
+    double w = 0;
+    if (mittig) {
+      w = c.TextWidth(text1);
+      p.ftext_x = static_cast<float>(p.ftext_x - static_cast<double>(qev::Round(w / 2.0)));
+      c.PrintXY(p.ftext_x, p.ftext_y, text1);
+    } else {
+      w = c.PrintXY(p.ftext_x, p.ftext_y, text1);
+    }
     p.ftext_x = static_cast<float>(p.ftext_x + (blankStep && text1 == " " ? 3.0 : w));
     p.ftext_y = static_cast<float>(p.ftext_y - dy);
   };

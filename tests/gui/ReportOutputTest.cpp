@@ -12,12 +12,14 @@
 #include <sstream>
 
 #include "catalogue/TypeLoading.h"
+#include "files/ProjectFormat.h"
 #include "gui/GuiFixture.h"
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
 #include "gui/report/DocumentExport.h"
 #include "gui/report/Preview.h"
 #include "gui/report/Printer.h"
 #include "gui/report/Replay.h"
+#include "report/FontMetrics.h"
 #include "report/Primitives.h"
 #include "report/ReportFixture.h"
 #include "report/ReportRun.h"
@@ -453,6 +455,71 @@ TEST_F(ReportWindows, PdfCarriesGreekLettersIndicesAndExactPositions) {
     EXPECT_NEAR(w->xMin * ptToMm, 100.0, 0.2);
     EXPECT_LT(w->yMin * ptToMm, 170.0);
     EXPECT_GT(w->yMax * ptToMm, 170.0);
+  }
+}
+
+// A project text far longer than its line (a file may hold 2 MiB) runs off the sheet to the
+// right, over the logo and the frame, as it always did. The page records only what the sheet
+// shows of it: the characters up to the first that starts more than an em beyond the sheet's
+// edge. So the page's picture is the picture of the whole text, on an A4 sheet (edge at
+// 210 mm) and on a Letter printer's sheet drawn at 94 % (edge at 216 / 0.94 = 229.8 mm of the
+// layout); and a text at the file's bound records what one of 3000 bytes records.
+TEST_F(ReportWindows, ALongProjectTextShowsWhatTheSheetHoldsOfIt) {
+  using namespace uDruck_neu;
+  struct Sheet {
+    const char* what;
+    int dpi, widthDots, heightDots;
+    double edge;  // mm of the layout
+  } sheets[] = {{"A4, no printer", 0, 0, 0, 210}, {"Letter at 600 dpi", 600, 5100, 6600, 216 / 0.94}};
+  const std::string words = "Bürogebäude Nord, Anschluss der Stahlkonsole ";
+  auto repeated = [&](std::size_t bytes) {
+    std::string t;
+    while (t.size() + words.size() <= bytes) t += words;
+    return t;
+  };
+  const std::string longText = repeated(3000), atBound = repeated(uDatei::maxTextRecord);
+  auto setTexts = [&](const std::string& t) {
+    for (std::string* f : {&S->BearbNr, &S->BauVorH, &S->BemBauVor, &S->IngB1, &S->IngB2, &S->PosText}) *f = t;
+  };
+  for (const Sheet& sh : sheets) {
+    SCOPED_TRACE(sh.what);
+    ReportPage& rp = S->druckSeite;
+    rp.printerDpiX = rp.printerDpiY = sh.dpi;
+    rp.printerWidthDots = sh.widthDots;
+    rp.printerHeightDots = sh.heightDots;
+    setTexts(longText);
+    const Page page = renderReport(D)[0];
+    Page whole = page;  // the page with the texts recorded whole
+    int cut = 0;
+    for (PageOp& op : whole.ops) {
+      auto* t = std::get_if<TextOp>(&op);
+      if (!t || t->text.size() < 10 || longText.compare(0, t->text.size(), t->text) != 0) continue;
+      ++cut;
+      ASSERT_LT(t->text.size(), longText.size());
+      // Past the edge, and its last character starts within an em of it.
+      EXPECT_GE(t->x + t->width, sh.edge);
+      std::size_t last = t->text.size() - 1;
+      while (last > 0 && (static_cast<unsigned char>(t->text[last]) & 0xC0) == 0x80) --last;
+      EXPECT_LT(t->x + textWidthMm(t->text.substr(0, last), t->pointSize, t->bold), sh.edge + t->pointSize * 25.4 / 72);
+      t->text = longText;
+      t->width = textWidthMm(longText, t->pointSize, t->bold);
+    }
+    EXPECT_EQ(cut, 6);  // the six project fields of the head
+    const QImage shown = gui::pageImage(page, 200);
+    EXPECT_TRUE(shown == gui::pageImage(whole, 200));
+    if (const char* dir = std::getenv("QEV_SHOT_DIR"))
+      shown.save(QString(dir) + "/long-texts-" + QString::number(sh.dpi) + ".png");
+
+    setTexts(atBound);
+    const Page bound = renderReport(D)[0];
+    ASSERT_EQ(bound.ops.size(), page.ops.size());
+    for (std::size_t i = 0; i < page.ops.size(); ++i)
+      if (const auto* t = std::get_if<TextOp>(&page.ops[i])) {
+        const auto* b = std::get_if<TextOp>(&bound.ops[i]);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->text, t->text);
+        EXPECT_EQ(b->width, t->width);
+      }
   }
 }
 
