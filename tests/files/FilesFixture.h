@@ -61,6 +61,22 @@ class FilesFixture : public QevTest {
   std::filesystem::path dir;
 };
 
+// A design saved once to projekt.BO1 and changed since: a save that fails must leave that file
+// byte for byte as it was.
+class SavedProjectFixture : public FilesFixture {
+ protected:
+  void SetUp() override {
+    FilesFixture::SetUp();
+    DesignState& s = state();
+    s.BauVorH = "erste Fassung";
+    s.BauVorName = path("projekt.BO1");
+    ASSERT_TRUE(uDatei::Speichern());
+    first = slurp(path("projekt.BO1"));
+    s.BauVorH = "zweite Fassung";
+  }
+  std::string first;
+};
+
 // The design window's part of reading a file, without the window: the steps that load the
 // selected type and the base material into the design, as the window's display does.
 class HeadlessDesignWindow : public FakeFrontEnd {

@@ -18,17 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ProtectedSave : public FilesFixture {
+class ProtectedSave : public SavedProjectFixture {
  protected:
-  void SetUp() override {
-    FilesFixture::SetUp();
-    DesignState& s = state();
-    s.BauVorH = "erste Fassung";
-    s.BauVorName = path("projekt.BO1");
-    ASSERT_TRUE(uDatei::Speichern());
-    first = slurp(path("projekt.BO1"));
-    s.BauVorH = "zweite Fassung";
-  }
   // The names in the folder, a link marked by "@".
   std::set<std::string> folder() const {
     std::set<std::string> names;
@@ -36,7 +27,6 @@ class ProtectedSave : public FilesFixture {
       names.insert(e.path().filename().string() + (e.is_symlink() ? "@" : ""));
     return names;
   }
-  std::string first;
 };
 
 enum class Target { ReadOnly, Loop, LongChain };

@@ -16,19 +16,13 @@
 namespace qev::test {
 namespace {
 
-// A design saved once to projekt.BO1, then changed: every failed save afterwards must leave
-// that file byte for byte as it was, leave no stray file in the folder and say why.
-class SaveFailure : public FilesFixture {
+// Every failed save must leave the file saved before byte for byte as it was, leave no stray
+// file in the folder and say why.
+class SaveFailure : public SavedProjectFixture {
  protected:
   void SetUp() override {
-    FilesFixture::SetUp();
-    DesignState& s = state();
-    s.BauVorH = "erste Fassung";
-    s.BauVorName = path("projekt.BO1");
-    ASSERT_TRUE(uDatei::Speichern());
-    first = slurp(path("projekt.BO1"));
-    s.BauVorH = "zweite Fassung";
-    s.x = 480;
+    SavedProjectFixture::SetUp();
+    state().x = 480;
   }
   // The one error box of a failed save, naming the file and the reason.
   void expectFailureBox(const std::string& file, const std::string& reason) {
@@ -46,7 +40,6 @@ class SaveFailure : public FilesFixture {
     for (const auto& e : std::filesystem::directory_iterator(dir)) have.insert(e.path().filename().string());
     EXPECT_EQ(have, want);
   }
-  std::string first;
 };
 
 TEST_F(SaveFailure, AReadOnlyFileSystemIsNamedAsTheReasonNotTheFile) {
