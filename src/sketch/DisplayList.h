@@ -46,6 +46,7 @@ struct Op {
   Brush brush;
   Font font;
   std::string str;  // text: what is written, its top left corner in pts[0]
+  friend bool operator==(const Op&, const Op&) = default;
 };
 
 // A box of pixels; empty (x1 > x2) when nothing is in it.
@@ -66,6 +67,7 @@ struct DisplayList {
   // without a size adds nothing.
   void stretch(const DisplayList& other, int x, int y, int w, int h);
   bool empty() const { return ops.empty(); }
+  friend bool operator==(const DisplayList&, const DisplayList&) = default;
 };
 
 // Text extent in pixels of the sans font the sketch writes with (the metrics of Arial and of

@@ -623,6 +623,75 @@ TEST_F(ActionsDialog, ResultsThroughTheWindowsEqualThoseOfTheSameDesignSetInTheS
   installFrontEnd(nullptr);
 }
 
+// The hint over the page area, shown as the mouse enters it: its whole text inside its label
+// (word-wrapped as the label shows it, by the metrics of the label's font) and over no field,
+// button, text or heading of any page, in both languages at every zoom a dialog takes (135 % is
+// "fit to the screen" on a 1600 x 1000 screen).
+struct HintCase {
+  int language;  // 1 German, 2 English
+  int zoom;
+};
+
+class ActionsDialogHint : public ActionsDialog, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(ActionsDialogHint, ShowsItsWholeTextAndCoversNothingTheUserNeeds) {
+  const HintCase c = GetParam();
+  frmHaupt->languageItemClick(c.language);
+  state().aufloesung = c.zoom;
+  chooseType(kMechanical);
+  state().fckCyl = 25;
+  open([&](TfrmEinwirkung_neu& d) {
+    ASSERT_EQ(d.appliedZoom(), c.zoom);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(d.pc1, &enter);
+    ASSERT_TRUE(d.pn_hintDesignload->isVisible());
+    const QString text = d.Label47->text();
+    EXPECT_EQ(text.toStdString(), uSprache::getText(635) + " " + uSprache::getText(636));
+    const QRect room = d.Label47->contentsRect();
+    const QRect need =
+        d.Label47->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    EXPECT_LE(need.width(), room.width()) << text.toStdString();
+    EXPECT_LE(need.height(), room.height()) << text.toStdString() << " at " << c.zoom << " %";
+    // The label lies inside its panel, the panel inside the dialog.
+    EXPECT_TRUE(d.pn_hintDesignload->rect().contains(d.Label47->geometry()));
+    EXPECT_TRUE(d.rect().contains(d.pn_hintDesignload->geometry()));
+    const QRect hint = d.pn_hintDesignload->geometry();
+    // Every page the design offers: static, seismic and fire.
+    for (QToolButton* kind : {d.bt_static, d.bt_seism, d.bt_fire}) {
+      kind->click();
+      QApplication::processEvents();
+      for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&d) || d.pn_hintDesignload->isAncestorOf(w) || w == d.pn_hintDesignload) continue;
+        const auto* l = qobject_cast<QLabel*>(w);
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QGroupBox*>(w) ||
+                             qobject_cast<TPaintBox*>(w) || (l && !l->text().trimmed().isEmpty());
+        if (!control) continue;
+        const QRect at(w->mapTo(&d, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(hint.intersects(at))
+            << w->objectName().toStdString() << " \"" << (l ? l->text().toStdString() : "") << "\" on "
+            << d.pc_design->currentWidget()->objectName().toStdString();
+      }
+    }
+    if (const QString folder = qEnvironmentVariable("QEV_SHOTS"); !folder.isEmpty()) {
+      std::filesystem::create_directories(folder.toStdString());
+      d.bt_static->click();
+      d.pn_hintDesignload->show();
+      d.grab().save(folder + QString("/actions-hint-%1-%2.png").arg(c.language == 1 ? "de" : "en").arg(c.zoom));
+    }
+    d.CancelBtn->click();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndZooms, ActionsDialogHint,
+                         ::testing::Values(HintCase{1, 100}, HintCase{2, 100}, HintCase{1, 125}, HintCase{2, 125},
+                                           HintCase{1, 135}, HintCase{2, 135}, HintCase{1, 150}, HintCase{2, 150},
+                                           HintCase{1, 85}, HintCase{2, 85}),
+                         [](const auto& i) {
+                           return std::string(i.param.language == 1 ? "German" : "English") +
+                                  std::to_string(i.param.zoom);
+                         });
+
 // Pictures of the pages for a person to look at, written only when QEV_SHOTS names a folder:
 //   QEV_SHOTS=/tmp/shots test_gui --gtest_also_run_disabled_tests --gtest_filter='*RenderPages'
 TEST_F(ActionsDialog, DISABLED_RenderTheRefusalOfALoadBeyondTheBound) {

@@ -1,5 +1,7 @@
 // The anchor plate dialog, opened through the front end and driven by its control names.
 #include "gui/DialogFixture.h"
+#include "gui/dialogs/SketchBox.h"
+#include "sketch/Sketch.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
 
@@ -80,6 +82,43 @@ TEST_F(PlateDialog, HolesOffCentreStartCentredAndTheLastDistanceFollows) {
   EXPECT_EQ(s.lx2, 130);
   EXPECT_EQ(s.ly1, 40);
   EXPECT_EQ(s.ly2, 90);
+}
+
+// What the sketch box shows after the fields' exits is the sketch of the plate the dialog now
+// holds, not the one it opened with: x 200, sx1 160, the anchors off centre and lx1 25,61, each
+// left with Tab. By hand: lx2 = 200 - 25.61 - 160 = 14.39; the rows stay centred,
+// ly1 = ly2 = (250 - 120) / 2 = 65.
+TEST_F(PlateDialog, TheSketchShowsThePlateTheExitsConverted) {
+  open(Window::frmAbmessung, [&](QDialog& d) {
+    QWidget* box = control(d, "pbAbmessung");
+    QApplication::processEvents();
+    const uZeichnung::DisplayList* shown = gui::shownSketch(box);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_FALSE(shown->empty());
+    const uZeichnung::DisplayList opened = *shown;
+    enter(d, "edtx", "200", "edty");
+    enter(d, "edtsx1", "160", "edtsy1");
+    click(d, "ckb_Loch_sym");
+    enter(d, "edtlx1", "25,61", "edtly1");
+    QApplication::processEvents();
+    const DesignState& s = state();
+    EXPECT_EQ(s.x, 200);
+    EXPECT_EQ(s.sx1, 160);
+    EXPECT_FALSE(s.loch_sym);
+    EXPECT_DOUBLE_EQ(s.lx1, 25.61);
+    EXPECT_NEAR(s.lx2, 14.39, 1e-9);
+    EXPECT_EQ(s.ly1, 65);
+    EXPECT_EQ(text(d, "edtlx2"), "14,39");
+    const uZeichnung::DisplayList held =
+        uZeichnung::skizze({"pbAbmessung", box->width(), box->height(), -11, 96}, 0).picture;
+    EXPECT_NE(held, opened);
+    EXPECT_TRUE(*shown == held) << "the sketch still shows the plate of the opening";
+    if (const QString folder = qEnvironmentVariable("QEV_SHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      d.grab().save(folder + "/plate-sketch-after-exits.png");
+    }
+    click(d, "CancelBtn");
+  });
 }
 
 // A wrong entry: the box and where the focus is afterwards. Cancel then leaves the design as

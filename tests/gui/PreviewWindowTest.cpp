@@ -177,5 +177,71 @@ TEST_F(PreviewWindow, APrintRunsPageByPageWithTheProgressBar) {
   EXPECT_EQ(pdfFilePages(pdf), pages);
 }
 
+// A print that cannot start or that the printer refuses: the box names the reason and what to
+// do, in the program's language, and nothing reaches the progress bar before a job starts. No
+// printer: the report printer has neither a printer of the system nor a file (as on a machine
+// without printers, whatever this one has). Refused: it writes to a file in a folder that does
+// not exist.
+struct PrintFailure {
+  const char* what;
+  int language;  // 1 German, 2 English
+  bool refused;
+  const char* text;  // %1: the file the refusing printer writes to
+  int progressStarts;
+};
+
+class PrintFailures : public PreviewWindow, public ::testing::WithParamInterface<PrintFailure> {};
+
+TEST_P(PrintFailures, TheBoxNamesTheReasonAndWhatToDo) {
+  const PrintFailure& c = GetParam();
+  frmHaupt->languageItemClick(c.language);
+  QPrinter& printer = gui::reportPrinter();
+  printer.setPrinterName({});
+  const QString file = tmp.path() + "/no-such-folder/report.pdf";
+  printer.setOutputFileName(c.refused ? file : QString());
+  fakes.messages.expectBoxes = true;
+  throughThePreview([&](TfrmPreview& p) {
+    p.rb_Drucker->click();
+    p.OKBtn->click();
+    EXPECT_FALSE(p.printing());
+    EXPECT_TRUE(p.isVisible());  // the user can choose a printer or the PDF and go on
+    p.CancelBtn->click();
+  });
+  printer.setOutputFileName({});
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  const Box& box = fakes.messages.boxes[0];
+  EXPECT_EQ(box.kind, BoxKind::Error);
+  EXPECT_EQ(box.caption, c.language == 1 ? "Fehler" : "Error");
+  const QString expected = QString::fromUtf8(c.text);
+  EXPECT_EQ(box.text, (c.refused ? expected.arg(file) : expected).toStdString());
+  EXPECT_EQ(fakes.progress.starts, c.progressStarts);
+  EXPECT_EQ(fakes.progress.finishes, c.progressStarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintFailures,
+    ::testing::Values(PrintFailure{"NoPrinterGerman", 1, false,
+                                   "Der Bericht konnte nicht gedruckt werden.\n\nEs ist kein Drucker eingerichtet.\n"
+                                   "Richten Sie im System einen Drucker ein und wählen Sie ihn mit „Drucker wählen“, "
+                                   "oder geben Sie den Bericht als PDF-Datei aus.",
+                                   0},
+                      PrintFailure{"NoPrinterEnglish", 2, false,
+                                   "The report could not be printed.\n\nNo printer is set up.\nSet up a printer in the "
+                                   "system and choose it with \"Select printer\", or output the report as a PDF file.",
+                                   0},
+                      PrintFailure{
+                          "RefusedGerman", 1, true,
+                          "Der Bericht konnte nicht gedruckt werden.\n\nDer Drucker „%1“ hat den Druckauftrag "
+                          "abgelehnt.\nPrüfen Sie, ob der Drucker eingeschaltet, angeschlossen und bereit ist, "
+                          "oder wählen Sie mit „Drucker wählen“ einen anderen Drucker, und drucken Sie dann noch "
+                          "einmal.",
+                          1},
+                      PrintFailure{"RefusedEnglish", 2, true,
+                                   "The report could not be printed.\n\nThe printer \"%1\" refused the print job.\n"
+                                   "Check that the printer is switched on, connected and ready, or choose another "
+                                   "printer with \"Select printer\", then print again.",
+                                   1}),
+    [](const auto& i) { return std::string(i.param.what); });
+
 }  // namespace
 }  // namespace qev::test

@@ -489,6 +489,15 @@ void TfrmPreview::OKBtnClick() {
 }
 
 void TfrmPreview::printReport() {
+  using uSprache::getText;
+  // A print that cannot start, or that the printer refuses, says why and what to do.
+  auto cannotPrint = [](const std::string& why, const std::string& whatToDo) {
+    services().messages->show(BoxKind::Error, getText(1712) + "\n\n" + why + "\n" + whatToDo, getText(280));
+  };
+  if (gui::noPrinterSetUp()) {
+    cannotPrint(getText(2273), getText(2274, {getText(94)}));
+    return;
+  }
   // The pages as shown when the job starts: a re-render while it runs cannot pull them away.
   const std::vector<uDruck_neu::Page> pages = reportStream_;
   IProgress& progress = *services().progress;
@@ -509,8 +518,11 @@ void TfrmPreview::printReport() {
     QApplication::processEvents();
     return !printStopped_;
   });
-  if (!printed && !printStopped_)
-    services().messages->show(BoxKind::Error, uSprache::getText(1712), uSprache::getText(280));
+  if (!printed && !printStopped_) {
+    const QPrinter& printer = gui::reportPrinter();
+    const QString name = printer.outputFileName().isEmpty() ? gui::reportPrinterName() : printer.outputFileName();
+    cannotPrint(getText(2275, {name.toStdString()}), getText(2276, {getText(94)}));
+  }
 }
 
 void TfrmPreview::scaleBy(int percent) {

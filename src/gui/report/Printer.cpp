@@ -30,6 +30,11 @@ QString reportPrinterName() {
   return name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
 }
 
+bool noPrinterSetUp() {
+  const QPrinter& p = reportPrinter();
+  return p.outputFileName().isEmpty() && (p.outputFormat() != QPrinter::NativeFormat || p.printerName().isEmpty());
+}
+
 void takePrinterSheet() {
   ReportPage& p = state().druckSeite;
   QPrinter& printer = reportPrinter();

@@ -13,6 +13,9 @@ QPrinter& reportPrinter();
 bool printerSetup(QWidget* parent);
 // The printer's name, or the system's default printer's; empty when there is none.
 QString reportPrinterName();
+// True when the report printer has neither a printer of the system nor a file to write to: a
+// job could not start.
+bool noPrinterSetUp();
 // Tells the page scaling the printer's resolution and sheet (an A4 sheet without a printer).
 void takePrinterSheet();
 

@@ -12,11 +12,12 @@ namespace qev {
 
 TfrmPaint* frmPaint = nullptr;
 
-void paintSketch(QPainter& p, const std::string& name, int width, int height, int Art) {
+uZeichnung::DisplayList paintSketch(QPainter& p, const std::string& name, int width, int height, int Art) {
   p.fillRect(0, 0, width, height, Qt::white);
-  const uZeichnung::Sketch s = uZeichnung::skizze({name, width, height, -11, 96}, Art);
+  uZeichnung::Sketch s = uZeichnung::skizze({name, width, height, -11, 96}, Art);
   p.setRenderHint(QPainter::Antialiasing, true);
   gui::replay(s.picture, p);
+  return std::move(s.picture);
 }
 
 TfrmPaint::TfrmPaint(QWidget* parent) : QDialog(parent) {

@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "gui/design/DesignWindow.h"
+#include "sketch/DisplayList.h"
 
 namespace qev {
 
@@ -22,7 +23,8 @@ class TfrmPaint : public QDialog {
 
 extern TfrmPaint* frmPaint;
 
-// Paints the sketch of the design state onto a paint box of that name and size.
-void paintSketch(QPainter& p, const std::string& name, int width, int height, int Art);
+// Paints the sketch of the design state onto a paint box of that name and size; the answer is
+// the picture painted.
+uZeichnung::DisplayList paintSketch(QPainter& p, const std::string& name, int width, int height, int Art);
 
 }  // namespace qev

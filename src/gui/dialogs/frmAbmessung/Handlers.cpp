@@ -23,13 +23,21 @@ void error208(const std::string& tail = {}) { gui::dialogError(L(208) + tail); }
 }  // namespace
 
 void TfrmAbmessung::connectHandlers() {
-  for (gui::TEdit* e : {edtx, edtsx1, edtsx2}) gui::onExit(e, CancelBtn, [this, e] { edtxExit(e); });
-  for (gui::TEdit* e : {edty, edtsy1, edtsy2}) gui::onExit(e, CancelBtn, [this, e] { edtyExit(e); });
-  gui::onExit(edtlx1, CancelBtn, [this] { edtlx1Exit(); });
-  gui::onExit(edtly1, CancelBtn, [this] { edtly1Exit(); });
+  // The exits and the centred box convert the fields into the design: the sketch then shows
+  // what the design holds.
+  auto redrawn = [this](std::function<void()> handler) {
+    return [this, handler] {
+      handler();
+      pbAbmessung->update();
+    };
+  };
+  for (gui::TEdit* e : {edtx, edtsx1, edtsx2}) gui::onExit(e, CancelBtn, redrawn([this, e] { edtxExit(e); }));
+  for (gui::TEdit* e : {edty, edtsy1, edtsy2}) gui::onExit(e, CancelBtn, redrawn([this, e] { edtyExit(e); }));
+  gui::onExit(edtlx1, CancelBtn, redrawn([this] { edtlx1Exit(); }));
+  gui::onExit(edtly1, CancelBtn, redrawn([this] { edtly1Exit(); }));
   gui::onExit(edtdf, CancelBtn, [this] { rb_df2->setChecked(true); });
   gui::onExit(edtdfl, CancelBtn, [this] { rb_user_dfl->setChecked(true); });
-  connect(ckb_Loch_sym, &QCheckBox::clicked, this, [this] { ckb_Loch_symClick(); });
+  connect(ckb_Loch_sym, &QCheckBox::clicked, this, redrawn([this] { ckb_Loch_symClick(); }));
   connect(ckb_ringspalt, &QCheckBox::clicked, this, [this] { ckb_ringspaltClick(); });
 }
 

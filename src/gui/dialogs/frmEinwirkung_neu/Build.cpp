@@ -314,11 +314,15 @@ void TfrmEinwirkung_neu::buildControls() {
   StatusBar1 = make<QStatusBar>(this, "StatusBar1", 377, 564, 469, 20);
   StatusBar1->setSizeGripEnabled(false);
 
-  // Hint panels, hidden at creation.
-  pn_hintDesignload = make<QFrame>(this, "pn_hintDesignload", 150, 30, 213, 57);
+  // Hint panels, hidden at creation. A style sheet on a panel cuts its labels off the dialog's
+  // font, so the zoom would pass them by: each label takes the font itself.
+  // The design-load hint lies in the free part of the row of kind buttons, beside the page
+  // area: over the pages it would hide their headings while the user types.
+  pn_hintDesignload = make<QFrame>(this, "pn_hintDesignload", 540, 3, 302, 32);
   pn_hintDesignload->setStyleSheet("QFrame#pn_hintDesignload { background: #ffffe1; border: 1px solid #808080; }");
   pn_hintDesignload->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Label47 = wrapped(pn_hintDesignload, "Label47", 6, 6, 201, 45);
+  Label47 = wrapped(pn_hintDesignload, "Label47", 4, 2, 294, 28);
+  Label47->setFont(font());
   pn_hintDesignload->hide();
   pnHelpDynamicLoads = make<QFrame>(this, "pnHelpDynamicLoads", 460, 44, 306, 506);
   pnHelpDynamicLoads->setStyleSheet("QFrame#pnHelpDynamicLoads { background: #ffffe1; border: 1px solid #808080; }");
@@ -327,9 +331,9 @@ void TfrmEinwirkung_neu::buildControls() {
   imgHelpDynamicLoads->setScaledContents(true);
   imgHelpDynamicLoads->setPixmap(fatiguePicture());
   for (int k = 0; k < 3; ++k) {
-    label(pnHelpDynamicLoads, QString("lbHelpMax%1").arg(k), 6, 20 + k * 160, 30, 14, "max");
-    label(pnHelpDynamicLoads, QString("lbHelpMin%1").arg(k), 6, 120 + k * 160, 30, 14, "min");
-    label(pnHelpDynamicLoads, QString("lbHelpF%1").arg(k), 20, 4 + k * 160, 12, 14, "F");
+    label(pnHelpDynamicLoads, QString("lbHelpMax%1").arg(k), 6, 20 + k * 160, 30, 14, "max")->setFont(font());
+    label(pnHelpDynamicLoads, QString("lbHelpMin%1").arg(k), 6, 120 + k * 160, 30, 14, "min")->setFont(font());
+    label(pnHelpDynamicLoads, QString("lbHelpF%1").arg(k), 20, 4 + k * 160, 12, 14, "F")->setFont(font());
   }
   pnHelpDynamicLoads->hide();
   bindButtons(BitBtn1, CancelBtn);
