@@ -117,15 +117,20 @@ void expectInSight(const QWidget& window, const QWidget& c) {
 
 class WindowPlacement : public GuiFixture, public ::testing::WithParamInterface<int> {
  protected:
-  static void SetUpTestSuite() {
-    static const std::string display = startVirtualDisplay("1600x1000x24");
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    static const bool managed = !withWindowManager() || startWindowManager(display, 20, 30);
-    ASSERT_TRUE(managed) << "openbox did not start (scripts/deps.sh installs it)";
-    qputenv("DISPLAY", QByteArray::fromStdString(display));
-    qputenv("QT_QPA_PLATFORM", "xcb");
+  // The server and the window manager, once for the program; false when either is missing.
+  static bool displayReady() {
+    static const bool ready = [] {
+      const std::string display = startVirtualDisplay("1600x1000x24");
+      if (display.empty()) return false;
+      qputenv("DISPLAY", QByteArray::fromStdString(display));
+      qputenv("QT_QPA_PLATFORM", "xcb");
+      return !withWindowManager() || startWindowManager(display, 20, 30);
+    }();
+    return ready;
   }
   void SetUp() override {
+    // Every test fails, none is skipped, when the display cannot be had.
+    ASSERT_TRUE(displayReady()) << "Xvfb or openbox did not start (scripts/deps.sh installs both)";
     GuiFixture::SetUp();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     testHooks().screen = nullptr;  // the real screen
