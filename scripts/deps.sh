@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev libxlsxwriter-dev
       libzip-dev libxml2-dev zlib1g-dev pkgconf fonts-liberation2 fonts-dejavu-core poppler-utils unzip python3
-      xvfb xauth xdotool)
+      xvfb xauth xdotool openbox libxcb1-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

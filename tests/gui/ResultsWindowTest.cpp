@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 #include "catalogue/TypeLoading.h"
 #include "gui/GuiFixture.h"
 #include "gui/dialogs/frmSondereinstellungen/InternalSettings.h"
 #include "gui/results/ResultsWindow.h"
 #include "gui/results/SheetReplay.h"
+#include "gui/shell/FramePlacement.h"
 #include "gui/shell/QtFrontEnd.h"
 #include "present/SheetPrimitives.h"
 #include "present/Sheets.h"
@@ -601,6 +603,61 @@ INSTANTIATE_TEST_SUITE_P(
       std::ranges::replace(n, '-', '_');
       return n;
     });
+
+// The form scales as a whole with the zoom, its height and every font included (the product
+// heading and the notes too), and is never larger than the work area: there it is laid out at
+// the largest percentage that fits, and the notes, Print and OK stay inside the window. Widths
+// are Round(850 z / 100) with halves to even, heights and fonts the form's scaling with halves
+// up. At 125 %: 1062.5 -> 1062 x 781.25 -> 781, the heading 12 -> 15 px, the notes 11 -> 13.75
+// -> 14 px. At 150 % on a work area of 1280 x 720, less the offscreen platform's frame of 2 px
+// on each side: 625 p / 100 <= 716 holds up to p = 114 (712.5 -> 713; 115 gives 719), so
+// 969 x 713, the heading 13.68 -> 14 px, the notes 12.54 -> 13 px.
+TEST_F(ResultsWindowGui, TheWholeFormFollowsTheZoomWithinTheWorkArea) {
+  TfrmErgebnis_neu& at100 = calculate();
+  ASSERT_FALSE(at100.Fehler_memo1->toPlainText().isEmpty()) << "a design with notes";
+  std::map<QString, int> pixels;  // each control's font at 100 %
+  for (QWidget* c : at100.findChildren<QWidget*>())
+    if (!c->objectName().isEmpty() && c->font().pixelSize() > 0) pixels[c->objectName()] = c->font().pixelSize();
+  ASSERT_EQ(pixels.at("txtProdukt"), 12);
+  ASSERT_EQ(pixels.at("Fehler_memo1"), 11);
+  const struct {
+    int zoom;
+    QSize screen;
+    int percent;
+    QSize window;
+    int heading, notes;
+  } cases[] = {{100, {1920, 1080}, 100, {850, 625}, 12, 11},
+               {125, {1920, 1080}, 125, {1062, 781}, 15, 14},
+               {150, {1920, 1080}, 150, {1275, 938}, 18, 17},
+               {150, {1280, 720}, 114, {969, 713}, 14, 13}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.zoom) + " % on " + std::to_string(c.screen.width()) + " x " +
+                 std::to_string(c.screen.height()));
+    testHooks().screen = [c] { return TestHooks::Screen{0, 0, c.screen.width(), c.screen.height(), 96}; };
+    state().aufloesung = c.zoom;
+    windows.window.reset(gui::createResultsWindow());
+    TfrmErgebnis_neu& w = *windows.window;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), c.window);
+    ASSERT_EQ(gui::frameMargins(w), QMargins(2, 2, 2, 2));
+    EXPECT_TRUE(QRect(QPoint(), c.screen).contains(w.frameGeometry()));
+    EXPECT_EQ(w.txtProdukt->font().pixelSize(), c.heading);
+    EXPECT_EQ(w.Fehler_memo1->font().pixelSize(), c.notes);
+    for (const auto& [name, px] : pixels) {
+      auto* ctl = w.findChild<QWidget*>(name);
+      ASSERT_NE(ctl, nullptr);
+      EXPECT_EQ(ctl->font().pixelSize(), (px * c.percent + 50) / 100) << name.toStdString();
+    }
+    for (QWidget* ctl : {static_cast<QWidget*>(w.Fehler_memo1), static_cast<QWidget*>(w.btDruck),
+                         static_cast<QWidget*>(w.OKBtn), static_cast<QWidget*>(w.PageControl1)}) {
+      EXPECT_TRUE(ctl->isVisible()) << ctl->objectName().toStdString();
+      EXPECT_EQ(seenIn(w, *ctl).size(), ctl->size()) << ctl->objectName().toStdString() << " is cut off";
+    }
+    save(w, QString("zoom-%1-on-%2").arg(c.zoom).arg(c.screen.height()));
+    w.hide();
+  }
+}
 
 // The fatigue tab's utilisation blocks in the window's own painting: Δ, β, Ψ, γ, η and ∞ with
 // their indices as characters, pictures in /tmp/sheets2.

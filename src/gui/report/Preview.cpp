@@ -19,6 +19,7 @@
 #include "gui/report/Printer.h"
 #include "gui/report/Replay.h"
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/FramePlacement.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/Zoom.h"
 #include "platform/Services.h"
@@ -214,10 +215,22 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
   bl->addStretch(1);
   bl->addWidget(CancelBtn);
 
-  rv->addStretch(1);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{gb_signatur, GroupBox1, TntGroupBox4, TntGroupBox1, TntGroupBox3, TntPanel1})
-    rv->addWidget(w);
+  // The option groups scroll where the window is too low for them (a small work area at a high
+  // zoom); the two buttons stay below them, in sight.
+  auto* options = named<QScrollArea>(TntPanel2, "TntScrollBox2");
+  options->setFrameShape(QFrame::NoFrame);
+  options->setWidgetResizable(true);
+  options->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* groups = new QWidget;
+  groups->setObjectName("TntPanel2Groups");
+  auto* ov2 = new QVBoxLayout(groups);
+  ov2->setContentsMargins(0, 0, 0, 0);
+  ov2->addStretch(1);
+  for (QWidget* w : std::initializer_list<QWidget*>{gb_signatur, GroupBox1, TntGroupBox4, TntGroupBox1, TntGroupBox3})
+    ov2->addWidget(w);
+  options->setWidget(groups);
+  rv->addWidget(options, 1);
+  rv->addWidget(TntPanel1);
 
   auto* main = new QHBoxLayout(this);
   main->setContentsMargins(0, 0, 0, 0);
@@ -229,10 +242,13 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
   const int zoomPercent = state().aufloesung > 0 ? state().aufloesung : 100;
   if (zoomPercent != 100) scaleBy(zoomPercent);
   frmPreview_aufloesung = zoomPercent;
-  // The window is square: as high and as wide as the screen's work area.
-  const int side = std::max(600, gui::screenMetrics().workArea.height());
-  resize(side, side);
-  move(0, 0);
+  // The window is square: its frame as high and as wide as the screen's work area, at its top
+  // left.
+  gui::placeFrame(*this, [](const QMargins&) {
+    const QRect wa = gui::screenMetrics().workArea;
+    const int side = std::max(600, wa.height());
+    return QRect(wa.topLeft(), QSize(side, side));
+  });
   qev::state().checkSeitenzahl = false;
   qev::state().seitennummer = 1;
 

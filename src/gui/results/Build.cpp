@@ -319,7 +319,11 @@ void TfrmErgebnis_neu::build() {
   Fehler_memo1->setFont(f);
   Label86 = label(pnMitteUnten, "Label86", 0, 86, 400, 18);
   Label86->setText("ACHTUNG Zugelassene Lasten werden angezeigt!!!");
-  Label86->setStyleSheet("color: red; font-weight: bold;");
+  // Bold by its font, not the style sheet: a font of the style sheet's would not follow the zoom.
+  Label86->setStyleSheet("color: red;");
+  QFont bold = Label86->font();
+  bold.setBold(true);
+  Label86->setFont(bold);
   btDruck = make<QPushButton>(pnMitteUnten, "btDruck", 440, 112, 96, 28);
   OKBtn = make<QPushButton>(pnMitteUnten, "OKBtn", 542, 112, 96, 28);
   OKBtn->setDefault(true);
@@ -328,18 +332,58 @@ void TfrmErgebnis_neu::build() {
     gui::setHelpContext(w, 170);
   StatusBar1 = make<QStatusBar>(this, "StatusBar1", 0, 603, 850, 22);
   StatusBar1->setSizeGripEnabled(false);
-  for (QWidget* c : findChildren<QWidget*>())
+  // Every control keeps its 100 % place, and one with a font of its own its size, from which
+  // each scaling starts.
+  for (QWidget* c : findChildren<QWidget*>()) {
     if (!c->property("qev100").isValid()) c->setProperty("qev100", c->geometry());
+    if (c->testAttribute(Qt::WA_SetFont) && !c->property("qev100font").isValid())
+      c->setProperty("qev100font", c->font().pixelSize());
+  }
   gui::useSheetScrollBars(this);
 }
 
 void TfrmErgebnis_neu::scaleTo(int percent) {
   if (percent <= 0) percent = 100;
+  zoom_ = percent;
+  if (!isMaximized() && !isMinimized()) resize(designWidth(percent), scaled(625, percent));
+  layOut(fittingPercent());
+}
+
+int TfrmErgebnis_neu::designWidth(int percent) { return static_cast<int>(Round(percent * 850 / 100.0)); }
+
+// The zoom, or where the room is smaller than the form at the zoom (a work area too small for
+// it), the largest percentage at which the whole form fits: the sheets keep their size and
+// scroll in their smaller boxes, the notes and the buttons stay in sight.
+int TfrmErgebnis_neu::percentWithin(const QSize& room) const {
+  constexpr int smallest = 50;
+  int p = zoom_;
+  while (p > smallest && (designWidth(p) > room.width() || scaled(625, p) > room.height())) --p;
+  return p;
+}
+
+int TfrmErgebnis_neu::fittingPercent() const { return percentWithin(size()); }
+
+QSize TfrmErgebnis_neu::sizeWithin(const QSize& room) const {
+  const int p = percentWithin(room);
+  return {designWidth(p), scaled(625, p)};
+}
+
+void TfrmErgebnis_neu::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  layOut(fittingPercent());
+}
+
+void TfrmErgebnis_neu::layOut(int percent) {
   if (percent == scaledPercent_) return;
   for (QWidget* c : findChildren<QWidget*>()) {
     if (c->parentWidget() && qobject_cast<QScrollArea*>(c->parentWidget()->parentWidget())) continue;
     if (!c->property("qev100").isValid()) continue;
     c->setGeometry(scaledBase(*c, percent));
+    if (const int px = c->property("qev100font").toInt(); px > 0) {
+      QFont f = c->font();
+      f.setPixelSize(scaled(px, percent));
+      c->setFont(f);
+    }
   }
   QFont f = font();
   f.setPixelSize(scaled(11, percent));

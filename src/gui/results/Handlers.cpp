@@ -14,7 +14,9 @@
 #include "gui/results/ResultsWindow.h"
 #include "gui/results/SmallPlate.h"
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/FramePlacement.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/Zoom.h"
 #include "platform/Services.h"
 #include "platform/TestHooks.h"
 #include "state/DesignState.h"
@@ -53,7 +55,7 @@ std::string className(const std::exception& e) {
 TfrmErgebnis_neu::TfrmErgebnis_neu(QWidget* parent) : QDialog(parent) {
   build();
   frmErgebnis_neu = this;
-  // The layout is drawn for 100 %; the zoom in force is applied once here.
+  // The form is drawn for 100 %; the zoom in force is applied once here, its height included.
   if (model.frmErgebnis_neu_aufloesung != 100) scaleTo(model.frmErgebnis_neu_aufloesung);
   const int icons[] = {uErgebnis::iconOverview, uErgebnis::iconStatic,  uErgebnis::iconSeismic,
                        uErgebnis::iconFire,     uErgebnis::iconFatigue, uErgebnis::iconKKW};
@@ -76,10 +78,10 @@ TfrmErgebnis_neu::~TfrmErgebnis_neu() {
 
 void TfrmErgebnis_neu::FormShow() {
   const int z = state().aufloesung > 0 ? state().aufloesung : 100;
+  // The zoom as it is now, with the window's width Round(z * 850 / 100) in its normal state.
   scaleTo(z);
   if (frmHaupt) setWindowIcon(frmHaupt->windowIcon());
   model.FormShow();
-  if (!isMaximized() && !isMinimized()) resize(static_cast<int>(Round(z * 850 / 100.0)), height());
   if (auto* Image2 = findChild<QLabel*>("Image2")) gui::drawSmallPlate(*Image2);
   zeigen();
 }
@@ -212,7 +214,12 @@ TfrmErgebnis_neu* createResultsWindow() {
   auto* w = new TfrmErgebnis_neu(frmHaupt);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
   w->FormShow();
-  if (frmHaupt) w->move(frmHaupt->geometry().center() - w->rect().center());
+  // Centred on the main window, its frame inside the work area; where the form at the zoom is
+  // larger, the window is as large as the work area lets it be and the form fits itself in.
+  gui::placeFrame(*w, [w](const QMargins& m) {
+    const QSize client = w->sizeWithin(gui::screenMetrics().workArea.size().shrunkBy(m));
+    return gui::centredFrame(client, m, frmHaupt ? frmHaupt->frameGeometry() : gui::screenMetrics().workArea);
+  });
   return w;
 }
 

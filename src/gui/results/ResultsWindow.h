@@ -26,6 +26,9 @@ class TfrmErgebnis_neu : public QDialog {
   ~TfrmErgebnis_neu() override;
 
   void FormShow();
+  // The window's inside for a room of that size: the form at the zoom, or smaller where the
+  // room is (the form then fits itself in at a smaller percentage).
+  QSize sizeWithin(const QSize& room) const;
   // Shows the model on the controls.
   void zeigen();
 
@@ -52,14 +55,22 @@ class TfrmErgebnis_neu : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void build();
+  // The form at the zoom in percent: its size in its normal state and its layout.
   void scaleTo(int percent);
+  // The controls' places and fonts at percent of the form's.
+  void layOut(int percent);
+  int percentWithin(const QSize& room) const;
+  int fittingPercent() const;
+  static int designWidth(int percent);
   // Widens the value boxes whose text needs it, and with them their panels.
   void fitValueBoxes();
   QWidget* sheetTab(QTabWidget* pc, const char* tab, const char* image, int w, int h, const char* scroll = nullptr);
-  int scaledPercent_ = 100;
+  int zoom_ = 100;           // the zoom the form is scaled to
+  int scaledPercent_ = 100;  // the percentage the controls are laid out at
   bool showing_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "gui/report/Printer.h"
 #include "gui/shell/Access.h"
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/FramePlacement.h"
 #include "gui/shell/Help.h"
 #include "gui/shell/Language.h"
 #include "gui/shell/Pictures.h"
@@ -385,8 +386,10 @@ void TfrmHaupt::FormShow() {
   ProgressBar1->hide();
   Panel2->hide();
   btnInternet->show();
-  const QRect wa = gui::screenMetrics().workArea;
-  move(wa.left() + (wa.width() - width()) / 2, wa.top() + (wa.height() - height()) / 2);
+  // Centred on the screen, its frame inside the work area.
+  gui::placeFrame(*this, [client = QSize(r(1115), r(740))](const QMargins& m) {
+    return gui::centredFrame(client, m, gui::screenMetrics().workArea);
+  });
 }
 
 void TfrmHaupt::m100Click() {

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "gui/design/DesignWindow.h"
+#include "gui/shell/FramePlacement.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/FrontEnd.h"
 #include "platform/Services.h"
@@ -54,9 +55,11 @@ void setAufloesung(int neu, int alt) {
   h->scaleToolBar(neu);
   if (frmQev) frmQev->scaleTo(neu);
   frmqev_aufloesung = neu;
-  const QRect wa = screenMetrics().workArea;
-  h->move((wa.right() + 1 - wa.left() - h->width()) / 2 + wa.left(),
-          (wa.bottom() + 1 - wa.top() - h->height()) / 2 + wa.top());
+  // Centred in the work area of its screen, with its frame; a frame larger than the work area
+  // is held to it, the window maximised or not.
+  placeFrame(*h, [client = QSize(pct(neu, 1115), pct(neu, 740))](const QMargins& m) {
+    return centredFrame(client, m, screenMetrics().workArea);
+  });
   if (screenVerhaeltnis <= neu) h->showMaximized();
   frontEnd().run(Step::setWerteUntergrund);
   frontEnd().refreshDesignWindow();
