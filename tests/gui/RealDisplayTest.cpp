@@ -2,12 +2,6 @@
 // (xdotool): the platform orders the press, the focus changes and the modal boxes as a desktop
 // does, which the offscreen platform does not. Its own program: the platform is chosen once per
 // process.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
@@ -18,44 +12,12 @@
 #include <string>
 
 #include "gui/DialogDesigns.h"
+#include "gui/VirtualDisplay.h"
 #include "gui/shell/QtServices.h"
 
 namespace qev::test {
 
 namespace {
-
-// Starts Xvfb on a display number it picks itself and answers ":N"; empty when it did not start.
-// The server ends with the test program.
-std::string startVirtualDisplay() {
-  int ready[2];
-  if (pipe(ready) != 0) return {};
-  fcntl(ready[0], F_SETFD, FD_CLOEXEC);
-  const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const std::string fd = std::to_string(ready[1]);
-  const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
-                        "1920x1080x24",  "-nolisten",  "tcp",      nullptr};
-  const pid_t parent = getpid();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent) _exit(1);
-    if (quiet >= 0) {
-      dup2(quiet, STDOUT_FILENO);
-      dup2(quiet, STDERR_FILENO);
-    }
-    execv(argv[0], const_cast<char* const*>(argv));
-    _exit(127);
-  }
-  close(ready[1]);
-  if (quiet >= 0) close(quiet);
-  // The server writes its display number once it takes connections.
-  std::string number;
-  pollfd p{ready[0], POLLIN, 0};
-  char c = 0;
-  while (pid > 0 && poll(&p, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-  close(ready[0]);
-  return number.empty() ? std::string() : ":" + number;
-}
 
 // Handles the events as they come until cond holds; false when it did not within ten seconds.
 template <class F>
