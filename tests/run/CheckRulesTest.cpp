@@ -73,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "Eine exzentrische Querlast kann mit einem Einzeldübel nicht aufgenommen werden."}),
     named);
 
+// One anchor on the 200 x 200 plate with its hole 14.4 mm from the lower edge in y, one far
+// side's factor 1.5 (18 mm for the 12 mm hole); then 14.39 mm.
+std::function<void()> placedByLy1(double recdub::*farSide) {
+  return [farSide] {
+    auto& s = state();
+    s.dbdub[0].*farSide = 1.5;
+    s.loch_sym = false;
+    s.lx1 = 100;
+    s.ly1 = 14.4;
+    uSteuerung::setAchsabstaende();
+  };
+}
+void nearSideInY() {
+  state().ly1 = 14.39;
+  uSteuerung::setAchsabstaende();
+}
+
 // Clearance hole larger than the smallest anchor (10 mm); spacing at least 60 mm.
 INSTANTIATE_TEST_SUITE_P(
     Plate, RuleTest,
@@ -176,35 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The y sides by the y minima alone: one anchor on the 200 x 200 plate placed by ly1
         // (ly2 = 200 - 14.4 = 185.6 mm), the far side in y with 1.5 x 12 = 18 mm, or the far side
         // in x instead, which leaves the y sides one minimum of 14.4 mm.
-        RuleCase{"sidesInYWithMinimaOfTheirOwn",
-                 [] {
-                   auto& s = state();
-                   s.dbdub[0].lly_min2 = 1.5;
-                   s.loch_sym = false;
-                   s.lx1 = 100;
-                   s.ly1 = 14.4;
-                   uSteuerung::setAchsabstaende();
-                 },
-                 [] {
-                   state().ly1 = 14.39;
-                   uSteuerung::setAchsabstaende();
-                 },
+        RuleCase{"sidesInYWithMinimaOfTheirOwn", placedByLy1(&recdub::lly_min2), nearSideInY,
                  "Fehler! Eingaben in y-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min ly1 = "
                  "14.4mm; min ly2 = 18.0mm",
                  "Durchgangsloch zu nah am Rand der Stahlplatte! min ly1 = 14.4mm; min ly2 = 18.0mm"},
-        RuleCase{"sidesInYWithTheMinimaUnlikeInX",
-                 [] {
-                   auto& s = state();
-                   s.dbdub[0].llx_min2 = 1.5;
-                   s.loch_sym = false;
-                   s.lx1 = 100;
-                   s.ly1 = 14.4;
-                   uSteuerung::setAchsabstaende();
-                 },
-                 [] {
-                   state().ly1 = 14.39;
-                   uSteuerung::setAchsabstaende();
-                 },
+        RuleCase{"sidesInYWithTheMinimaUnlikeInX", placedByLy1(&recdub::llx_min2), nearSideInY,
                  "Fehler! Eingaben in y-Richtung überprüfen.\rDurchgangsloch zu nah am Rand der Stahlplatte! min ly = "
                  "14.4mm",
                  "Durchgangsloch zu nah am Rand der Stahlplatte! min ly = 14.4mm"}),
