@@ -147,13 +147,14 @@ std::string textValue(TextReader& r, int nr, bool keepBlank = false) {
   return fromCp1252(t);
 }
 
-// A Boolean the writer writes as a real, -1 (or 1) for true; no build wrote another value, and
-// one that is neither would be taken for false whatever it meant.
-bool realBool(TextReader& r, int nr) {
+// A Boolean the writer writes as a real, -1 (or 1) for true, as read: no build wrote another
+// value, and one that is neither would be taken for false whatever it meant.
+double booleanReal(TextReader& r, int nr) {
   const double v = r.real();
   if (v != 0 && v != 1 && v != -1) throw Unacceptable{getText(2271, {std::to_string(nr), FloatToStr(v), "0, -1, 1"})};
-  return v != 0;
+  return v;
 }
+bool realBool(TextReader& r, int nr) { return booleanReal(r, nr) != 0; }
 
 // Why a value of the file cannot be taken: its record, the value and the range.
 std::string rangeText(int record, const std::string& value, const std::string& lo, const std::string& hi) {
@@ -323,13 +324,7 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     case 19: integer(d.RandTyp); return;
     case 20: real(d.e); return;
     case 21: real(d.t); w.tRead = true; return;
-    case 22: {
-      const double v = r.real();
-      if (v != 0 && v != 1 && v != -1) throw Unacceptable{getText(2271, {"22", FloatToStr(v), "0, -1, 1"})};
-      w.a3Record = v;
-      r.nextLine();
-      return;
-    }
+    case 22: w.a3Record = booleanReal(r, 22); r.nextLine(); return;
     case 23: real(d.AlphaM); return;
     case 24: integer(d.Anker); return;
     case 25: integer(d.fckCube); return;

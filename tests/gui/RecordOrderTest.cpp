@@ -157,8 +157,8 @@ class RecordOrder : public FilesFixture {
       for (int a = 1; a <= 10; ++a)
         if (s.var_DuebelRechnen[d][a]) {
           if (!first) first = d;
-          o.sizes.push_back(std::to_string(d) + " " + kindName(a) + (s.var_IstDuebelOK[d][a] ? " passes " : " fails ") +
-                            FloatToStr(s.var_MaxStatus[d][a]));
+          o.sizes.push_back(std::to_string(d) + " kind " + std::to_string(a) +
+                            (s.var_IstDuebelOK[d][a] ? " passes " : " fails ") + FloatToStr(s.var_MaxStatus[d][a]));
         }
     if (first) {
       s.druckDNr = first;
@@ -168,7 +168,6 @@ class RecordOrder : public FilesFixture {
     }
     return o;
   }
-  static std::string kindName(int a) { return "kind " + std::to_string(a); }
 };
 
 TEST_F(RecordOrder, RecordsThatDependOnOthersReadAsInTheWritersOrder) {
