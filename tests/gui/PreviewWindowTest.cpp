@@ -1,6 +1,6 @@
 // The print preview as the user reaches it from the results window: "Beenden" leads back to the
 // design window, the preview follows the zoom of the user interface, the wheel moves the page by
-// a fixed step, and Esc stops a print between two pages.
+// a fixed step, one Return is one click on "Drucken", and Esc stops a print between two pages.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPrinter>

@@ -3,37 +3,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "gui/GuiFixture.h"
+#include "gui/DialogFixture.h"
 #include "gui/dialogs/frmprojekt/ProjectHeader.h"
 
 namespace qev::test {
 namespace {
 
-class ProjectHeader : public GuiFixture {
+class ProjectHeader : public DialogFixture {
  protected:
-  void SetUp() override {
-    GuiFixture::SetUp();
-    start();
-  }
-  void TearDown() override {
-    testHooks().modal = nullptr;
-    GuiFixture::TearDown();
-  }
-  // Opens the dialog from the tool bar; act plays its user. True when OK closed it.
+  // Opens the dialog as the tool bar and the project menu do; act plays its user. True when OK
+  // closed it.
   bool throughTheDialog(const std::function<void(Tfrmprojekt&)>& act) {
-    bool shown = false;
-    testHooks().modal = [&](Window w) {
-      ASSERT_EQ(w, Window::frmprojekt);
-      ASSERT_NE(frmprojekt, nullptr);
-      shown = true;
-      frmprojekt->activateWindow();
-      QApplication::processEvents();
-      act(*frmprojekt);
-    };
-    frmHaupt->btnProjekt->click();
-    testHooks().modal = nullptr;
-    EXPECT_TRUE(shown);
-    return frmprojekt && frmprojekt->result() == QDialog::Accepted;
+    return open(Window::frmprojekt, [&](QDialog& d) { act(static_cast<Tfrmprojekt&>(d)); });
   }
   // Keys as the user types them into the field with the focus.
   static void press(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
