@@ -1,5 +1,6 @@
 #include "report/Primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -167,7 +168,9 @@ void blattanpassen() {
   p.MMproPixelY = static_cast<float>(25.4 / dpiY);
   p.blattbreite = static_cast<int>(qev::Round(wDots * static_cast<double>(p.MMproPixelX)));
   p.blatthoehe = static_cast<int>(qev::Round(hDots * static_cast<double>(p.MMproPixelY)));
-  const int scale = static_cast<int>(qev::Round(p.blatthoehe / 297.0 * 100));
+  // The page fits the sheet both ways: by its height alone, a Legal sheet (216 x 356 mm) would
+  // take 120 % and lose the right 36 mm of the 210-mm page.
+  const int scale = static_cast<int>(qev::Round(std::min(p.blatthoehe / 297.0, p.blattbreite / 210.0) * 100));
   p.scalePercent = scale;
   p.breite = 210;
   p.hoehe = 297;

@@ -48,7 +48,8 @@ std::string RoundFormatfloat(qev::Fixed4 MyValue, int Adigit, int AFlex);
 bool boolFehler(int Art, int DNr);
 
 // Sets the sheet variables and the output scale from the selected printer (an A4 sheet when
-// the windows have named none): a sheet 297 mm high keeps 100 %.
+// the windows have named none): the scale at which the 210 x 297 mm page fits the sheet both
+// ways, so A4 keeps 100 %, Letter takes 94 % and Legal 103 %.
 void blattanpassen();
 
 // The colour of a utilisation, by the rule of the results window (present/ResultOutcome):

@@ -1,6 +1,6 @@
 // The print preview as the user reaches it from the results window: "Beenden" leads back to the
 // design window, the preview follows the zoom of the user interface, the wheel moves the page by
-// a fixed step, and Esc stops a print between two pages.
+// a fixed step, one Return is one click on "Drucken", and Esc stops a print between two pages.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPrinter>
@@ -114,6 +114,70 @@ TEST_F(PreviewWindow, EachWheelNotchOverThePageMovesItByTen) {
       EXPECT_EQ(v->value(), s.value) << s.delta;
     }
   });
+}
+
+// One Return is one click on "Drucken", wherever the focus stands: one "PDF file" dialog (and
+// one word-processor dialog where that output is ticked), never the picture dialog of the
+// signature group, whether that group is shown or not. A Return typed into the page field
+// takes its number as leaving the field does.
+TEST_F(PreviewWindow, OneReturnIsOneClickOnPrintFromEveryControl) {
+  struct Edition {
+    const char* what;
+    bool intern, borka, word;
+  };
+  for (const Edition ed :
+       {Edition{"signature group hidden", false, false, false}, Edition{"signature group shown", false, true, false},
+        Edition{"internal mode, word processor ticked", true, false, true}}) {
+    state().qev_intern = ed.intern;
+    state().borka = ed.borka;
+    for (const char* focus : {"menu_druck", "OKBtn", "zoomedit", "edt_num"}) {
+      SCOPED_TRACE(std::string(ed.what) + ", focus on " + focus);
+      throughThePreview([&](TfrmPreview& p) {
+        EXPECT_EQ(p.gb_signatur->isVisible(), ed.intern || ed.borka);
+        // As the window system does for a modal window: it becomes the active one.
+        p.activateWindow();
+        QApplication::processEvents();
+        if (ed.word) p.ckb_word->click();
+        if (focus == std::string("edt_num")) {
+          p.ckb_nummerierung->click();
+          p.edt_num->setFocus();
+          p.edt_num->setText("7");
+        }
+        QWidget* w = p.findChild<QWidget*>(focus);
+        w->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        fakes.files.asked.clear();
+        // As the window system delivers it: to the control with the focus.
+        key(w, Qt::Key_Return, "\r");
+        QApplication::processEvents();
+        int pdf = 0, odt = 0;
+        std::vector<std::string> others;  // the dialogs that Return must not open
+        for (const auto& a : fakes.files.asked) {
+          if (a.kind == "save" && a.title == uSprache::getText(8))
+            ++pdf;
+          else if (a.kind == "save" && a.title == "Word - Dokument")
+            ++odt;
+          else
+            others.push_back(a.kind + " " + a.title);
+        }
+        EXPECT_EQ(pdf, 1);
+        EXPECT_EQ(odt, ed.word ? 1 : 0);
+        EXPECT_EQ(others, std::vector<std::string>{});
+        EXPECT_TRUE(p.isVisible());
+        // No button shows itself as the default, the one Enter would click.
+        for (const QPushButton* b : p.findChildren<QPushButton*>())
+          EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+        if (focus == std::string("edt_num")) {
+          ASSERT_GE(p.pageCount(), 1);
+          bool numbered = false;  // the head of the first page counts from 7
+          for (const auto& op : p.ReportStream()[0].ops)
+            if (const auto* t = std::get_if<uDruck_neu::TextOp>(&op))
+              numbered = numbered || t->text.rfind("Seite 7 (1 /", 0) == 0;
+          EXPECT_TRUE(numbered);
+        }
+      });
+    }
+  }
 }
 
 // Esc pressed while the report goes to the printer: the job stops after the page being printed,

@@ -13,6 +13,8 @@
 
 #include "gui/DialogDesigns.h"
 #include "gui/VirtualDisplay.h"
+#include "gui/report/Preview.h"
+#include "gui/results/ResultsWindow.h"
 #include "gui/shell/QtServices.h"
 
 namespace qev::test {
@@ -198,6 +200,46 @@ TEST_F(RealDisplay, APressOnOkLeavesNoFieldAndItsReleaseGivesTheClicksOneBox) {
     EXPECT_EQ(texts(), (std::vector<std::string>{refused, refused}));
     EXPECT_TRUE(d.isVisible());
   });
+}
+
+// A real Return in the print preview, the focus on an option and the signature group shown:
+// one "PDF file" dialog, no other, and the preview stays open.
+TEST_F(RealDisplay, OneReturnInThePreviewIsOneClickOnPrint) {
+  DesignState& s = state();
+  s.var_Fd[1][1] = 6;
+  s.var_kraftRechnen[1] = s.var_TensionLoads[1] = true;
+  s.borka = true;  // the edition that shows the signature group
+  bool previewShown = false;
+  testHooks().modal = [&](Window w) {
+    if (w == Window::frmErgebnis_neu) {
+      frmErgebnis_neu->btn_alle->click();
+      frmErgebnis_neu->lsbDuebelListe->setCurrentRow(0);
+      frmErgebnis_neu->btDruck->click();
+      return;
+    }
+    ASSERT_EQ(w, Window::frmPreview);
+    TfrmPreview& p = *frmPreview;
+    previewShown = true;
+    ASSERT_TRUE(p.gb_signatur->isVisible());
+    p.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return p.windowHandle()->isExposed() && p.isActiveWindow(); }));
+    p.menu_druck->setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == p.menu_druck; }));
+    fakes.files.asked.clear();
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    ASSERT_TRUE(waitFor([&] { return !fakes.files.asked.empty(); }));
+    // Whatever else the key would start comes within this time.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::vector<std::string> titles;
+    for (const auto& a : fakes.files.asked) titles.push_back(a.kind + " " + a.title);
+    EXPECT_EQ(titles, std::vector<std::string>{"save " + uSprache::getText(8)});
+    EXPECT_TRUE(p.isVisible());
+  };
+  frmQev->btnBerechnung->click();
+  testHooks().modal = nullptr;
+  EXPECT_TRUE(previewShown);
 }
 
 }  // namespace qev::test

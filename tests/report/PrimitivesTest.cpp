@@ -175,29 +175,46 @@ TEST_F(Sheet, BoolFehlerCopiesTheReasonsAndAnEmptyListPasses) {
   EXPECT_THROW(uDruck_neu::boolFehler(2, 4), RangeError);
 }
 
-TEST_F(Sheet, BlattanpassenScalesTheLayoutToThePrintersSheet) {
-  ReportPage& p = state().druckSeite;
-  // Without a printer: A4, 100 %.
-  uDruck_neu::blattanpassen();
-  EXPECT_EQ(p.blattbreite, 210);
-  EXPECT_EQ(p.blatthoehe, 297);
-  EXPECT_EQ(p.scalePercent, 100);
-  EXPECT_EQ(p.druckbreite, 210);
-  EXPECT_EQ(p.druckhoehe, 297);
-  // Letter at 600 dpi, 5100 x 6600 dots: 215.9 -> 216 and 279.4 -> 279 mm; 279 / 297 = 93.9 %
-  // -> 94 %; 210 · 0.94 = 197.4 -> 197, 297 · 0.94 = 279.18 -> 279.
-  p.printerDpiX = p.printerDpiY = 600;
-  p.printerWidthDots = 5100;
-  p.printerHeightDots = 6600;
-  uDruck_neu::blattanpassen();
-  EXPECT_EQ(p.blattbreite, 216);
-  EXPECT_EQ(p.blatthoehe, 279);
-  EXPECT_EQ(p.scalePercent, 94);
-  EXPECT_EQ(p.druckbreite, 197);
-  EXPECT_EQ(p.druckhoehe, 279);
-  EXPECT_EQ(p.breite, 210);
-  EXPECT_EQ(p.hoehe, 297);
-  EXPECT_NEAR(p.MMproPixelX, 25.4 / 600, 1e-7);  // single precision
+// The scale is the smaller of the sheet's height over 297 mm and its width over 210 mm, in whole
+// per cent, ties to even; the page is the 210 x 297 layout at that scale.
+// - No printer: A4, 210 x 297 mm; 297 / 297 = 100 %, 210 / 210 = 100 % -> 100 %; page 210 x 297.
+// - Letter at 600 dpi, 5100 x 6600 dots: 215.9 -> 216 and 279.4 -> 279 mm; 279 / 297 = 93.94 %
+//   -> 94 %, 216 / 210 = 102.86 % -> 103 %; the smaller 94 %; 210 * 0.94 = 197.4 -> 197,
+//   297 * 0.94 = 279.18 -> 279.
+// - Legal at 600 dpi, 5100 x 8400 dots: 215.9 -> 216 and 355.6 -> 356 mm; 356 / 297 = 119.87 %
+//   -> 120 %, 216 / 210 = 102.86 % -> 103 %; the smaller 103 %; 210 * 1.03 = 216.3 -> 216,
+//   297 * 1.03 = 305.91 -> 306: the page fills the sheet's width and no more.
+// - Legal at 300 x 600 dpi, 2550 x 8400 dots: the same sheet, each way by its own resolution.
+TEST_F(Sheet, BlattanpassenFitsTheLayoutToThePrintersSheetBothWays) {
+  struct Case {
+    const char* what;
+    int dpiX, dpiY, widthDots, heightDots;
+    int blattbreite, blatthoehe, scale, druckbreite, druckhoehe;
+  };
+  for (const Case& c : {Case{"A4, no printer", 0, 0, 0, 0, 210, 297, 100, 210, 297},
+                        Case{"Letter", 600, 600, 5100, 6600, 216, 279, 94, 197, 279},
+                        Case{"Legal", 600, 600, 5100, 8400, 216, 356, 103, 216, 306},
+                        Case{"Legal, 300 x 600 dpi", 300, 600, 2550, 8400, 216, 356, 103, 216, 306}}) {
+    SCOPED_TRACE(c.what);
+    ReportPage& p = state().druckSeite;
+    p.printerDpiX = c.dpiX;
+    p.printerDpiY = c.dpiY;
+    p.printerWidthDots = c.widthDots;
+    p.printerHeightDots = c.heightDots;
+    uDruck_neu::blattanpassen();
+    EXPECT_EQ(p.blattbreite, c.blattbreite);
+    EXPECT_EQ(p.blatthoehe, c.blatthoehe);
+    EXPECT_EQ(p.scalePercent, c.scale);
+    EXPECT_EQ(p.druckbreite, c.druckbreite);
+    EXPECT_EQ(p.druckhoehe, c.druckhoehe);
+    EXPECT_LE(p.druckbreite, p.blattbreite);
+    EXPECT_LE(p.druckhoehe, p.blatthoehe);
+    EXPECT_EQ(p.breite, 210);
+    EXPECT_EQ(p.hoehe, 297);
+    if (c.dpiX > 0) {
+      EXPECT_NEAR(p.MMproPixelX, 25.4 / c.dpiX, 1e-7);  // single precision
+    }
+  }
 }
 
 }  // namespace

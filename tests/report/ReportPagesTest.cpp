@@ -6,6 +6,7 @@
 #include "report/ClosingPage.h"
 #include "report/FontMetrics.h"
 #include "report/PageHead.h"
+#include "report/PdfStandardFonts.h"
 #include "report/ReportFixture.h"
 #include "report/ReportRun.h"
 #include "state/LanguageTexts.h"
@@ -13,6 +14,7 @@
 namespace qev::test {
 namespace {
 
+using uDruck_neu::LineOp;
 using uDruck_neu::Page;
 using uDruck_neu::PictureOp;
 using uDruck_neu::RectOp;
@@ -110,6 +112,59 @@ TEST_F(ReportPages, HeadPrintsFrameProjectFieldsDateVersionAndFooter) {
   EXPECT_NEAR(pics[0].y1, 15.2, 1e-9);
   EXPECT_NEAR(pics[0].x2, 191, 1e-9);
   EXPECT_NEAR(pics[0].y2, 24.8, 1e-9);
+}
+
+// Every page of the report lies on the printer's sheet whole, frame, right column and logo
+// included: on A4 at 100 %, on Letter at 94 % and on Legal at 103 % (by its height alone 120 %,
+// which drew the frame's right side at 202 * 1.2 = 242.4 mm, beyond the 216-mm sheet). On
+// Legal the frame's right side lies at 202 * 1.03 = 208.06 mm and its foot at 290 * 1.03 =
+// 298.7 mm. With QEV_SHOT_DIR set, the Legal report is written there as a PDF to be looked at.
+TEST_F(ReportPages, EveryPageLiesOnItsSheetWhole) {
+  struct Sheet {
+    const char* what;
+    int dpi, widthDots, heightDots;
+    double width, height, scale;
+  };
+  for (const Sheet& sh : {Sheet{"A4", 0, 0, 0, 210, 297, 100}, Sheet{"Letter", 600, 5100, 6600, 216, 279, 94},
+                          Sheet{"Legal", 600, 5100, 8400, 216, 356, 103}}) {
+    SCOPED_TRACE(sh.what);
+    ReportPage& rp = S->druckSeite;
+    rp.printerDpiX = rp.printerDpiY = sh.dpi;
+    rp.printerWidthDots = sh.widthDots;
+    rp.printerHeightDots = sh.heightDots;
+    const std::vector<Page> pages = uDruck_neu::renderReport(D);
+    ASSERT_GE(pages.size(), 3u);
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+      const Page& p = pages[n];
+      SCOPED_TRACE("page " + std::to_string(n + 1));
+      ASSERT_EQ(p.width, sh.width);
+      ASSERT_EQ(p.height, sh.height);
+      EXPECT_EQ(p.scale, sh.scale);
+      const double k = p.scale / 100;
+      double right = 0, bottom = 0;  // on the sheet, mm
+      auto reach = [&](double x1, double y1, double x2, double y2) {
+        EXPECT_GE(std::min(x1, x2), 0);
+        EXPECT_GE(std::min(y1, y2), 0);
+        right = std::max({right, x1 * k, x2 * k});
+        bottom = std::max({bottom, y1 * k, y2 * k});
+      };
+      for (const auto& op : p.ops) {
+        if (const auto* t = std::get_if<uDruck_neu::TextOp>(&op)) reach(t->x, t->y, t->x + t->width, t->y);
+        if (const auto* l = std::get_if<LineOp>(&op)) reach(l->x1, l->y1, l->x2, l->y2);
+        if (const auto* r = std::get_if<RectOp>(&op)) reach(r->x1, r->y1, r->x2, r->y2);
+        if (const auto* i = std::get_if<PictureOp>(&op)) reach(i->x1, i->y1, i->x2, i->y2);
+        if (const auto* s = std::get_if<SketchOp>(&op)) {
+          reach(s->x1, s->y1, s->x2, s->y2);
+          reach(s->ax1, s->ay1, s->ax2, s->ay2);
+        }
+      }
+      EXPECT_LE(right, p.width);
+      EXPECT_LE(bottom, p.height);
+    }
+    if (const char* dir = std::getenv("QEV_SHOT_DIR"); dir && sh.dpi > 0)
+      std::ofstream(std::string(dir) + "/report-" + sh.what + ".pdf", std::ios::binary)
+          << uDruck_neu::pdfWithStandardFonts(pages);
+  }
 }
 
 TEST_F(ReportPages, TorvikEditionSwapsPositionAndProjectNumber) {

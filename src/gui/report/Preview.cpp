@@ -209,8 +209,6 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
   auto* bl = new QHBoxLayout(TntPanel1);
   OKBtn = named<QPushButton>(TntPanel1, "OKBtn");
   CancelBtn = named<QPushButton>(TntPanel1, "CancelBtn");
-  OKBtn->setAutoDefault(false);
-  CancelBtn->setAutoDefault(false);
   bl->addWidget(OKBtn);
   bl->addStretch(1);
   bl->addWidget(CancelBtn);
@@ -284,6 +282,9 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
     reportStream_.clear();
     reject();
   });
+  // Enter is the form's own key (a click on "Drucken"): no button may be the dialog's default
+  // or take Enter itself.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   // The form sees every key first.
   installEventFilter(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -645,8 +646,13 @@ bool TfrmPreview::keyPress(const QString& text, int key) {
     return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    gui::guarded([this] { OKBtnClick(); });
-    return false;
+    // Consumed: passed on, it would climb through the parents, each of which sees it again.
+    // A number being typed takes effect first, as leaving its field for the button does.
+    gui::guarded([this] {
+      if (focusWidget() == edt_num) edtNumExit();
+      OKBtnClick();
+    });
+    return true;
   }
   if (text.size() != 1) return false;  // keys without a character pass
   const QChar c = text[0];

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -27,6 +28,15 @@ namespace {
 QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QLineEdit* e) { return e->text().toStdString(); }
+
+constexpr const char* limitProperty = "typingLimit";
+
+// Shows a text of the design whole, however long; typing stops at the field's limit.
+void showWhole(QLineEdit* e, const std::string& text) {
+  const QString t = q(text);
+  e->setMaxLength(std::max(e->property(limitProperty).toInt(), static_cast<int>(t.size())));
+  e->setText(t);
+}
 
 // Day numbers count from 30 December 1899.
 const QDate dayZero(1899, 12, 30);
@@ -54,7 +64,13 @@ Tfrmprojekt::Tfrmprojekt(QWidget* parent)
   auto edit = [this](const char* name, int limit) {
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
+    e->setProperty(limitProperty, limit);
     e->setMaxLength(limit);
+    // A text longer than the limit (from a file) may only get shorter: what is removed of it
+    // cannot be typed again.
+    connect(e, &QLineEdit::textEdited, e, [e, limit] {
+      if (e->maxLength() > limit) e->setMaxLength(std::max(limit, static_cast<int>(e->text().size())));
+    });
     return e;
   };
   Label1 = label("Label1");
@@ -130,12 +146,12 @@ void Tfrmprojekt::FormShow() {
   TntLabel1->setText(L(120));
   OKBtn->setText(L(154));
   CancelBtn->setText(L(93));
-  Edit1->setText(q(st.BearbNr));
-  Edit2->setText(q(st.BauVorH));
-  Memo1->setText(q(st.BemBauVor));
-  Edit4->setText(q(st.IngB1));
-  Edit5->setText(q(st.IngB2));
-  TntEdit1->setText(q(st.PosText));
+  showWhole(Edit1, st.BearbNr);
+  showWhole(Edit2, st.BauVorH);
+  showWhole(Memo1, st.BemBauVor);
+  showWhole(Edit4, st.IngB1);
+  showWhole(Edit5, st.IngB2);
+  showWhole(TntEdit1, st.PosText);
   DateTimePicker1->setDate(today());
   DateTimePicker1->setEnabled(true);
   Memo1->setEnabled(true);
