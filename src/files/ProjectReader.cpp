@@ -652,7 +652,7 @@ void einlesen(TextReader& r, DesignInputs& d, Working& w) {
     // The one value the rules read: the stand-off line in place of records 20 and 21.
     readNamed(20, [&] { oldFileTable(counter, d.DateOfVersion, d.Anker, fx); });
     // A file cut before the line of a record: the record keeps the value the warning about
-    // missing records says it has, not the 0 that a number reads as at the end of the file.
+    // missing records says it has.
     if (!numbered && r.eof()) break;
     if (nr == 0) nr = counter;
     readValue(nr, r, d, w);
@@ -1181,6 +1181,8 @@ ReadResult readProjectBytes(std::string_view bytes, const DesignInputs& base) {
     refuse(res, getText(202) + "\r\n" + u.reason);
   } catch (const Unreadable&) {
     // Never reached: every token is read through a step that names its record or line.
+    refuse(res, getText(202));
+  } catch (const NoValue&) {
     refuse(res, getText(202));
   } catch (const RangeError&) {
     refuse(res, getText(202));

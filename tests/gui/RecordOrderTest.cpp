@@ -1,8 +1,8 @@
 // A numbered project file may hold its records in any order: each order opens as the design of
 // the file in the writer's order, with its per-size results and its report. Records that
 // depend on others (the lever arm on e and t, the stand-off condition on the design method,
-// the mortar strength on the condition, the fire loads on their class, the method on the
-// caption of build 4.43) are where an order could change the design.
+// the mortar strength and the concrete class on the condition, the fire loads on their class,
+// the method on the caption of build 4.43) are where an order could change the design.
 #include <gtest/gtest.h>
 
 #include <sstream>
