@@ -31,12 +31,18 @@ struct Unreadable {
 struct Unacceptable {
   std::string reason;
 };
+// A record's line that ends before its value: found is the number of values it held.
+struct NoValue {
+  int found = 0;
+};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // Reads a text file the way the original runtime reads one: lines ending in CR LF, LF or CR;
-// numbers as tokens after blanks, tabs and line ends; a number at the end of the file is 0.
+// a record number as the token after blanks, tabs and line ends. A value is the rest of its own
+// line, after blanks and tabs: a line that ends before it holds none, and the next line's
+// record number must never stand in for it.
 class TextReader {
  public:
   explicit TextReader(std::string_view b) : b_(b) {}
@@ -61,17 +67,22 @@ class TextReader {
 
   std::string_view token() {
     skipToToken();
-    const std::size_t start = p_;
-    while (p_ < b_.size() && !isBlank(b_[p_]) && !isLineEnd(b_[p_])) ++p_;
-    return b_.substr(start, p_ - start);
+    return restOfToken();
+  }
+  // The next token of the current line; empty when the line holds no further one.
+  std::string_view tokenOnLine() {
+    while (p_ < b_.size() && isBlank(b_[p_])) ++p_;
+    return restOfToken();
   }
 
+  // A real value of the current line.
   double real() {
-    const std::string_view t = token();
-    if (t.empty()) return 0;  // end of the file
+    const std::string_view t = tokenOnLine();
+    if (t.empty()) throw NoValue{};
     return parseReal(t);
   }
 
+  // A record number: the first token after blanks and line ends.
   int integer() {
     const std::string_view t = token();
     if (t.empty()) return 0;
@@ -128,6 +139,13 @@ class TextReader {
   }
 
  private:
+  // The rest of the token that starts here.
+  std::string_view restOfToken() {
+    const std::size_t start = p_;
+    while (p_ < b_.size() && !isBlank(b_[p_]) && !isLineEnd(b_[p_])) ++p_;
+    return b_.substr(start, p_ - start);
+  }
+
   std::string_view b_;
   std::size_t p_ = 0;
 };
@@ -182,7 +200,6 @@ struct Working {
   bool moertelRead = false;               // 111
   bool methodRead = false;                // 165, raised for files of build 4.43 (record 112)
   std::optional<bool> bedRecord;          // 177, the condition of the method of 165
-  bool mortarRead = false;                // 178, which clears 177's condition of the older methods
   Arr<std::optional<double>, 1, 6> fire;  // 113..118, the loads of the fire class of 38
 };
 
@@ -197,8 +214,11 @@ int dateOfVersion(double versionsindex) {
 
 void readHeader(TextReader& r, DesignInputs& d) {
   r.nextLine();
-  const std::string_view t = r.token();
+  const std::string_view t = r.tokenOnLine();
   try {
+    // An empty second line is no build (the first record must not stand in for it); a file
+    // that ends after its first line reads as 0.
+    if (t.empty() && !r.eof()) throw Unreadable{};
     d.versionsindex = t.empty() ? 0 : TextReader::parseReal(t);
     d.DateOfVersion = dateOfVersion(d.versionsindex);
   } catch (const Unreadable&) {
@@ -270,8 +290,8 @@ std::pair<long long, long long> wholeRange(int record) {
 // An integer record. A token that is no whole number, or none an Integer holds, is refused with
 // its record, as a value out of range is.
 int integerValue(TextReader& r, int nr) {
-  const std::string_view t = r.token();
-  if (t.empty()) return 0;  // the end of the file
+  const std::string_view t = r.tokenOnLine();
+  if (t.empty()) throw NoValue{};
   try {
     return TextReader::parseInt(t);
   } catch (const Unreadable&) {
@@ -296,7 +316,11 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
   };
   auto pair = [&](double& a, double& b) {
     a = r.real();
-    b = r.real();
+    try {
+      b = r.real();
+    } catch (const NoValue&) {
+      throw NoValue{1};
+    }
     r.nextLine();
   };
   auto fixed = [&](Fixed4& f) {
@@ -412,7 +436,7 @@ void readRecord(int nr, TextReader& r, DesignInputs& d, Working& w) {
     case 165: integer(d.varCalcMeth); w.methodRead = true; return;
     case 176: integer(d.matAnbauteil); return;
     case 177: w.bedRecord = realBool(r, 177); r.nextLine(); return;
-    case 178: real(d.MoertelDruckfestigkeit); w.mortarRead = true; return;
+    case 178: real(d.MoertelDruckfestigkeit); return;
     case 179: real(d.betondeckung); return;
     case 180: integer(d.spaltbew); return;
     // clang-format on
@@ -444,7 +468,6 @@ void joinRecords(DesignInputs& d, const Working& w) {
   if (w.moertelRead && d.moertel == 1) d.a3_Wert = true;
   if (w.methodRead && d.version_alt.find("4.43") != std::string::npos && d.varCalcMeth > 0) ++d.varCalcMeth;
   if (w.bedRecord) (d.varCalcMeth == 0 || d.varCalcMeth == 1 ? d.boolBed6223 : d.boolBed4223) = *w.bedRecord;
-  if (w.mortarRead && d.MoertelDruckfestigkeit < 30) d.boolBed4223 = false;
   // The fire loads belong to the class of record 38. Without a class (0, as every build before
   // the class was written) they stay in row 6, which the actions dialog shows under "R 0" and
   // nothing designs; a class outside 0..4 is refused by its record.
@@ -596,13 +619,21 @@ int recordNumber(TextReader& r) {
   }
 }
 
-// One record, a value that does not read as a number named by its record.
-void readValue(int nr, TextReader& r, DesignInputs& d, Working& w) {
+// Reads the value of record nr; a value that does not read as a number, or a line without it,
+// is named by its record.
+template <class Read>
+void readNamed(int nr, Read read) {
   try {
-    readRecord(nr, r, d, w);
+    read();
   } catch (const Unreadable& u) {
     throw Unacceptable{getText(2285, {std::to_string(nr), shownToken(u.token)})};
+  } catch (const NoValue& n) {
+    throw Unacceptable{getText(n.found == 0 ? 2300 : 2301, {std::to_string(nr)})};
   }
+}
+
+void readValue(int nr, TextReader& r, DesignInputs& d, Working& w) {
+  readNamed(nr, [&] { readRecord(nr, r, d, w); });
 }
 
 void einlesen(TextReader& r, DesignInputs& d, Working& w) {
@@ -618,14 +649,10 @@ void einlesen(TextReader& r, DesignInputs& d, Working& w) {
       if (!r.skipToToken()) break;
       nr = recordNumber(r);
     }
-    try {
-      oldFileTable(counter, d.DateOfVersion, d.Anker, fx);
-    } catch (const Unreadable& u) {
-      // The one value the rules read: the stand-off line in place of records 20 and 21.
-      throw Unacceptable{getText(2285, {"20", shownToken(u.token)})};
-    }
+    // The one value the rules read: the stand-off line in place of records 20 and 21.
+    readNamed(20, [&] { oldFileTable(counter, d.DateOfVersion, d.Anker, fx); });
     // A file cut before the line of a record: the record keeps the value the warning about
-    // missing records says it has, not the 0 that a number reads as at the end of the file.
+    // missing records says it has.
     if (!numbered && r.eof()) break;
     if (nr == 0) nr = counter;
     readValue(nr, r, d, w);
@@ -652,10 +679,17 @@ void einlesenBorka(TextReader& r, DesignInputs& d) {
   while (r.skipToToken()) {
     const int nr = recordNumber(r);
     if (nr > 129) break;
-    if (sharedWithBorka(nr))
+    if (nr == 128) {
+      // The other edition writes a real here: true is an absolute value of 1, any other false.
+      readNamed(128, [&] {
+        d.std_dfl = std::fabs(r.real()) == 1;
+        r.nextLine();
+      });
+    } else if (sharedWithBorka(nr)) {
       readValue(nr, r, d, w);
-    else
+    } else {
       r.nextLine();
+    }
   }
 }
 
@@ -939,6 +973,39 @@ void loadFlags(DesignInputs& d) {
   }
 }
 
+// A flag of the file that says a condition holds, against the values it stands for. The dialogs
+// never let one stand that its values contradict; a file's flag would spare a check the values
+// call for. Such a flag is not taken, and the user is told where the file said it.
+// - The mortar-layer conditions (177) spare the lever arm of a mortar layer. EN 1992-4 6.2.2.3
+//   asks a mortar at least as strong as the concrete (fck,cyl) and at least 30 N/mm², the older
+//   guideline 30 N/mm² (as record 178 of its methods always cleared it).
+// - A lever arm without a3 (22) stands for an anchor clamped against the base material: the
+//   stand-off kinds without clamping (3), with a sleeve (4) and a fixture not of metal (5) count
+//   a3, as their dialog sets it. A mortar layer's is record 111's, as the format reads it.
+// Record 177 went to the condition of the method it was read under, the method of the file
+// before the conversions of older builds.
+void flagsAsTheirValues(ReadResult& res, DesignInputs& d, const Working& w) {
+  const double mortar = d.MoertelDruckfestigkeit;
+  const bool layer = d.moertel == 1;
+  const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;
+  const bool fileSaysMet = w.bedRecord && *w.bedRecord;
+  const double concrete = d.fckCyl;
+  if (layer && d.boolBed6223 && mortar < std::max(concrete, 30.0)) {
+    d.boolBed6223 = false;
+    if (fileSaysMet && newerCode)
+      add(res, BoxKind::Warning,
+          getText(2302, {FloatToStr(mortar), FloatToStr(std::max(concrete, 30.0)), FloatToStr(concrete)}), 473);
+  }
+  if (d.boolBed4223 && mortar < 30) {
+    d.boolBed4223 = false;
+    if (fileSaysMet && !newerCode && layer) add(res, BoxKind::Warning, getText(2303, {FloatToStr(mortar)}), 473);
+  }
+  if (d.moertel >= 3 && d.moertel <= 5 && !d.a3_Wert) {
+    d.a3_Wert = true;
+    if (w.a3Record) add(res, BoxKind::Warning, getText(2304, {std::to_string(d.moertel)}), 473);
+  }
+}
+
 void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
   const int D = d.DateOfVersion;
   if (D > versionDate) return refuse(res, newerBuildText(d));
@@ -953,6 +1020,7 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
     for (int i = 0; i < 8; ++i)
       if (d.fckCube == cube[i]) d.fckCyl = cyl[i];
   }
+  flagsAsTheirValues(res, d, w);
   for (int k = 1; k <= 6; ++k) {
     if (D < 150727) {
       if (d.cyclic) {
@@ -1113,6 +1181,8 @@ ReadResult readProjectBytes(std::string_view bytes, const DesignInputs& base) {
     refuse(res, getText(202) + "\r\n" + u.reason);
   } catch (const Unreadable&) {
     // Never reached: every token is read through a step that names its record or line.
+    refuse(res, getText(202));
+  } catch (const NoValue&) {
     refuse(res, getText(202));
   } catch (const RangeError&) {
     refuse(res, getText(202));

@@ -143,6 +143,62 @@ TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
   }
 }
 
+// A record's value is the rest of its own line. A number whose line ends before it is refused by
+// its record: read from the next line, that line's record number would stand in for it and the
+// record of that line be lost (N = 40 kN from record 40's number, and Vx left as it was). A text
+// may be empty, as the writer writes an empty text.
+TEST_F(DamagedFiles, ALineWithoutItsValueIsRefusedByItsRecordAndAnEmptyTextOpensEmpty) {
+  const std::string good = validFile();
+  auto none = [](const char* nr) { return uSprache::getText(2300, {nr}); };
+  const std::string oldLayout = "3-56,87-106,108-125,stop";
+  const struct Case {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"a number record", withLine(good, 39, "39"), none("39")},
+      {"a number record with blanks after its number", withLine(good, 9, "9  \t "), none("9")},
+      {"a pair record with one number", withLine(good, 57, "57  0.00000000000000E+0000"),
+       uSprache::getText(2301, {"57"})},
+      {"a Boolean", withLine(good, 177, "177"), none("177")},
+      {"an integer choice", withLine(good, 31, "31"), none("31")},
+      {"the last line", withLine(good, 180, "180"), none("180")},
+      // Files of older builds read line by line alike, the stand-off line in place of 20 and 21
+      // with them.
+      {"an empty line of a file read by position", oldFile(120601, oldLayout, 0, false, {{9, ""}}), none("9")},
+      {"an empty stand-off line",
+       replaced(oldFile(120101, "3-19,e1,22-56,87-106,108-125,stop", 30), "\r\n 30.000000\r\n", "\r\n\r\n"),
+       none("20")},
+      // Nor does the first record stand in for the build of line 2.
+      {"an empty second line", replaced(good, "\r\n450220304\r\n", "\r\n\r\n"), uSprache::getText(2287, {""})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    expectRefused(put("ohne-wert.BO1", c.bytes), c.reason);
+  }
+  fakes.messages.boxes.clear();
+  ASSERT_TRUE(uDatei::versionstest(put("leer.BO1", withLine(good, 3, "3")), true));
+  EXPECT_TRUE(fakes.messages.boxes.empty());
+  EXPECT_EQ(state().BearbNr, "");
+  EXPECT_EQ(state().BauVorH, "Halle Süd");  // record 4, on the next line
+  // Every record line of the file without its value: a text opens, every number is refused.
+  for (std::size_t at = good.find("\r\n", good.find("\r\n") + 2); at + 2 < good.size();
+       at = good.find("\r\n", at + 2)) {
+    const int nr = std::atoi(good.c_str() + at + 2);
+    SCOPED_TRACE(nr);
+    const uDatei::ReadResult r =
+        uDatei::readProjectBytes(withLine(good, nr, std::to_string(nr)), uDatei::freshInputs());
+    if ((nr >= 3 && nr <= 8) || nr == 112) {
+      EXPECT_EQ(r.kind, uDatei::ReadResult::Loaded);
+      EXPECT_EQ(r.design.x, 410);
+    } else {
+      EXPECT_EQ(r.kind, uDatei::ReadResult::Refused);
+      ASSERT_EQ(r.boxes.size(), 1u);
+      EXPECT_EQ(r.boxes[0].text, uSprache::getText(202) + "\r\n" + none(std::to_string(nr).c_str()));
+    }
+  }
+}
+
 TEST_F(DamagedFiles, WhatCannotBeReadAsAFileIsRefusedUnreadWithWhatItIs) {
   {
     SCOPED_TRACE("missing");

@@ -67,6 +67,18 @@ class HandEditedFiles : public FilesFixture {
     for (int c = 1; c <= 6; ++c) s.var_Fd[1][c] = f[c - 1];
     return fileOfState();
   }
+  // The same on a stand-off installation of the given kind (1: a mortar layer 2 mm thick, no
+  // thicker than half of any size's thread, 4: with a sleeve at 10 mm) under the given method, in
+  // the given class; a mortar of 40 N/mm² with the conditions for the layer not met.
+  static std::string standOffFile(int kind, int method, int cube, int cyl) {
+    concreteFile();
+    DesignState& s = state();
+    s.selUntergrund = 0, s.varCalcMeth = method;
+    s.fckCube = cube, s.fckCyl = cyl;
+    s.moertel = kind, s.a3_Wert = true, s.e = kind == 1 ? 2 : 10, s.e1 = s.e + s.t / 2, s.AlphaM = 1;
+    s.MoertelDruckfestigkeit = 40, s.boolBed6223 = s.boolBed4223 = false;
+    return fileOfState();
+  }
   // One rod of the masonry system at an edge of 250 mm in unit k; its length the table's or
   // the user's longer one, its head joints mortared or open at 50 mm.
   static std::string masonryFile(int k, int ownLength = 0, bool openHeadJoints = false) {
@@ -139,6 +151,10 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
   const std::string ownUnit = masonryFile(1, 600);  // the same unit, 600 mm long by the user
   const std::string perforated = masonryFile(13);   // 250/120/120, its dimensions fixed, four strengths
   const std::string headJoints = masonryFile(1, 0, true);
+  const std::string layer2025 = standOffFile(1, 0, 25, 20);
+  const std::string layer5060 = standOffFile(1, 0, 60, 50);
+  const std::string olderLayer = standOffFile(1, 2, 25, 20);
+  const std::string sleeve = standOffFile(4, 0, 25, 20);
   auto range = [](const char* nr, const char* v, const char* lo, const char* hi) {
     return uSprache::getText(2054, {nr, v, lo, hi});
   };
@@ -204,6 +220,7 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
        {{25, "15"}, {163, "50"}},
        pair("15", "50")},
       {"a cylinder strength of another class", concrete, {{163, "30"}}, pair("30", "30")},
+      {"a cylinder strength below its cube strength's class", concrete, {{163, "20"}}, pair("30", "20")},
       // Cracked or not: any other value read as uncracked, the less safe side.
       {"cracked concrete of 2", concrete, {{27, "2"}}, range("27", "2", "0", "1")},
       {"cracked concrete of -1", concrete, {{27, "-1"}}, range("27", "-1", "0", "1")},
@@ -217,6 +234,35 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
       {"a stand-off flag of 2", concrete, {{22, "2"}}, noneOf("22", "2", "0, -1, 1")},
       {"a stand-off condition of 0.5", concrete, {{177, "0.5"}}, noneOf("177", "0.5", "0, -1, 1")},
       {"a fixed embedment of 1", concrete, {{35, "1"}}},
+      // The lever arm's a3 is on for exactly 1, as the writer writes it.
+      {"a stand-off flag of -1", concrete, {{22, "-1"}}},
+      // A flag that says a condition holds which the file's own values contradict is not taken:
+      // the mortar-layer conditions need a mortar of at least max(fck,cyl, 30) under EN 1992-4,
+      // 30 under the older guideline; a lever arm without a3 an anchor clamped (kind 2).
+      {"the mortar-layer conditions with a mortar of 15 in C20/25",
+       layer2025,
+       {{177, "-1"}, {178, "15"}},
+       "",
+       {{178, "15"}},
+       uSprache::getText(2302, {"15", "30", "20"})},
+      {"the mortar-layer conditions with a mortar of 30 in C50/60",
+       layer5060,
+       {{177, "-1"}, {178, "30"}},
+       "",
+       {{178, "30"}},
+       uSprache::getText(2302, {"30", "50", "50"})},
+      {"the older guideline's conditions with a mortar of 15",
+       olderLayer,
+       {{177, "-1"}, {178, "15"}},
+       "",
+       {{178, "15"}},
+       uSprache::getText(2303, {"15"})},
+      {"a lever arm without a3 for a stand-off with a sleeve",
+       sleeve,
+       {{22, "0"}},
+       "",
+       {},
+       uSprache::getText(2304, {"4"})},
       // Without the own-unit flag the unit is the table's, whatever the file holds.
       {"a unit of 20/20/20 without the own-unit flag", masonry, {{145, "20"}, {146, "20"}, {147, "20"}}},
       {"a longer unit without the own-unit flag", masonry, {{145, "998"}}},
@@ -262,6 +308,24 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
     EXPECT_EQ(got.summary, want.summary);
     EXPECT_EQ(got.type, want.type);
     EXPECT_EQ(got.sizes, want.sizes);
+  }
+}
+
+// Where the mortar meets them, the file's mortar-layer conditions stand, and the design is not
+// the one without them: the lever arm of the layer is spared.
+TEST_F(HandEditedFiles, TheMortarLayerConditionsStandWhereTheMortarMeetsThem) {
+  const struct {
+    int cube, cyl;
+    const char* mortar;  // max(fck,cyl, 30) exactly
+  } cases[] = {{25, 20, "30"}, {60, 50, "50"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mortar);
+    const std::string f = withRecord(standOffFile(1, 0, c.cube, c.cyl), 178, c.mortar);
+    open(f);
+    const Outcome without = calculated();
+    EXPECT_EQ(texts(open(withRecord(f, 177, "-1"))), std::vector<std::string>{});
+    EXPECT_TRUE(state().boolBed6223);
+    EXPECT_NE(calculated().sizes, without.sizes);
   }
 }
 

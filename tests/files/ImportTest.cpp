@@ -60,6 +60,27 @@ TEST_F(Import, TakesTheSharedRecordsAndNothingMore) {
   EXPECT_EQ(r.boxes[0].caption, uSprache::getText(662));
 }
 
+// The other edition writes its standard slot as a real: true where its absolute value is 1,
+// false for any other (the bounds of this program's own Booleans are not that format's).
+TEST_F(Import, TheStandardSlotIsTrueForAnAbsoluteValueOf1) {
+  const struct {
+    const char* value;
+    bool std_dfl;
+  } cases[] = {{"0.5", false}, {"2", false}, {"0", false},
+               {"-1", true},   {"1", true},  {" 1.00000000000000E+0000", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    for (const bool before : {false, true}) {
+      uDatei::DesignInputs base = uDatei::freshInputs();
+      base.std_dfl = before;
+      const uDatei::ReadResult r =
+          uDatei::readProjectBytes(borkaFile("450220304", std::string("9 300\r\n128 ") + c.value + "\r\n"), base);
+      ASSERT_EQ(r.kind, uDatei::ReadResult::Imported);
+      EXPECT_EQ(r.design.std_dfl, c.std_dfl);
+    }
+  }
+}
+
 TEST_F(Import, OlderFilesGetSymmetricHolesAndTheOldSignsOfVyAndMy) {
   const uDatei::ReadResult r = uDatei::readProjectBytes(borkaFile("450061112", sharedAndOthers), uDatei::freshInputs());
   ASSERT_EQ(r.kind, uDatei::ReadResult::Imported);
@@ -112,7 +133,7 @@ TEST_F(Import, ADamagedFileIsRefusedAndTheOpenDesignStays) {
   s.BauVorH = "offen";
   s.x = 321;
   const auto before = uDatei::captureInputs(s);
-  for (const std::string records : {"9 4l0\r\n", "18 49\r\n", "zehn 5\r\n"}) {
+  for (const std::string records : {"9 4l0\r\n", "18 49\r\n", "zehn 5\r\n", "9\r\n10 220\r\n", "128\r\n"}) {
     SCOPED_TRACE(records);
     fakes.messages.boxes.clear();
     EXPECT_FALSE(uDatei::versionstest(put("b.BO1", borkaFile("450220304", records)), true));

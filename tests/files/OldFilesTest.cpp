@@ -340,11 +340,13 @@ TEST_F(OldFiles, MethodCodesOfOlderBuilds) {
   ASSERT_TRUE(open(f));
   EXPECT_EQ(state().varCalcMeth, 2);
   EXPECT_TRUE(shown(2053));
-  // A caption of 4.43 raises the method by one.
+  // A caption of 4.43 raises a method above 0 by one; that build's method 0 stays 0.
   f = oldFile(220304, all, 0, true);
   f.replace(f.find("\r\n112 T112\r\n"), 12, "\r\n112 Version 4.43\r\n");
   ASSERT_TRUE(open(f));
   EXPECT_EQ(state().varCalcMeth, 2);
+  ASSERT_TRUE(open(withRecord(f, 165, "0")));
+  EXPECT_EQ(state().varCalcMeth, 0);
 }
 
 TEST_F(OldFiles, BuildsOlderThan50419WithAStandOffLeverArmAreRefused) {

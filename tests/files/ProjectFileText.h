@@ -22,12 +22,15 @@ inline std::string slurp(const std::string& path) {
 // The file of the current design.
 inline std::string fileOfState() { return uDatei::formatProject(uDatei::captureInputs(state())); }
 
-// The line of record nr in f replaced by nr and value; f itself when it has no such line.
-inline std::string withRecord(const std::string& f, int nr, const std::string& value) {
-  const std::string key = "\r\n" + std::to_string(nr) + " ";
-  const auto at = f.find(key);
+// The line of record nr in f replaced by line; f itself when it has no such line.
+inline std::string withLine(const std::string& f, int nr, const std::string& line) {
+  const auto at = f.find("\r\n" + std::to_string(nr) + " ");
   if (at == std::string::npos) return f;
-  return f.substr(0, at) + key + value + f.substr(f.find("\r\n", at + 2));
+  return f.substr(0, at) + "\r\n" + line + f.substr(f.find("\r\n", at + 2));
+}
+// The line of record nr in f replaced by nr and value.
+inline std::string withRecord(const std::string& f, int nr, const std::string& value) {
+  return withLine(f, nr, std::to_string(nr) + " " + value);
 }
 
 // Files of older builds, written by hand the way each build laid them out: line by line

@@ -1,8 +1,8 @@
 // A numbered project file may hold its records in any order: each order opens as the design of
 // the file in the writer's order, with its per-size results and its report. Records that
 // depend on others (the lever arm on e and t, the stand-off condition on the design method,
-// the mortar strength on the condition, the fire loads on their class, the method on the
-// caption of build 4.43) are where an order could change the design.
+// the mortar strength and the concrete class on the condition, the fire loads on their class,
+// the method on the caption of build 4.43) are where an order could change the design.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -173,6 +173,8 @@ class RecordOrder : public FilesFixture {
 TEST_F(RecordOrder, RecordsThatDependOnOthersReadAsInTheWritersOrder) {
   const std::string standOff = standOffFile(2);
   const std::string newer = standOffFile(0);
+  // The newer conditions said to be met by a mortar of 20, which does not meet them.
+  const std::string newerMet = withRecord(newer, 177, "-1");
   const std::string fire = fireFile();
   // A file of build 4.43: its method codes were one lower.
   const std::string build443 = withRecord(withRecord(standOff, 112, " Version 4.43"), 165, "1");
@@ -188,6 +190,8 @@ TEST_F(RecordOrder, RecordsThatDependOnOthersReadAsInTheWritersOrder) {
       {"the design method after the condition", standOff, {165}, false},
       {"the newer condition before the design method", newer, {177}, true},
       {"the newer design method after the condition", newer, {165}, false},
+      {"the newer condition and its mortar before the concrete class", newerMet, {177, 178}, true},
+      {"the concrete class after the newer condition", newerMet, {25, 163}, false},
       {"the plate thickness before e", standOff, {21}, true},
       {"the stand-off kind before the condition of 22", standOff, {111}, true},
       {"the fire loads before their class", fire, {113, 114, 115, 116, 117, 118}, true},
@@ -211,6 +215,8 @@ TEST_F(RecordOrder, RecordsThatDependOnOthersReadAsInTheWritersOrder) {
   EXPECT_TRUE(state().a3_Wert);
   EXPECT_EQ(state().e1, 5 + 20 / 2.0);
   opened(newer);
+  EXPECT_FALSE(state().boolBed6223);
+  opened(newerMet);
   EXPECT_FALSE(state().boolBed6223);
   opened(fire);
   EXPECT_TRUE(state().var_kraftRechnen[8]);

@@ -76,17 +76,29 @@ TEST_P(ConditionsMortar, IsTheLargerOfTheConcreteAnd30) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConditionsMortar, ::testing::Values(std::pair{25, 30.0}, std::pair{35, 35.0}));
 
-TEST_F(NewerStandoff, AWeakMortarOpensTheConditionsClearedWithoutChangingTheDesign) {
-  layer();
-  state().MoertelDruckfestigkeit = 25;
-  StateSnapshot before;
-  open(Window::frmAbstandsmontage2, [&](QDialog& d) {
-    EXPECT_FALSE(checked(d, "ckb_Bedingungen"));
-    EXPECT_TRUE(edit(d, "edt_MoertelDruckfestigkeit")->isEnabled());
-    EXPECT_TRUE(before.unchanged());
-    click(d, "CancelBtn");
-  });
-  EXPECT_TRUE(before.unchanged());
+// The conditions need a mortar of at least the concrete's strength and 30 N/mm²: a flag the
+// mortar does not meet is cleared in the design at opening, and Cancel keeps it cleared.
+TEST_F(NewerStandoff, AWeakMortarClearsTheConditionsAtOpeningAndCancelKeepsThemCleared) {
+  const struct {
+    int fckCyl;
+    double mortar;
+  } cases[] = {{20, 25}, {35, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mortar);
+    layer();
+    DesignState& s = state();
+    s.fckCyl = c.fckCyl, s.MoertelDruckfestigkeit = c.mortar;
+    s.boolBed6223 = false;
+    StateSnapshot cleared;
+    s.boolBed6223 = true;
+    open(Window::frmAbstandsmontage2, [&](QDialog& d) {
+      EXPECT_FALSE(checked(d, "ckb_Bedingungen"));
+      EXPECT_TRUE(edit(d, "edt_MoertelDruckfestigkeit")->isEnabled());
+      EXPECT_TRUE(cleared.unchanged());
+      click(d, "CancelBtn");
+    });
+    EXPECT_TRUE(cleared.unchanged());
+  }
 }
 
 TEST_F(NewerStandoff, AnotherMaterialClearsTheConditionsAtOnceAndCancelRestoresThem) {

@@ -107,10 +107,10 @@ void TfrmAbstandsmontage2::ckb_BedingungenClick() {
   edt_MoertelDruckfestigkeit->setValue(fixedMortar(), q(FormatFloat("0.#", fixedMortar())));
 }
 
-// Shows the design as it is; a conditions flag that the mortar strength no longer supports
-// opens cleared in the box, and the design takes that only on OK.
+// Shows the design as it is. A conditions flag that the mortar strength does not support is
+// cleared in the design as well, so that Cancel keeps it cleared.
 void TfrmAbstandsmontage2::WerteImport() {
-  const DesignState& s = state();
+  DesignState& s = state();
   cmb_matAnbauteil->setCurrentIndex(s.matAnbauteil == 1 ? 1 : 0);
   setMaterial(false);
   QRadioButton* kinds[6] = {rb_ohneZw, rb_mitZw, rb_mitVersp, rb_ohneVersp, rb_mithuelse, rb_ohneZw};
@@ -126,10 +126,16 @@ void TfrmAbstandsmontage2::WerteImport() {
   else
     edt_t->setText("0");
   ckb_Bedingungen->setEnabled(rb_mitZw->isChecked());
-  const bool supported = s.boolBed6223 && s.MoertelDruckfestigkeit >= 30 && s.fckCyl <= s.MoertelDruckfestigkeit;
-  ckb_Bedingungen->setChecked(supported && s.matAnbauteil != 1);
+  if (s.MoertelDruckfestigkeit < 30 || s.fckCyl > s.MoertelDruckfestigkeit) s.boolBed6223 = false;
+  ckb_Bedingungen->setChecked(s.boolBed6223 && s.matAnbauteil != 1);
   edt_MoertelDruckfestigkeit->setValue(s.MoertelDruckfestigkeit, q(FormatInput("0.#", s.MoertelDruckfestigkeit)));
   edt_MoertelDruckfestigkeit->setEnabled(s.moertel == 1 && mortarEnabledForLayer());
+}
+
+// Cancel: the design as it was opened, then the import as at opening.
+void TfrmAbstandsmontage2::restoreCopies() {
+  TStandoffDialog::restoreCopies();
+  WerteImport();
 }
 
 void TfrmAbstandsmontage2::WerteLesen() {

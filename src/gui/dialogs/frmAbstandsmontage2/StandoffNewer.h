@@ -32,6 +32,7 @@ class TfrmAbstandsmontage2 : public TStandoffDialog {
   void createSteps() override;
   void showSteps() override;
   bool mortarEnabledForLayer() const override;
+  void restoreCopies() override;
   void kindChanged() override { ckb_Bedingungen->setEnabled(rb_mitZw->isChecked()); }
 
  private:
