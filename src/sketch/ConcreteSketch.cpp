@@ -239,7 +239,9 @@ void anchors(Unit& u, Layers& l) {
 
 // The axis arrows x, y, z from one origin, with their letters.
 void axisArrows(Unit& u, Layers& l) {
-  const int ox = 36, oy = 40, len = 26;
+  // The print's picture grows with its box, the screen's keeps its corner.
+  const bool print = u.printTarget();
+  const int ox = print ? u.r(36) : 36, oy = print ? u.r(40) : 40, len = 26;
   Canvas c(l.Meta_pfeil);
   c.font.size = myFontSize(u.ziel, 8);
   const struct {
@@ -405,7 +407,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
                              {"meta_mklinks", &l.meta_mklinks},
                              {"meta_mkvert", &l.meta_mkvert},
                              {"meta_einwirkung", &l.meta_einwirkung}});
-    out.meta_pfeil_druck.width = out.meta_pfeil_druck.height = 180;
+    out.meta_pfeil_druck.width = out.meta_pfeil_druck.height = u.r(180);
     out.meta_pfeil_druck.draw(l.Meta_pfeil);
     out.picture = out.meta_druck;
   } else if (n == "pbEinwirkung") {
@@ -487,9 +489,15 @@ Sketch skizze(const Target& ziel, int Art) {
   return draw(t);
 }
 
+Target zoomedBox(const std::string& name, int width, int height) {
+  const int a = state().aufloesung > 0 ? state().aufloesung : 100;
+  auto scaled = [a](int v) { return static_cast<int>((static_cast<long long>(v) * a + 50) / 100); };
+  return {name, scaled(width), scaled(height), -scaled(11), 96};
+}
+
 Sketch sketchForReport(int Art) {
   const char* name = Art == 3 ? "pb_dyna" : (Art >= 7 && Art <= 10 ? "pb_brand" : "pbdruck");
-  return skizze({name, 350, 350, -11, 96}, Art);
+  return skizze(zoomedBox(name), Art);
 }
 
 }  // namespace uZeichnung

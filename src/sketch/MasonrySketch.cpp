@@ -452,9 +452,9 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
     compose(out.meta_druck, full);
     // The axis arrows over the small plate picture. Both are centred on the middle of the
     // picture's bottom edge and reach below it: the print takes them moved up to its middle.
-    out.meta_pfeil_druck.width = out.meta_pfeil_druck.height = 180;
+    out.meta_pfeil_druck.width = out.meta_pfeil_druck.height = u.r(180);
     const Bounds b = uZeichnung::extent(l.Meta_pfeil);
-    out.meta_pfeil_druck.draw(l.Meta_pfeil, 0, b.empty() ? 0 : 90 - (b.y1 + b.y2) / 2);
+    out.meta_pfeil_druck.draw(l.Meta_pfeil, 0, b.empty() ? 0 : u.r(90) - (b.y1 + b.y2) / 2);
     out.picture = out.meta_druck;
   } else {
     // The axis arrows at half their size, as a picture box of h90 shows them, in the bottom

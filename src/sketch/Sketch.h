@@ -91,7 +91,7 @@ struct Sketch {
   std::vector<std::string> order;
   // The picture as the target shows it (for a print target: meta_druck).
   DisplayList picture;
-  // Print targets only: the combined sketch and the axis arrow picture (180 x 180).
+  // Print targets only: the combined sketch and the axis arrow picture (180 x 180 at 100 %).
   DisplayList meta_druck, meta_pfeil_druck;
   Unit unit;
   Wall wall;  // masonry only
@@ -109,14 +109,20 @@ Sketch skizze(const Target& ziel, int Art);
 // dimension chains of the composed layers (not the load summary nor the axis arrows, which
 // have their corners). Empty (x1 > x2) when there is nothing.
 Bounds keptInside(const Sketch& sk);
-// The sketch as the report places it: drawn on a hidden 350 x 350 print box ("pbdruck",
-// "pb_brand" for fire, "pb_dyna" for fatigue).
+// A paint box of the main window, width x height at 100 %, scaled with the window by
+// aufloesung: its size and its font height (-11 at 100 %) grow as the window's controls do
+// (halves up), so a picture drawn on it at 125 or 150 % is the 100 % picture enlarged. The
+// hidden boxes of the print and of the masonry front view are 350 x 350.
+Target zoomedBox(const std::string& name, int width = 350, int height = 350);
+// The sketch as the report places it: drawn on a hidden print box ("pbdruck", "pb_brand" for
+// fire, "pb_dyna" for fatigue). The page stretches it into its square: the same at every zoom.
 Sketch sketchForReport(int Art);
 // The target of the design window's paint box of that size.
 Target designWindowTarget(int width, int height);
 // The small plate pictures with the anchor numbers as the results window takes them beside
 // the anchor forces: of a concrete design as the design window draws it, of a masonry design
-// as its front view on the hidden box "pbRandMW" draws it. Each is meta_platte_klein
+// as its front view on the hidden box "pbRandMW" draws it, each on its box at the zoom
+// (zoomedBox). Each is meta_platte_klein
 // stretched to a square of round(aufloesung * 98 / 100); its plate centre is the middle of
 // its bottom edge.
 DisplayList img_platte_klein();

@@ -17,11 +17,8 @@ int rnd(double v) { return static_cast<int>(qev::Round(v)); }
 struct Square {
   int h90, h180;
 };
-// Print boxes draw at 100 %; the screen grows with the window scale.
-Square square(const Unit& u) {
-  if (u.printTarget()) return {90, 180};
-  return {rnd(u.proj.aufloesung * 90 / 100.0), rnd(u.proj.aufloesung * 180 / 100.0)};
-}
+// The square grows with the window scale, on the print boxes too, which grow with it.
+Square square(const Unit& u) { return {u.r(90), u.r(180)}; }
 
 // The number's box beside the anchor, away from the middle of the group (above a lone anchor),
 // clear of the anchor's picture.
@@ -43,9 +40,10 @@ void kleinePlatte(Unit& u, Layers& l, const Arr<Colour, 0, 1>& plateColours) {
   DisplayList& klein = l.meta_platte_klein;
   klein.ops.clear();
   klein.width = klein.height = sq.h180;
-  // The member (or wall) at its own scale fills 360 / 3.5 (3.2, 3.65) pixels of the picture,
-  // whatever the box, the zoom or the fit.
-  double factor_kleineplatte = std::max(u.ziel.width * u.factorx / 360, u.ziel.height * u.factory / 360);
+  // The member (or wall) at its own scale fills 360 / 3.5 (3.2, 3.65) pixels of the picture at
+  // 100 %, whatever the box or the fit; it grows with the zoom as the square does.
+  double factor_kleineplatte =
+      std::max(u.ziel.width * u.factorx / 360, u.ziel.height * u.factory / 360) * 100 / u.proj.aufloesung;
   if (!(factor_kleineplatte > 0) || !std::isfinite(factor_kleineplatte)) factor_kleineplatte = 1;
   const double k = u.factor / factor_kleineplatte;
   const TPoint mid{sq.h90, sq.h180};
@@ -85,7 +83,7 @@ void kleinePlatte(Unit& u, Layers& l, const Arr<Colour, 0, 1>& plateColours) {
   }
   if (u.geo.anchors > 0) mx /= u.geo.anchors, my /= u.geo.anchors;
   c.font.name = "Arial";
-  c.font.size = u.printTarget() ? 14 : myFontSize(u.ziel, 14);
+  c.font.size = u.printTarget() ? u.r(14) : myFontSize(u.ziel, 14);
   c.font.color = 0;
   for (int i = 1; i <= u.geo.anchors; ++i) {
     const bool slotted = u.geo.anchor[i].slotted;
@@ -113,7 +111,7 @@ void axisArrowsMW(Unit& u, Layers& l) {
   const bool print = u.printTarget();
   if (print) c.Draw(0, 0, l.meta_platte_klein);
   c.font.name = "Arial";
-  c.font.size = print ? 14 : myFontSize(u.ziel, 16);
+  c.font.size = print ? u.r(14) : myFontSize(u.ziel, 16);
   c.brush.style = BrushStyle::clear;
   const int bkshoehe = 80;
   const int bmx = rnd(pfeil.width / 2.0), bmy = pfeil.height;
@@ -140,8 +138,8 @@ DisplayList pictureBox(const Sketch& sk) {
 }
 }  // namespace
 
-DisplayList img_platte_klein() { return pictureBox(zeichnung(designWindowTarget(380, 250), 0)); }
+DisplayList img_platte_klein() { return pictureBox(zeichnung(zoomedBox("pbGeometrie", 380, 250), 0)); }
 
-DisplayList img_platte_klein2() { return pictureBox(zeichnungMW({"pbRandMW", 350, 350, -11, 96}, 0)); }
+DisplayList img_platte_klein2() { return pictureBox(zeichnungMW(zoomedBox("pbRandMW"), 0)); }
 
 }  // namespace uZeichnung

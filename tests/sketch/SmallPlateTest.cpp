@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "sketch/SketchFixture.h"
@@ -225,6 +227,70 @@ TEST_F(SmallPlate, TheResultsTakeItInTheirPictureBox) {
   EXPECT_EQ(p.width, 147);
   b = extent(p);
   EXPECT_NEAR((b.x1 + b.x2) / 2.0, 73.5, 2);
+}
+
+// The picture follows the zoom as its box does: at 125 and 150 % it is the 100 % one enlarged,
+// so plate, anchors and numbers cover the same part of the results window's box (and of the
+// masonry print's axis picture, which holds it).
+TEST_F(SmallPlate, TheResultsPictureGrowsWithTheZoom) {
+  // What a picture covers, over its side: the extent of plate and anchors and the centre of
+  // each number; and the numbers' height in pixels.
+  struct Seen {
+    std::vector<double> places;
+    double numberHeight = 0;
+  };
+  auto seen = [](const DisplayList& d) {
+    Seen v;
+    Bounds drawn;
+    for (const Op& o : d.ops)
+      if (o.kind == Op::text) {
+        const Box t = box(o);
+        v.places.push_back(t.cx() / d.width);
+        v.places.push_back(t.cy() / d.height);
+        v.numberHeight = t.y2 - t.y1;
+      } else {
+        addOp(drawn, o);
+      }
+    v.places.insert(v.places.begin(), {double(drawn.x1) / d.width, double(drawn.y1) / d.height,
+                                       double(drawn.x2) / d.width, double(drawn.y2) / d.height});
+    return v;
+  };
+  for (bool masonryBase : {false, true}) {
+    SetUp();
+    if (masonryBase) masonry(2);
+    arrangement(19);
+    state().x = state().y = 250, state().sx1 = state().sy1 = 150;
+    uSteuerung::setAchsabstaende();
+    auto pictures = [&] {
+      std::map<std::string, Seen> v;
+      if (masonryBase) {
+        v["img_platte_klein2"] = seen(img_platte_klein2());
+        v["the print's"] = seen(sketchForReport(1).layers.meta_platte_klein);
+      } else {
+        v["img_platte_klein"] = seen(img_platte_klein());
+      }
+      return v;
+    };
+    state().aufloesung = 100;
+    const auto at100 = pictures();
+    for (int zoom : {125, 150}) {
+      state().aufloesung = zoom;
+      for (const auto& [what, now] : pictures()) {
+        SCOPED_TRACE(what + " at " + std::to_string(zoom) + " %");
+        const Seen& was = at100.at(what);
+        ASSERT_EQ(now.places.size(), 4u + 2 * 4);  // the extent and four numbers
+        ASSERT_EQ(now.places.size(), was.places.size());
+        // 2 % of the side; a number 3.5 %: it stands clear of its anchor's stamp box, whose
+        // 8-pixel margin is the sketch's own and does not grow.
+        for (std::size_t i = 0; i < now.places.size(); ++i)
+          EXPECT_NEAR(now.places[i], was.places[i], i < 4 ? 0.02 : 0.035) << i;
+        // The numbers take the font of their box, which grows with it (on the screen's boxes by
+        // their rule: 14, 16, 18 pt at a font height of -11, -14, -17, a little less than the
+        // zoom).
+        EXPECT_GT(now.numberHeight, was.numberHeight);
+      }
+    }
+  }
 }
 
 TEST_F(SmallPlate, ARoundPlateIsCentredAtItsOwnScale) {

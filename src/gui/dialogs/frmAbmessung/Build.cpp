@@ -114,6 +114,7 @@ void TfrmAbmessung::build() {
   for (gui::TEdit* e : {edtlx2, edtly2}) {
     e->setEnabled(false);
     e->setStyleSheet("QLineEdit:disabled { background: palette(window); color: palette(text); }");
+    e->setFont(font());  // a style sheet of its own cuts it off the dialog's font and its zoom
   }
 
   Panel7 = panel(L, "Panel7", 4, 312, 213, 56);
@@ -149,6 +150,8 @@ void TfrmAbmessung::build() {
   CancelBtn = new QPushButton(Panel2);
   CancelBtn->setObjectName("CancelBtn");
   CancelBtn->setGeometry(306, 422, 85, 25);
+  // Panel2's style sheet cuts its buttons off the dialog's font: they take it themselves.
+  for (QPushButton* b : {BitBtn1, CancelBtn}) b->setFont(font());
   bindButtons(BitBtn1, CancelBtn);
 
   Panel6 = panel(this, "Panel6", 225, 310, 150, 100);

@@ -129,6 +129,7 @@ TStandoffDialog::TStandoffDialog(const char* name, bool newer, QWidget* parent)
     mm->setReadOnly(true);
     mm->setFrameShape(QFrame::NoFrame);
     mm->setStyleSheet("QPlainTextEdit { background: palette(button); }");
+    mm->setFont(font());  // a style sheet of its own cuts it off the dialog's font and its zoom
     mm->setFocusPolicy(Qt::NoFocus);
     mm->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

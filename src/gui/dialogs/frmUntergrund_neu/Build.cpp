@@ -130,8 +130,11 @@ void TfrmUntergrund_neu::buildConcretePage() {
   // hint button.
   Panel6 = make<QFrame>(p, "Panel6", 302, 122, 292, 130);
   Panel6->setFrameShape(QFrame::Box);
+  // A style sheet on a panel cuts its labels off the dialog's font, so the zoom would pass
+  // them by: the label takes the font itself.
   Panel6->setStyleSheet("QFrame#Panel6 { background: white; }");
   lbl_Panel6 = label(Panel6, "lbl_Panel6", 8, 8, 276, 114);
+  lbl_Panel6->setFont(font());
   lbl_Panel6->setWordWrap(true);
   lbl_Panel6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Panel6->hide();
