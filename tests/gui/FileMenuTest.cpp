@@ -51,6 +51,13 @@ class FileMenu : public GuiFixture {
     stopProgram();
     return file(name);
   }
+  // Writes the design as the project file of that name and starts the program with it.
+  void startWith(const char* name) {
+    const std::string p = file(name);
+    std::ofstream(p, std::ios::binary) << uDatei::formatProject(uDatei::captureInputs(state()));
+    uSteuerung::deleteAlleWerte();
+    ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
+  }
   QString caption() const { return frmQev->windowTitle(); }
   // The title the desktop shows: the main window's.
   std::string title() const { return frmHaupt->windowTitle().toStdString(); }
@@ -200,10 +207,7 @@ TEST_F(FileMenu, LoadsOfATypeThisEditionDoesNotOfferAreNamedWhenTheyWillNotBeSav
   s.Anker = 65000;
   s.var_Fd[4][1] = 5;
   s.var_Fd[4][3] = -2.5;
-  const std::string p = file("kkw.BO1");
-  std::ofstream(p, std::ios::binary) << uDatei::formatProject(uDatei::captureInputs(s));
-  uSteuerung::deleteAlleWerte();
-  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
+  startWith("kkw.BO1");
   EXPECT_EQ(state().Anker, 22000);
   ASSERT_EQ(fakes.messages.boxes.size(), 2u);
   EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);
@@ -229,10 +233,7 @@ TEST_P(ReplacedTypes, TheWarningSaysWhereTheTypeIsOffered) {
   s.qev_Version = "Version 4.56";
   s.Anker = c.type;
   s.varCalcMeth = c.method;
-  const std::string p = file("typ.BO1");
-  std::ofstream(p, std::ios::binary) << uDatei::formatProject(uDatei::captureInputs(s));
-  uSteuerung::deleteAlleWerte();
-  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
+  startWith("typ.BO1");
   EXPECT_EQ(state().Anker, 22000);
   ASSERT_EQ(fakes.messages.boxes.size(), 1u);
   EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);

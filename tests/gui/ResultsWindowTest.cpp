@@ -480,6 +480,21 @@ struct BoxesDesign {
 };
 void PrintTo(const BoxesDesign& g, std::ostream* os) { *os << g.name; }
 
+// The fatigue type with static and fatigue loads, kinds 2 and 3.
+void fatigueDesign(DesignState& s) {
+  uDaten::getAnkerdaten(51000);
+  s.fckCyl = 25, s.fckCube = 30, s.Gerissen = true, s.hBauteil = 250;
+  s.Fsdmin = {0, 0, 0, 0, 0, 0};
+  s.Fsdmax = {8, 2, 0, 0, 0, 0};
+  s.FEdmin = {1, 0, 0, 0, 0, 0};
+  s.FEdmax = {4, 2, 0, 0, 0, 0};
+  for (int c = 1; c <= 6; ++c) s.dFd[c] = s.FEdmax[c] - s.FEdmin[c];
+  s.nZyklen = 4;
+  s.boolRingspalt = true;  // a cyclic shear asks for the annular gap filled
+  s.var_kraftRechnen[1] = false;
+  for (int k : {2, 3}) s.var_kraftRechnen[k] = s.var_TensionLoads[k] = s.var_ShearLoads[k] = true;
+}
+
 class ValueBoxes : public ResultsWindowGui, public ::testing::WithParamInterface<BoxesDesign> {};
 
 // Every value box of the overview holds its whole text, right-aligned, with its sign, its limit
@@ -584,19 +599,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "sctInterStatus3", "sctZugStatus2", "sctQuerStatus2", "sctInterStatus2"}},
         // The fatigue type: the static panel for kind 2 beside the fatigue panel.
         BoxesDesign{"fatigue",
-                    [](DesignState& s) {
-                      uDaten::getAnkerdaten(51000);
-                      s.fckCyl = 25, s.fckCube = 30, s.Gerissen = true, s.hBauteil = 250;
-                      s.Fsdmin = {0, 0, 0, 0, 0, 0};
-                      s.Fsdmax = {8, 2, 0, 0, 0, 0};
-                      s.FEdmin = {1, 0, 0, 0, 0, 0};
-                      s.FEdmax = {4, 2, 0, 0, 0, 0};
-                      for (int c = 1; c <= 6; ++c) s.dFd[c] = s.FEdmax[c] - s.FEdmin[c];
-                      s.nZyklen = 4;
-                      s.boolRingspalt = true;  // a cyclic shear asks for the annular gap filled
-                      s.var_kraftRechnen[1] = false;
-                      for (int k : {2, 3}) s.var_kraftRechnen[k] = s.var_TensionLoads[k] = s.var_ShearLoads[k] = true;
-                    },
+                    fatigueDesign,
                     {2, 3},
                     {2},
                     {"sctZugStatus1", "sctQuerStatus1", "sctInterStatus1", "sctStatusStahl", "sctStatusBeton"}}),
@@ -744,85 +747,74 @@ TEST_P(WholeSheets, EveryTextOfEverySheetIsOnTheSheetWhereItIsSeen) {
 
 INSTANTIATE_TEST_SUITE_P(
     ResultsWindowGui, WholeSheets,
-    ::testing::Combine(
-        ::testing::Values(
-            SheetsDesign{"fire-R90",
-                         [](DesignState& s) {
-                           s.fws = 3;
-                           s.fws_text = "R 90";
-                           loadsOf({{1, {20, 5}}, {9, {4, 1}}})(s);
-                         },
-                         {1, 9},
-                         staticAnd("_fi")},
-            SheetsDesign{"seismic-C2",
-                         [](DesignState& s) {
-                           s.userCatC = 2;
-                           loadsOf({{1, {20, 5}}, {5, {8, 2}}})(s);
-                         },
-                         {1, 5},
-                         staticAnd("_seis")},
-            // Six anchors standing off the concrete: the lever-arm block lengthens the interaction sheets.
-            SheetsDesign{"seismic-standoff",
-                         [](DesignState& s) {
-                           s.userCatC = 2;
-                           standOffSix(s);
-                           loadsOf({{1, {20, 5}}, {5, {8, 2}}})(s);
-                         },
-                         {1, 5},
-                         staticAnd("_seis"),
-                         true},
-            SheetsDesign{"fire-standoff",
-                         [](DesignState& s) {
-                           s.fws = 3;
-                           s.fws_text = "R 90";
-                           standOffSix(s);
-                           loadsOf({{1, {20, 5}}, {9, {4, 1}}})(s);
-                         },
-                         {1, 9},
-                         staticAnd("_fi"),
-                         true},
-            SheetsDesign{"masonry",
-                         [](DesignState&) {
-                           frmQev->cmb_CalcMeth->setCurrentIndex(3);
-                           uDaten::getAnkerdaten(69400);
-                           loadsOf({{1, {1, 0.5}}})(state());
-                         },
-                         {1},
-                         {"imgStahlZug", "imgHerausziehen", "imgAusbruchMW1", "imgHerausziehenStein", "imgStahlQuer1",
-                          "imgSteinversagen1", "imgHinausschiebenStein", "imgInteraktion"}},
-            SheetsDesign{"multiple-use-fire",
-                         [](DesignState& s) {
-                           uDaten::getAnkerdaten(15000);
-                           s.Gerissen = true;
-                           s.dub_pic = 0;
-                           uSteuerung::setRasterPos();
-                           uSteuerung::setGruppe();
-                           s.fws = 3;
-                           s.fws_text = "R 90";
-                           loadsOf({{1, {2, 1}}, {9, {0.5, 0.2}}})(s);
-                         },
-                         {1, 9},
-                         {"img_mehrfach", "img_mehrfach_fi"},
-                         false,
-                         true},
-            // The fatigue type: its static sheets under kind 2 and its steel and concrete sheets.
-            SheetsDesign{"fatigue",
-                         [](DesignState& s) {
-                           uDaten::getAnkerdaten(51000);
-                           s.fckCyl = 25, s.fckCube = 30, s.Gerissen = true, s.hBauteil = 250;
-                           s.Fsdmin = {0, 0, 0, 0, 0, 0};
-                           s.Fsdmax = {8, 2, 0, 0, 0, 0};
-                           s.FEdmin = {1, 0, 0, 0, 0, 0};
-                           s.FEdmax = {4, 2, 0, 0, 0, 0};
-                           for (int c = 1; c <= 6; ++c) s.dFd[c] = s.FEdmax[c] - s.FEdmin[c];
-                           s.nZyklen = 4;
-                           s.boolRingspalt = true;
-                           s.var_kraftRechnen[1] = false;
-                           for (int k : {2, 3}) s.var_kraftRechnen[k] = s.var_TensionLoads[k] = s.var_ShearLoads[k] = true;
-                         },
-                         {2, 3},
-                         {"img_zug", "img_quer", "img_interaktion", "img_stahl_dyn", "img_beton_dyn"}}),
-        ::testing::Values(100, 125)),
+    ::testing::
+        Combine(::testing::Values(
+                    SheetsDesign{"fire-R90",
+                                 [](DesignState& s) {
+                                   s.fws = 3;
+                                   s.fws_text = "R 90";
+                                   loadsOf({{1, {20, 5}}, {9, {4, 1}}})(s);
+                                 },
+                                 {1, 9},
+                                 staticAnd("_fi")},
+                    SheetsDesign{"seismic-C2",
+                                 [](DesignState& s) {
+                                   s.userCatC = 2;
+                                   loadsOf({{1, {20, 5}}, {5, {8, 2}}})(s);
+                                 },
+                                 {1, 5},
+                                 staticAnd("_seis")},
+                    // Six anchors standing off the concrete: the lever-arm block lengthens the interaction sheets.
+                    SheetsDesign{"seismic-standoff",
+                                 [](DesignState& s) {
+                                   s.userCatC = 2;
+                                   standOffSix(s);
+                                   loadsOf({{1, {20, 5}}, {5, {8, 2}}})(s);
+                                 },
+                                 {1, 5},
+                                 staticAnd("_seis"),
+                                 true},
+                    SheetsDesign{"fire-standoff",
+                                 [](DesignState& s) {
+                                   s.fws = 3;
+                                   s.fws_text = "R 90";
+                                   standOffSix(s);
+                                   loadsOf({{1, {20, 5}}, {9, {4, 1}}})(s);
+                                 },
+                                 {1, 9},
+                                 staticAnd("_fi"),
+                                 true},
+                    SheetsDesign{"masonry",
+                                 [](DesignState&) {
+                                   frmQev->cmb_CalcMeth->setCurrentIndex(3);
+                                   uDaten::getAnkerdaten(69400);
+                                   loadsOf({{1, {1, 0.5}}})(state());
+                                 },
+                                 {1},
+                                 {"imgStahlZug", "imgHerausziehen", "imgAusbruchMW1", "imgHerausziehenStein",
+                                  "imgStahlQuer1", "imgSteinversagen1", "imgHinausschiebenStein", "imgInteraktion"}},
+                    SheetsDesign{
+                        "multiple-use-fire",
+                        [](DesignState& s) {
+                          uDaten::getAnkerdaten(15000);
+                          s.Gerissen = true;
+                          s.dub_pic = 0;
+                          uSteuerung::setRasterPos();
+                          uSteuerung::setGruppe();
+                          s.fws = 3;
+                          s.fws_text = "R 90";
+                          loadsOf({{1, {2, 1}}, {9, {0.5, 0.2}}})(s);
+                        },
+                        {1, 9},
+                        {"img_mehrfach", "img_mehrfach_fi"},
+                        false,
+                        true},
+                    // The fatigue type: its static sheets under kind 2 and its steel and concrete sheets.
+                    SheetsDesign{"fatigue",
+                                 fatigueDesign,
+                                 {2, 3},
+                                 {"img_zug", "img_quer", "img_interaktion", "img_stahl_dyn", "img_beton_dyn"}}),
+                ::testing::Values(100, 125)),
     [](const ::testing::TestParamInfo<std::tuple<SheetsDesign, int>>& i) {
       std::string n = std::get<0>(i.param).name;
       std::ranges::replace(n, '-', '_');
