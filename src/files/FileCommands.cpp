@@ -259,11 +259,13 @@ std::vector<std::string> loadsNotKept(const DesignState& s) {
 }
 
 // The type of the file that the design does not hold, and the one it holds, as the design
-// window names it.
+// window names it. A type the tree shows under no method is not offered at all: no other
+// method would find it.
 std::string typeReplacedText(int fileType, const DesignState& s) {
   std::string name = s.Dueb_kurz + " " + s.Dueb_text;
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  return getText(2272, {"24", std::to_string(fileType), std::to_string(s.Anker) + " (" + name + ")"});
+  return getText(uQEV::typeOffered(fileType) ? 2272 : 2330,
+                 {"24", std::to_string(fileType), std::to_string(s.Anker) + " (" + name + ")"});
 }
 
 }  // namespace

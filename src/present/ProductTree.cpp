@@ -55,7 +55,28 @@ bool hasFootnote(int code) {
   }
 }
 
+// Internal rows show in the internal mode of the edition only.
+bool internalMode(const qev::DesignState& s) { return (s.QEV && s.qev_intern) || (s.lintra && s.lintra_intern); }
+
+// The row shows in the tree of the method: offered under it and by the edition, and an internal
+// row in the internal mode only.
+bool rowShown(const qev::recAnchor& a, int method, bool internal) {
+  return methodAllows(a, method) && !(a.recSecret && !internal) && a.recVisible;
+}
+
 }  // namespace
+
+bool typeOffered(int code) {
+  const auto& s = qev::state();
+  const bool internal = internalMode(s);
+  for (int i = 1; i < s.dbAnchor.length(); ++i) {
+    const qev::recAnchor& a = s.dbAnchor[i];
+    if (a.recChild && a.recStateIndex == code)
+      for (int method : {0, 2, 3, 4})
+        if (rowShown(a, method, internal)) return true;
+  }
+  return false;
+}
 
 void SetAnkerTypenListe1() {
   auto& s = qev::state();
@@ -66,13 +87,11 @@ void SetAnkerTypenListe1() {
   tree.onChange = nullptr;
   tree.clear();
 
-  const bool internal = (s.QEV && s.qev_intern) || (s.lintra && s.lintra_intern);
+  const bool internal = internalMode(s);
   TreeModel::Node* lastCategory = nullptr;
   for (int i = 1; i < s.dbAnchor.length(); ++i) {
     const qev::recAnchor& a = s.dbAnchor[i];
-    if (!methodAllows(a, s.varCalcMeth)) continue;
-    if (a.recSecret && !internal) continue;
-    if (!a.recVisible) continue;
+    if (!rowShown(a, s.varCalcMeth, internal)) continue;
     TreeModel::Node* n;
     if (!a.recChild) {
       n = tree.addTop(a.recText);

@@ -32,7 +32,7 @@ constexpr ImageSize kImages[] = {
     {"img_interaktion_seis", 604, 407},
     {"img_zug_fi", 604, 407},
     {"img_quer_fi", 604, 407},
-    {"img_interaktion_fi", 530, 390},
+    {"img_interaktion_fi", 604, 407},
     {"img_mehrfach_fi", 604, 407},
     {"img_stahl_dyn", 604, 407},
     {"img_beton_dyn", 604, 91},

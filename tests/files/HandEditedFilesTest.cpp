@@ -164,7 +164,9 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
   auto noneOf = [](const char* nr, const char* v, const char* values) {
     return uSprache::getText(2271, {nr, v, values});
   };
+  // A type offered under another design method, and one offered under none.
   auto typeBox = [](const char* code, const char* now) { return uSprache::getText(2272, {"24", code, now}); };
+  auto notOffered = [](const char* code, const char* now) { return uSprache::getText(2330, {"24", code, now}); };
   auto pair = [](const char* cube, const char* cyl) {
     return uSprache::getText(2294, {cube, cyl, "C12/15, C20/25, C25/30, C30/37, C35/45, C40/50, C45/55, C50/60"});
   };
@@ -272,16 +274,16 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
       {"head joints mortared, their distance kept", headJoints, {{154, "0"}}, "", {{154, "0"}, {159, zero}}},
       {"joints not visible", headJoints, {{153, "1"}}, "", {{153, "1"}, {154, "0"}, {159, zero}}},
       // A type this program does not have is replaced, and the user is told by which.
-      {"a type code of 99", concrete, {{24, "99"}}, "", {}, typeBox("99", "22000 (OV GALTER plus A4)")},
-      {"a type code of -1", concrete, {{24, "-1"}}, "", {}, typeBox("-1", "22000 (OV GALTER plus A4)")},
-      {"the largest type code", concrete, {{24, intMax}}, "", {}, typeBox(intMax, "22000 (OV GALTER plus A4)")},
+      {"a type code of 99", concrete, {{24, "99"}}, "", {}, notOffered("99", "22000 (OV GALTER plus A4)")},
+      {"a type code of -1", concrete, {{24, "-1"}}, "", {}, notOffered("-1", "22000 (OV GALTER plus A4)")},
+      {"the largest type code", concrete, {{24, intMax}}, "", {}, notOffered(intMax, "22000 (OV GALTER plus A4)")},
       {"a masonry type in concrete", concrete, {{24, "69400"}}, "", {}, typeBox("69400", "22000 (OV GALTER plus A4)")},
       {"a type code of 99 in masonry",
        masonry,
        {{24, "99"}},
        "",
        {},
-       typeBox("99", "69400 (DORVOX plus + DORV-A (5.8))")},
+       notOffered("99", "69400 (DORVOX plus + DORV-A (5.8))")},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -341,7 +343,7 @@ TEST_F(HandEditedFiles, AFileWithoutATypeGetsNoWordAboutOne) {
   EXPECT_EQ(state().Anker, 22000);
   // A type the program does not know is named.
   EXPECT_EQ(texts(open(withRecord(concrete, 24, "1"))),
-            std::vector<std::string>{uSprache::getText(2272, {"24", "1", "22000 (OV GALTER plus A4)"})});
+            std::vector<std::string>{uSprache::getText(2330, {"24", "1", "22000 (OV GALTER plus A4)"})});
 }
 
 TEST_F(HandEditedFiles, AnOldFileOfATypeNoLongerOfferedOpensAndSaysWhichTypeItNowHolds) {
@@ -352,7 +354,7 @@ TEST_F(HandEditedFiles, AnOldFileOfATypeNoLongerOfferedOpensAndSaysWhichTypeItNo
   const std::vector<Box> boxes = open(oldFile(130101, layout, 0, false, {{24, "5000"}}));
   EXPECT_EQ(texts(boxes),
             (std::vector<std::string>{uSprache::getText(2053),
-                                      uSprache::getText(2272, {"24", "5000", "22000 (OV GALTER plus A4)"})}));
+                                      uSprache::getText(2330, {"24", "5000", "22000 (OV GALTER plus A4)"})}));
   EXPECT_EQ(state().Anker, 22000);
   EXPECT_EQ(state().varCalcMeth, 2);
   openTheUsersDesign();

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QTextBlock>
 #include <algorithm>
+#include <map>
 
 #include "gui/GuiFixture.h"
 #include "gui/design/RichFormat.h"
@@ -247,6 +248,68 @@ TEST_F(DesignWindow, GroupBoxTitlesAreNotCutOff) {
     EXPECT_EQ(frmQev->lblAnkerBezeichnung->font().pixelSize(), contentPx);
   }
 }
+
+// What the user sees of the design window's group boxes: each box's title and the size of the
+// font it is drawn in, and the font of every named control inside it.
+std::map<std::string, std::string> boxesAsSeen() {
+  auto font = [](QWidget& w) {
+    w.ensurePolished();  // a style sheet's font is the control's from here on
+    const QFontInfo f(w.font());
+    return std::to_string(f.pixelSize()) + " px" + (f.bold() ? " bold" : "");
+  };
+  std::map<std::string, std::string> seen;
+  for (QGroupBox* g : frmQev->findChildren<QGroupBox*>()) {
+    const std::string box = g->objectName().toStdString();
+    seen[box] = "\"" + g->title().toStdString() + "\" in " + font(*g);
+    for (QWidget* c : g->findChildren<QWidget*>())
+      if (!c->objectName().isEmpty()) seen[box + " / " + c->objectName().toStdString()] = font(*c);
+  }
+  return seen;
+}
+
+struct RoundTrip {
+  int language, other, zoom;  // 1 German, 2 English
+};
+void PrintTo(const RoundTrip& r, std::ostream* os) { *os << r.language << " -> " << r.other << " at " << r.zoom; }
+class LanguageRoundTrip : public DesignWindow, public ::testing::WithParamInterface<RoundTrip> {};
+
+// Switched to the other language and back, the design window looks as after a start in its
+// language, box by box: each title and each control in the font it has then. (A box whose long
+// caption was fitted smaller in the other language kept a font of that fit, and its contents
+// took it up.) Pictures in /tmp/shots/roundtrip.
+TEST_P(LanguageRoundTrip, LeavesEveryBoxAsAStartInTheLanguage) {
+  const RoundTrip& c = GetParam();
+  const std::string land = std::to_string(c.language) + "\r\n" + std::to_string(c.zoom) + "\r\n0\r\n0\r\n";
+  writeLand(land);
+  start();
+  ASSERT_EQ(state().Sprache, c.language);
+  ASSERT_EQ(state().aufloesung, c.zoom);
+  const auto started = boxesAsSeen();
+  stopProgram();
+  writeLand(land);
+  start();
+  frmHaupt->languageItemClick(c.other);
+  frmHaupt->languageItemClick(c.language);
+  const auto back = boxesAsSeen();
+  EXPECT_EQ(back.size(), started.size());
+  for (const auto& [name, seen] : started) {
+    auto it = back.find(name);
+    ASSERT_NE(it, back.end()) << name;
+    EXPECT_EQ(it->second, seen) << name;
+  }
+  QDir().mkpath("/tmp/shots/roundtrip");
+  frmQev->grab().save(QString("/tmp/shots/roundtrip/%1-%2-%3-at-%4.png")
+                          .arg(c.language == 1 ? "de" : "en", c.other == 1 ? "de" : "en", c.language == 1 ? "de" : "en")
+                          .arg(c.zoom));
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignWindow, LanguageRoundTrip,
+                         ::testing::Values(RoundTrip{2, 1, 100}, RoundTrip{2, 1, 125}, RoundTrip{1, 2, 100},
+                                           RoundTrip{1, 2, 125}),
+                         [](const ::testing::TestParamInfo<RoundTrip>& i) {
+                           return std::string(i.param.language == 1 ? "German" : "English") + "_at_" +
+                                  std::to_string(i.param.zoom);
+                         });
 
 // The turn button walks the orientations of the arrangement's family and comes back to the
 // first; each step updates the group and the plate values.

@@ -51,6 +51,13 @@ class FileMenu : public GuiFixture {
     stopProgram();
     return file(name);
   }
+  // Writes the design as the project file of that name and starts the program with it.
+  void startWith(const char* name) {
+    const std::string p = file(name);
+    std::ofstream(p, std::ios::binary) << uDatei::formatProject(uDatei::captureInputs(state()));
+    uSteuerung::deleteAlleWerte();
+    ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
+  }
   QString caption() const { return frmQev->windowTitle(); }
   // The title the desktop shows: the main window's.
   std::string title() const { return frmHaupt->windowTitle().toStdString(); }
@@ -200,17 +207,46 @@ TEST_F(FileMenu, LoadsOfATypeThisEditionDoesNotOfferAreNamedWhenTheyWillNotBeSav
   s.Anker = 65000;
   s.var_Fd[4][1] = 5;
   s.var_Fd[4][3] = -2.5;
-  const std::string p = file("kkw.BO1");
-  std::ofstream(p, std::ios::binary) << uDatei::formatProject(uDatei::captureInputs(s));
-  uSteuerung::deleteAlleWerte();
-  ASSERT_TRUE(startProgram({"qev", QString::fromStdString(p)}, false));
+  startWith("kkw.BO1");
   EXPECT_EQ(state().Anker, 22000);
   ASSERT_EQ(fakes.messages.boxes.size(), 2u);
   EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);
-  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2272, {"24", "65000", "22000 (OV GALTER plus A4)"}));
+  EXPECT_EQ(fakes.messages.boxes[0].text, uSprache::getText(2330, {"24", "65000", "22000 (OV GALTER plus A4)"}));
   EXPECT_EQ(fakes.messages.boxes[1].kind, BoxKind::Warning);
   EXPECT_EQ(fakes.messages.boxes[1].text, uSprache::getText(2057, {"Nz = 5, Vy = -2,5"}));  // the locale's comma
 }
+
+// A file's type that the design window cannot show is replaced, and the warning says where to
+// look: under another design method for a type the tree shows there, nowhere for a type it
+// shows under no method (the fatigue type it holds but hides in this edition, the nuclear-plant
+// type it does not hold).
+struct ReplacedType {
+  int type, method, text;
+};
+void PrintTo(const ReplacedType& c, std::ostream* os) { *os << c.type << " under method " << c.method; }
+class ReplacedTypes : public FileMenu, public ::testing::WithParamInterface<ReplacedType> {};
+
+TEST_P(ReplacedTypes, TheWarningSaysWhereTheTypeIsOffered) {
+  const ReplacedType& c = GetParam();
+  DesignState& s = state();
+  uSteuerung::deleteAlleWerte();
+  s.qev_Version = "Version 4.56";
+  s.Anker = c.type;
+  s.varCalcMeth = c.method;
+  startWith("typ.BO1");
+  EXPECT_EQ(state().Anker, 22000);
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  EXPECT_EQ(fakes.messages.boxes[0].kind, BoxKind::Warning);
+  EXPECT_EQ(fakes.messages.boxes[0].text,
+            uSprache::getText(c.text, {"24", std::to_string(c.type), "22000 (OV GALTER plus A4)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileMenu, ReplacedTypes,
+                         ::testing::Values(ReplacedType{51000, 2, 2330}, ReplacedType{65000, 0, 2330},
+                                           ReplacedType{69400, 0, 2272}),
+                         [](const ::testing::TestParamInfo<ReplacedType>& i) {
+                           return "type_" + std::to_string(i.param.type);
+                         });
 
 TEST_F(FileMenu, TheNotesOnAnOldFileComeInTheOrderOfReadingThenTheWindowsOwn) {
   // A file of a 2006 build, read line by line: concrete C12/15, cracked without the crack-width

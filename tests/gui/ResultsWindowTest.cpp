@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "catalogue/TypeLoading.h"
 #include "gui/GuiFixture.h"
@@ -478,6 +480,21 @@ struct BoxesDesign {
 };
 void PrintTo(const BoxesDesign& g, std::ostream* os) { *os << g.name; }
 
+// The fatigue type with static and fatigue loads, kinds 2 and 3.
+void fatigueDesign(DesignState& s) {
+  uDaten::getAnkerdaten(51000);
+  s.fckCyl = 25, s.fckCube = 30, s.Gerissen = true, s.hBauteil = 250;
+  s.Fsdmin = {0, 0, 0, 0, 0, 0};
+  s.Fsdmax = {8, 2, 0, 0, 0, 0};
+  s.FEdmin = {1, 0, 0, 0, 0, 0};
+  s.FEdmax = {4, 2, 0, 0, 0, 0};
+  for (int c = 1; c <= 6; ++c) s.dFd[c] = s.FEdmax[c] - s.FEdmin[c];
+  s.nZyklen = 4;
+  s.boolRingspalt = true;  // a cyclic shear asks for the annular gap filled
+  s.var_kraftRechnen[1] = false;
+  for (int k : {2, 3}) s.var_kraftRechnen[k] = s.var_TensionLoads[k] = s.var_ShearLoads[k] = true;
+}
+
 class ValueBoxes : public ResultsWindowGui, public ::testing::WithParamInterface<BoxesDesign> {};
 
 // Every value box of the overview holds its whole text, right-aligned, with its sign, its limit
@@ -582,19 +599,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "sctInterStatus3", "sctZugStatus2", "sctQuerStatus2", "sctInterStatus2"}},
         // The fatigue type: the static panel for kind 2 beside the fatigue panel.
         BoxesDesign{"fatigue",
-                    [](DesignState& s) {
-                      uDaten::getAnkerdaten(51000);
-                      s.fckCyl = 25, s.fckCube = 30, s.Gerissen = true, s.hBauteil = 250;
-                      s.Fsdmin = {0, 0, 0, 0, 0, 0};
-                      s.Fsdmax = {8, 2, 0, 0, 0, 0};
-                      s.FEdmin = {1, 0, 0, 0, 0, 0};
-                      s.FEdmax = {4, 2, 0, 0, 0, 0};
-                      for (int c = 1; c <= 6; ++c) s.dFd[c] = s.FEdmax[c] - s.FEdmin[c];
-                      s.nZyklen = 4;
-                      s.boolRingspalt = true;  // a cyclic shear asks for the annular gap filled
-                      s.var_kraftRechnen[1] = false;
-                      for (int k : {2, 3}) s.var_kraftRechnen[k] = s.var_TensionLoads[k] = s.var_ShearLoads[k] = true;
-                    },
+                    fatigueDesign,
                     {2, 3},
                     {2},
                     {"sctZugStatus1", "sctQuerStatus1", "sctInterStatus1", "sctStatusStahl", "sctStatusBeton"}}),
@@ -602,6 +607,218 @@ INSTANTIATE_TEST_SUITE_P(
       std::string n = i.param.name;
       std::ranges::replace(n, '-', '_');
       return n;
+    });
+
+// A design and the kinds of action whose tabs its sheets are read on.
+struct SheetsDesign {
+  const char* name;
+  std::function<void(DesignState&)> set;
+  std::vector<int> kinds;
+  std::vector<std::string> sheets;  // the sheets it must show with their utilisation column
+  bool leverArm = false;            // its interaction sheets show the steel check with lever arm
+  bool confirms = false;            // the result button asks to confirm the design (OK)
+};
+void PrintTo(const SheetsDesign& g, std::ostream* os) { *os << g.name; }
+
+class WholeSheets : public ResultsWindowGui, public ::testing::WithParamInterface<std::tuple<SheetsDesign, int>> {};
+
+// The tension, shear and interaction sheets of the static tab and of the tab whose images end in
+// suffix.
+std::vector<std::string> staticAnd(const std::string& suffix) {
+  std::vector<std::string> v;
+  for (const std::string& kind : {std::string(), suffix})
+    for (const char* sheet : {"img_zug", "img_quer", "img_interaktion"}) v.push_back(sheet + kind);
+  return v;
+}
+
+// Static, seismic or fire loads of the default type (N, V in kN per kind of action).
+std::function<void(DesignState&)> loadsOf(std::vector<std::pair<int, std::array<double, 2>>> loads) {
+  return [loads](DesignState& s) {
+    for (const auto& [k, f] : loads) {
+      s.var_Fd[k][1] = f[0];
+      s.var_Fd[k][2] = f[1];
+      s.var_kraftRechnen[k] = s.var_TensionLoads[k] = s.var_ShearLoads[k] = true;
+    }
+  };
+}
+
+// Six anchors in rows along x on a plate of 400 x 400, standing off the concrete by 10 mm.
+void standOffSix(DesignState& s) {
+  s.dub_pic = 26;
+  uSteuerung::setGruppe();
+  uSteuerung::setRasterPos();
+  s.x = s.y = 400, s.sx1 = s.sx2 = s.sy1 = 100;
+  uSteuerung::setAchsabstaende();
+  s.moertel = 2;
+  s.e = 10;
+  s.e1 = 10;
+  s.t = 15;
+  s.AlphaM = 1.5;
+}
+
+// Every sheet of every tab and sub-tab is drawn whole at 100 and 125 %: each stands inside its
+// box as wide as it is, and every text of it, the utilisation column of the interaction sheets
+// included, lies on the sheet and is the sheet where the user sees it (no other widget, nor the
+// bare box, over any of its points). Pictures in /tmp/results/whole.
+TEST_P(WholeSheets, EveryTextOfEverySheetIsOnTheSheetWhereItIsSeen) {
+  const auto& [g, zoom] = GetParam();
+  start();
+  installFrontEnd(&windows);
+  DesignState& s = state();
+  g.set(s);
+  s.aufloesung = zoom;
+  if (g.confirms) {
+    fakes.messages.expectBoxes = true;
+    fakes.messages.answers = {BoxAnswer::Ok};
+  }
+  frmQev->btnBerechnung->click();
+  ASSERT_TRUE(windows.window);
+  TfrmErgebnis_neu& w = *windows.window;
+  w.show();
+  w.btn_alle->click();
+  int row = -1;  // the last size designed for every kind, the largest
+  for (int i = 0; i < w.lsbDuebelListe->count(); ++i) {
+    const int d = w.model.f_Suche_Ausgewahlten_Duebel(w.lsbDuebelListe->item(i)->text().toStdString());
+    if (d > 0 && std::ranges::all_of(g.kinds, [&](int k) { return s.var_DuebelRechnen[d][k]; })) row = i;
+  }
+  ASSERT_GE(row, 0) << "a size designed for every kind";
+  w.lsbDuebelListe->setCurrentRow(row);
+  QDir().mkpath("/tmp/results/whole");
+  std::set<std::string> withColumn;  // the sheets seen with their utilisation column
+  const std::string utilisation = uSprache::getText(62) + ":";
+  for (int t = 1; t < w.PageControl1->count(); ++t) {
+    if (!w.PageControl1->isTabVisible(t)) continue;
+    w.PageControl1->setCurrentIndex(t);
+    auto* pc = w.PageControl1->widget(t)->findChild<QTabWidget*>();
+    ASSERT_NE(pc, nullptr);
+    for (int i = 0; i < pc->count(); ++i) {
+      if (!pc->isTabVisible(i)) continue;
+      pc->setCurrentIndex(i);
+      QApplication::processEvents();
+      const QString page = pc->widget(i)->objectName();
+      for (auto* img : pc->widget(i)->findChildren<gui::TSheetImage*>()) {
+        if (!img->isVisible() || !img->canvas || img->canvas->empty()) continue;
+        const std::string name = img->objectName().toStdString();
+        SCOPED_TRACE(name + " at " + std::to_string(zoom) + " %");
+        QScrollArea* area = nullptr;  // the box it scrolls in, if any
+        for (QWidget* p = img->parentWidget(); p && !area; p = p->parentWidget()) area = qobject_cast<QScrollArea*>(p);
+        if (area) area->ensureWidgetVisible(img, 0, 0);
+        EXPECT_EQ(seenIn(w, *img).width(), img->width()) << "a box narrower than its sheet";
+        if (area) {
+          EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the box scrolls sideways";
+        }
+        bool hasUtilisation = false;
+        for (const auto& op : img->canvas->ops()) {
+          if (op.kind != present::SheetOp::Kind::Text || op.text.empty()) continue;
+          hasUtilisation |= op.text == utilisation;
+          // The text as the sheet paints it.
+          QFont f("Liberation Sans");
+          f.setPixelSize(std::max(1, static_cast<int>(std::lround(op.font.pointSize * 4.0 / 3.0))));
+          f.setBold(op.font.bold);
+          const QFontMetrics fm(f);
+          const QRect r(op.x, op.y, fm.horizontalAdvance(QString::fromStdString(op.text)), fm.height());
+          EXPECT_LE(r.right(), img->width() - 1) << op.text << " at x " << op.x << " runs off the sheet";
+          EXPECT_LE(r.bottom(), img->height() - 1) << op.text << " at y " << op.y << " runs off the sheet";
+          for (const QPoint p : {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())}) {
+            if (area) {
+              const QPoint in = img->mapTo(area->widget(), p);
+              area->ensureVisible(in.x(), in.y(), 2, 2);
+            }
+            const QPoint at = img->mapTo(&w, p);
+            EXPECT_EQ(w.childAt(at), img) << op.text << " at (" << p.x() << ", " << p.y() << ") is under "
+                                          << (w.childAt(at) ? w.childAt(at)->objectName().toStdString() : "nothing");
+          }
+        }
+        if (area) area->ensureVisible(0, 0, 0, 0);
+        if (hasUtilisation) withColumn.insert(name);
+        save(w, QString("whole/%1-%2-%3-at-%4").arg(g.name, page, QString::fromStdString(name)).arg(zoom));
+      }
+    }
+  }
+  const std::string leverArm = uSprache::getText(77) + " " + uSprache::getText(171) + ":";
+  for (const std::string& name : g.sheets) {
+    EXPECT_TRUE(withColumn.contains(name)) << name << " with its column";
+    if (name.starts_with("img_interaktion")) {
+      EXPECT_EQ(w.model.img(name).findText(leverArm) != nullptr, g.leverArm) << name;
+    }
+  }
+  w.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsWindowGui, WholeSheets,
+    ::testing::
+        Combine(::testing::Values(
+                    SheetsDesign{"fire-R90",
+                                 [](DesignState& s) {
+                                   s.fws = 3;
+                                   s.fws_text = "R 90";
+                                   loadsOf({{1, {20, 5}}, {9, {4, 1}}})(s);
+                                 },
+                                 {1, 9},
+                                 staticAnd("_fi")},
+                    SheetsDesign{"seismic-C2",
+                                 [](DesignState& s) {
+                                   s.userCatC = 2;
+                                   loadsOf({{1, {20, 5}}, {5, {8, 2}}})(s);
+                                 },
+                                 {1, 5},
+                                 staticAnd("_seis")},
+                    // Six anchors standing off the concrete: the lever-arm block lengthens the interaction sheets.
+                    SheetsDesign{"seismic-standoff",
+                                 [](DesignState& s) {
+                                   s.userCatC = 2;
+                                   standOffSix(s);
+                                   loadsOf({{1, {20, 5}}, {5, {8, 2}}})(s);
+                                 },
+                                 {1, 5},
+                                 staticAnd("_seis"),
+                                 true},
+                    SheetsDesign{"fire-standoff",
+                                 [](DesignState& s) {
+                                   s.fws = 3;
+                                   s.fws_text = "R 90";
+                                   standOffSix(s);
+                                   loadsOf({{1, {20, 5}}, {9, {4, 1}}})(s);
+                                 },
+                                 {1, 9},
+                                 staticAnd("_fi"),
+                                 true},
+                    SheetsDesign{"masonry",
+                                 [](DesignState&) {
+                                   frmQev->cmb_CalcMeth->setCurrentIndex(3);
+                                   uDaten::getAnkerdaten(69400);
+                                   loadsOf({{1, {1, 0.5}}})(state());
+                                 },
+                                 {1},
+                                 {"imgStahlZug", "imgHerausziehen", "imgAusbruchMW1", "imgHerausziehenStein",
+                                  "imgStahlQuer1", "imgSteinversagen1", "imgHinausschiebenStein", "imgInteraktion"}},
+                    SheetsDesign{
+                        "multiple-use-fire",
+                        [](DesignState& s) {
+                          uDaten::getAnkerdaten(15000);
+                          s.Gerissen = true;
+                          s.dub_pic = 0;
+                          uSteuerung::setRasterPos();
+                          uSteuerung::setGruppe();
+                          s.fws = 3;
+                          s.fws_text = "R 90";
+                          loadsOf({{1, {2, 1}}, {9, {0.5, 0.2}}})(s);
+                        },
+                        {1, 9},
+                        {"img_mehrfach", "img_mehrfach_fi"},
+                        false,
+                        true},
+                    // The fatigue type: its static sheets under kind 2 and its steel and concrete sheets.
+                    SheetsDesign{"fatigue",
+                                 fatigueDesign,
+                                 {2, 3},
+                                 {"img_zug", "img_quer", "img_interaktion", "img_stahl_dyn", "img_beton_dyn"}}),
+                ::testing::Values(100, 125)),
+    [](const ::testing::TestParamInfo<std::tuple<SheetsDesign, int>>& i) {
+      std::string n = std::get<0>(i.param).name;
+      std::ranges::replace(n, '-', '_');
+      return n + "_at_" + std::to_string(std::get<1>(i.param));
     });
 
 // The form scales as a whole with the zoom, its height and every font included (the product

@@ -357,7 +357,13 @@ void TfrmQev::scaleTo(int percent) {
 
 void TfrmQev::fitGroupTitles() {
   for (QGroupBox* g : findChildren<QGroupBox*>()) {
-    g->setStyleSheet(QString());
+    // A cleared style sheet leaves the box the font Qt kept when it set one, the application's
+    // and not the window's, and the box's contents would take it up: the box goes back to the
+    // window's font, and the fit starts from there.
+    if (!g->styleSheet().isEmpty()) {
+      g->setStyleSheet(QString());
+      g->setFont(QFont());
+    }
     const QString title = g->title();
     if (title.isEmpty()) continue;
     // The style sheet's font is the box's own; its children keep theirs.

@@ -241,15 +241,17 @@ void TfrmErgebnis_neu::build() {
                    int h) {
     QWidget* page = pc1_standard->findChild<QWidget*>(tab);
     auto* area = make<QScrollArea>(page, name, 0, 0, 622, 340);
+    area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     auto* inner = new QWidget;
+    // No margins at the sides: the widest panel (598) then fits beside the scroll bar.
     auto* lay = new QVBoxLayout(inner);
-    lay->setContentsMargins(2, 2, 2, 2);
+    lay->setContentsMargins(0, 2, 0, 2);
     for (const auto& [cp, image] : cps) {
       auto* box = new QGroupBox(inner);
       box->setObjectName(cp);
       auto* bl = new QVBoxLayout(box);
-      bl->setContentsMargins(4, 4, 4, 4);
+      bl->setContentsMargins(0, 4, 0, 4);
       auto* img = new gui::TSheetImage(box);
       img->setObjectName(image);
       img->setFixedSize(598, h);
@@ -287,7 +289,7 @@ void TfrmErgebnis_neu::build() {
   pc7_fire = subTabs("tb7_fire", "pc7_fire", tb7_fire);
   sheetTab(pc7_fire, "TabSheet7", "img_zug_fi", 604, 407);
   sheetTab(pc7_fire, "TabSheet8", "img_quer_fi", 604, 407);
-  sheetTab(pc7_fire, "TabSheet9", "img_interaktion_fi", 530, 390, "ScrollBox5");
+  sheetTab(pc7_fire, "TabSheet9", "img_interaktion_fi", 604, 407, "ScrollBox5");
   sheetTab(pc7_fire, "TabSheet10", "img_mehrfach_fi", 604, 407);
   pc3_dynamic = subTabs("tb3_dynamic", "pc3_dynamic", tb3_dynamic);
   sheetTab(pc3_dynamic, "TabSheet11", "img_stahl_dyn", 604, 407, "ScrollBox1");
