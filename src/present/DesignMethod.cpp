@@ -31,10 +31,14 @@ int cylOfCube(int fckCube) {
   return -1;
 }
 
+int methodsOffered() {
+  const DesignState& s = state();
+  return s.QEV || s.dastro || s.borka || s.torvik ? 4 : 3;
+}
+
 void setCalcMeth() {
   DesignState& s = state();
-  const bool masonry = s.QEV || s.dastro || s.borka || s.torvik;
-  const int n = masonry ? 4 : 3;
+  const int n = methodsOffered();
   const int lines[4] = {135, 133, 136, 1085};
   s.dbCalcMeth.setLength(n);
   for (int i = 0; i < n; ++i) {

@@ -8,6 +8,8 @@ namespace uQEV {
 int cubeOfCyl(int fckCyl);
 int cylOfCube(int fckCube);
 
+// The methods the edition offers: 0 to 2, and 3 (masonry) in the editions with masonry.
+int methodsOffered();
 // Fills dbCalcMeth for the edition and language, has the window's selection box filled and
 // settles varCalcMeth on an offered method (0 when the stored one is not offered).
 void setCalcMeth();

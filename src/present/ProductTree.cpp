@@ -7,6 +7,7 @@
 #include "catalogue/AnchorTree.h"
 #include "catalogue/LangText.h"
 #include "catalogue/TypeLoading.h"
+#include "present/DesignMethod.h"
 #include "state/DesignState.h"
 
 namespace uQEV {
@@ -72,7 +73,7 @@ bool typeOffered(int code) {
   for (int i = 1; i < s.dbAnchor.length(); ++i) {
     const qev::recAnchor& a = s.dbAnchor[i];
     if (a.recChild && a.recStateIndex == code)
-      for (int method : {0, 2, 3, 4})
+      for (int method = 0; method < methodsOffered(); ++method)
         if (rowShown(a, method, internal)) return true;
   }
   return false;

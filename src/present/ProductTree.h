@@ -9,6 +9,7 @@ void SetAnkerTypenListe1();
 // Loads the type of the tree's selected node (or of the design method's default node, which
 // it selects) and writes the type caption and the picture hint of the design window.
 void getAnkertyp();
-// Whether the product tree shows the type under any design method of this edition and mode.
+// Whether the product tree shows the type under any design method this edition offers, in
+// this mode.
 bool typeOffered(int code);
 }  // namespace uQEV

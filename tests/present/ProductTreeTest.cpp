@@ -250,5 +250,24 @@ TEST_F(TreeTest, TypeChosenByTheSelectedNode) {
   EXPECT_EQ(s().catalogueView.lblAnkerBezeichnung, "GALTER-IG A4 (D) Durchsteckmontage");
 }
 
+// A type is offered where one of the edition's methods shows it: the masonry types only in an
+// edition that offers the masonry method, the hidden fatigue type and the nuclear-plant type
+// (not in the table) nowhere.
+TEST_F(TreeTest, ATypeIsOfferedOnlyUnderAMethodTheEditionOffers) {
+  struct Case {
+    bool masonryEdition;
+    int code;
+    bool offered;
+  };
+  const Case cases[] = {{true, 22000, true},  {true, 69400, true},  {true, 51000, false},
+                        {true, 65000, false}, {false, 22000, true}, {false, 69400, false}};
+  for (const Case& c : cases) {
+    s().borka = c.masonryEdition;
+    s().Kelva = !c.masonryEdition;
+    EXPECT_EQ(uQEV::typeOffered(c.code), c.offered)
+        << c.code << (c.masonryEdition ? " with" : " without") << " masonry";
+  }
+}
+
 }  // namespace
 }  // namespace qev::test
