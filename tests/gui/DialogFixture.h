@@ -113,6 +113,20 @@ class DialogFixture : public GuiFixture {
     return previewRuns_;
   }
   static bool shown(QDialog& d, const char* name) { return !control(d, name)->isHidden(); }
+  // The controls Tab takes the focus to, one press each, from the control named from until the
+  // focus is back there.
+  static std::vector<std::string> tabbing(QDialog& d, const char* from) {
+    QWidget* start = control(d, from);
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> seen{from};
+    for (int i = 0; i < 40; ++i) {
+      press(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* f = QApplication::focusWidget();
+      if (!f || f == start) break;
+      seen.push_back(f->objectName().toStdString());
+    }
+    return seen;
+  }
 
   // Boxes the test expects: they are recorded, none fails the test.
   void expectBoxes() { fakes.messages.expectBoxes = true; }

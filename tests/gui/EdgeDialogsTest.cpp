@@ -95,6 +95,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConcreteRefusals,
                                            EdgeRefusal{"ShortEdge", "edtcx1", "30", true, "30"}),
                          [](const auto& i) { return std::string(i.param.what); });
 
+// An edge the design window does not show is no edge: OK writes 0 for it, whatever the design
+// held.
+TEST_F(ConcreteEdges, OkWritesNoDistanceForAnEdgeThatIsNotShown) {
+  state().cy1 = 120;
+  ASSERT_TRUE(open(Window::frmRandabstand, [&](QDialog& d) {
+    EXPECT_FALSE(shown(d, "edtcy1"));
+    click(d, "BitBtn1");
+  }));
+  EXPECT_EQ(state().cy1, 0);
+  EXPECT_EQ(state().cx1, 87.5);
+  EXPECT_EQ(state().RandTyp, 1);
+}
+
+// Tab goes down the shown fields, then to OK and Cancel, and round again.
+TEST_F(ConcreteEdges, TabGoesThroughTheShownFieldsToOkAndCancel) {
+  frmQev->btnRandOben->click();  // the left and the top edge
+  shows();
+  open(Window::frmRandabstand, [&](QDialog& d) {
+    EXPECT_EQ(tabbing(d, "edtd"), (std::vector<std::string>{"edtd", "edtcx1", "edtcy1", "BitBtn1", "CancelBtn"}));
+    click(d, "CancelBtn");
+  });
+}
+
 TEST_F(ConcreteEdges, NegativeValueGivesTheCheckInputBox) {
   expectBoxes();
   open(Window::frmRandabstand, [&](QDialog& d) {
@@ -173,6 +196,14 @@ TEST_F(MasonryEdges, MortaredJointsHaveNoJointDistance) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(state().cFuge, 0);
   EXPECT_TRUE(frmQev->pn_cfmin->isHidden());
+}
+
+TEST_F(MasonryEdges, TabGoesThroughTheEdgesAndTheJointToOkAndCancel) {
+  open(Window::frmRandMW, [&](QDialog& d) {
+    EXPECT_EQ(tabbing(d, "edtcx1"),
+              (std::vector<std::string>{"edtcx1", "edtcx2", "edt_randStofu", "btOK", "btCancel", "btn_Fuge"}));
+    click(d, "btCancel");
+  });
 }
 
 TEST_F(MasonryEdges, JointCloserThanTheDrillHoleIsRefusedWithTheFocusOnIt) {

@@ -215,6 +215,18 @@ TEST_F(PlateDialog, TypingAHoleSizeChoosesIt) {
   EXPECT_EQ(frmQev->lbldf->text(), "9");
 }
 
+// Tab goes down the plate, the shown spacings and the centred box (centred holes have no distance
+// to type), the hole choice, the annular gap, OK and Cancel, and last the hint button; the hole
+// size takes the focus from a click only.
+TEST_F(PlateDialog, TabGoesThroughWhatCanBeTypedOrChosenToOkAndCancel) {
+  open(Window::frmAbmessung, [&](QDialog& d) {
+    EXPECT_EQ(tabbing(d, "edtx"),
+              (std::vector<std::string>{"edtx", "edty", "edtsx1", "edtsy1", "ckb_Loch_sym", "rb_df1", "ckb_ringspalt",
+                                        "BitBtn1", "CancelBtn", "btn_dfl"}));
+    click(d, "CancelBtn");
+  });
+}
+
 TEST_F(PlateDialog, RoundPlateTakesTheDiameterForBothSidesAndCentresTheAnchors) {
   arrangement(38);
   state().loch_sym = false;

@@ -134,7 +134,24 @@ TEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int maxLengt
   return e;
 }
 
-bool designLabelShown(QLabel* l, bool fallback) { return l ? !l->isHidden() : fallback; }
+QPushButton* pushButton(QWidget* parent, const char* name, int x, int y) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(name);
+  b->setGeometry(x, y, 85, 25);
+  return b;
+}
+
+void lengthRows(QWidget* parent, const RowColumn& at, std::initializer_list<LengthRow> rows) {
+  for (const LengthRow& r : rows) {
+    *r.name = label(parent, r.nameId, r.caption, at.nameX, r.y + 3, at.nameWidth);
+    *r.edit = edit(parent, r.editId, at.editX, r.y, at.editWidth, lengthCap());
+    *r.unit = label(parent, r.unitId, "mm", at.unitX, r.y + 3, 30);
+  }
+}
+
+void tabOrder(const std::vector<QWidget*>& order) {
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 }  // namespace qev::gui
 
@@ -142,6 +159,15 @@ bool designLabelShown(QLabel* l, bool fallback) { return l ? !l->isHidden() : fa
 #include "gui/design/Display.h"
 
 namespace qev::gui {
+
+void showRows(std::initializer_list<ShownRow> rows) {
+  for (const ShownRow& r : rows) {
+    const bool on = frmQev ? !(frmQev->*r.design)->isHidden() : r.fallback;
+    r.name->setVisible(on);
+    r.edit->setVisible(on);
+    r.unit->setVisible(on);
+  }
+}
 
 StateCopy::StateCopy() : saved_(std::make_unique<DesignState>(state())) {}
 StateCopy::~StateCopy() = default;

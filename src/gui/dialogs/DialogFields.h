@@ -1,17 +1,25 @@
 #pragma once
 // Pieces the plate, edge and stand-off dialogs share: an edit that limits typing the way the
 // dialogs expect, number fields that keep the design's exact value until the user changes
-// them, the exit check of an edit, the dialogs' error box and their language lines.
+// them, the exit check of an edit, the dialogs' error box and their language lines, their rows
+// of a label, an edit and a unit, their buttons and tab order.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "present/TypedBounds.h"
 #include "run/InputChecks.h"
 
 class QWidget;
+
+namespace qev {
+class TfrmQev;
+}
 
 namespace qev::gui {
 
@@ -72,10 +80,37 @@ QString QT(int n);
 // A label at a fixed 100 % position.
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = -1, int h = 16);
 TEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int maxLength, const QString& text = "0");
+// An OK or Cancel button (85 x 25) at a fixed 100 % position.
+QPushButton* pushButton(QWidget* parent, const char* name, int x, int y);
 
-// True when the design window shows that value label (its edge or dimension applies); when
-// the design window does not exist, fallback.
-bool designLabelShown(QLabel* l, bool fallback);
+// Where a column of value rows stands at 100 %: the name label, the edit, the unit label.
+struct RowColumn {
+  int nameX, nameWidth, editX, editWidth, unitX;
+};
+// A row of a length: its name label with the caption, its edit and "mm", the edit's top at y and
+// the labels on its text line. The three controls go into the dialog's members.
+struct LengthRow {
+  QLabel** name;
+  TEdit** edit;
+  QLabel** unit;
+  const char *nameId, *editId, *unitId, *caption;
+  int y;
+};
+void lengthRows(QWidget* parent, const RowColumn& at, std::initializer_list<LengthRow> rows);
+
+// A row shown exactly when the design window shows its value label (its edge or dimension
+// applies); when the design window does not exist, when fallback holds.
+struct ShownRow {
+  QLabel* name;
+  TEdit* edit;
+  QLabel* unit;
+  QLabel* TfrmQev::*design;
+  bool fallback;
+};
+void showRows(std::initializer_list<ShownRow> rows);
+
+// The tab order of the controls as they are listed.
+void tabOrder(const std::vector<QWidget*>& order);
 
 }  // namespace qev::gui
 

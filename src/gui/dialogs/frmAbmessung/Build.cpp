@@ -88,27 +88,17 @@ void TfrmAbmessung::build() {
 
   QWidget* L = Panel1;
   Label3 = underlined(L, "Label3", 8, 6, 205);
-  struct Row {
-    QLabel** name;
-    gui::TEdit** ed;
-    QLabel** unit;
-    const char *n, *e, *u, *cap;
-    int y;
-  } rows[] = {{&lblX, &edtx, &lblXmm, "lblX", "edtx", "lblXmm", "x =", 24},
-              {&lbly, &edty, &lblymm, "lbly", "edty", "lblymm", "y =", 48},
-              {&lblsx1, &edtsx1, &lblsx1mm, "lblsx1", "edtsx1", "lblsx1mm", "sx1 =", 94},
-              {&lblsx2, &edtsx2, &lblsx2mm, "lblsx2", "edtsx2", "lblsx2mm", "sx2 =", 118},
-              {&lblsy1, &edtsy1, &lblsy1mm, "lblsy1", "edtsy1", "lblsy1mm", "sy1 =", 142},
-              {&lblsy2, &edtsy2, &lblsy2mm, "lblsy2", "edtsy2", "lblsy2mm", "sy2 =", 166},
-              {&lbllx1, &edtlx1, &lbllx1mm, "lbllx1", "edtlx1", "lbllx1mm", "lx1 =", 214},
-              {&lbllx2, &edtlx2, &lbllx2mm, "lbllx2", "edtlx2", "lbllx2mm", "lx2 =", 238},
-              {&lblly1, &edtly1, &lblly1mm, "lblly1", "edtly1", "lblly1mm", "ly1 =", 262},
-              {&lblly2, &edtly2, &lblly2mm, "lblly2", "edtly2", "lblly2mm", "ly2 =", 286}};
-  for (Row& r : rows) {
-    *r.name = gui::label(L, r.n, r.cap, 16, r.y + 3, 40);
-    *r.ed = gui::edit(L, r.e, 60, r.y, 60, gui::lengthCap());
-    *r.unit = gui::label(L, r.u, "mm", 126, r.y + 3, 30);
-  }
+  gui::lengthRows(L, {16, 40, 60, 60, 126},
+                  {{&lblX, &edtx, &lblXmm, "lblX", "edtx", "lblXmm", "x =", 24},
+                   {&lbly, &edty, &lblymm, "lbly", "edty", "lblymm", "y =", 48},
+                   {&lblsx1, &edtsx1, &lblsx1mm, "lblsx1", "edtsx1", "lblsx1mm", "sx1 =", 94},
+                   {&lblsx2, &edtsx2, &lblsx2mm, "lblsx2", "edtsx2", "lblsx2mm", "sx2 =", 118},
+                   {&lblsy1, &edtsy1, &lblsy1mm, "lblsy1", "edtsy1", "lblsy1mm", "sy1 =", 142},
+                   {&lblsy2, &edtsy2, &lblsy2mm, "lblsy2", "edtsy2", "lblsy2mm", "sy2 =", 166},
+                   {&lbllx1, &edtlx1, &lbllx1mm, "lbllx1", "edtlx1", "lbllx1mm", "lx1 =", 214},
+                   {&lbllx2, &edtlx2, &lbllx2mm, "lbllx2", "edtlx2", "lbllx2mm", "lx2 =", 238},
+                   {&lblly1, &edtly1, &lblly1mm, "lblly1", "edtly1", "lblly1mm", "ly1 =", 262},
+                   {&lblly2, &edtly2, &lblly2mm, "lblly2", "edtly2", "lblly2mm", "ly2 =", 286}});
   Label4 = underlined(L, "Label4", 8, 76, 205);
   ckb_Loch_sym = button<QCheckBox>(L, "ckb_Loch_sym", {}, 8, 192, 205);
   for (gui::TEdit* e : {edtlx2, edtly2}) {
@@ -144,12 +134,8 @@ void TfrmAbmessung::build() {
   rb_dfl->setChecked(true);
 
   pbAbmessung = gui::sketchBox(Panel2, "pbAbmessung", 4, 4, 395, 410);
-  BitBtn1 = new QPushButton(Panel2);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry(214, 422, 85, 25);
-  CancelBtn = new QPushButton(Panel2);
-  CancelBtn->setObjectName("CancelBtn");
-  CancelBtn->setGeometry(306, 422, 85, 25);
+  BitBtn1 = gui::pushButton(Panel2, "BitBtn1", 214, 422);
+  CancelBtn = gui::pushButton(Panel2, "CancelBtn", 306, 422);
   // Panel2's style sheet cuts its buttons off the dialog's font: they take it themselves.
   for (QPushButton* b : {BitBtn1, CancelBtn}) b->setFont(font());
   bindButtons(BitBtn1, CancelBtn);
@@ -164,9 +150,8 @@ void TfrmAbmessung::build() {
 
   setHelpContext(this, 410);
   setHelpContext(btn_dfl, 480);
-  QWidget* order[] = {edtx,   edty,   edtsx1, edtsx2,        edtsy1, edtsy2,      ckb_Loch_sym, edtlx1,  edtly1,
-                      rb_df1, rb_df2, edtdf,  ckb_ringspalt, rb_dfl, rb_user_dfl, edtdfl,       BitBtn1, CancelBtn};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  gui::tabOrder({edtx, edty, edtsx1, edtsx2, edtsy1, edtsy2, ckb_Loch_sym, edtlx1, edtly1, rb_df1, rb_df2, edtdf,
+                 ckb_ringspalt, rb_dfl, rb_user_dfl, edtdfl, BitBtn1, CancelBtn});
 }
 
 std::vector<QWidget*> TfrmAbmessung::edgeBlock() const {
@@ -191,24 +176,12 @@ void TfrmAbmessung::LabelSetzen() {
   ckb_ringspalt->setVisible(true);
   ckb_ringspalt->setEnabled(!a.reclangloch);
   Panel7->setVisible(!s.dastro);
-  struct Group {
-    QLabel* n;
-    gui::TEdit* e;
-    QLabel* u;
-    QLabel* design;
-    bool fallback;
-  } groups[] = {{lblX, edtx, lblXmm, frmQev ? frmQev->lblX : nullptr, true},
-                {lbly, edty, lblymm, frmQev ? frmQev->lblY : nullptr, a.plattenform != 1168},
-                {lblsx1, edtsx1, lblsx1mm, frmQev ? frmQev->lblSx1 : nullptr, s.sx1 > 0},
-                {lblsx2, edtsx2, lblsx2mm, frmQev ? frmQev->lblSx2 : nullptr, s.sx2 > 0},
-                {lblsy1, edtsy1, lblsy1mm, frmQev ? frmQev->lblsy1 : nullptr, s.sy1 > 0},
-                {lblsy2, edtsy2, lblsy2mm, frmQev ? frmQev->lblsy2 : nullptr, s.sy2 > 0}};
-  for (const Group& g : groups) {
-    const bool on = gui::designLabelShown(g.design, g.fallback);
-    g.n->setVisible(on);
-    g.e->setVisible(on);
-    g.u->setVisible(on);
-  }
+  gui::showRows({{lblX, edtx, lblXmm, &TfrmQev::lblX, true},
+                 {lbly, edty, lblymm, &TfrmQev::lblY, a.plattenform != 1168},
+                 {lblsx1, edtsx1, lblsx1mm, &TfrmQev::lblSx1, s.sx1 > 0},
+                 {lblsx2, edtsx2, lblsx2mm, &TfrmQev::lblSx2, s.sx2 > 0},
+                 {lblsy1, edtsy1, lblsy1mm, &TfrmQev::lblsy1, s.sy1 > 0},
+                 {lblsy2, edtsy2, lblsy2mm, &TfrmQev::lblsy2, s.sy2 > 0}});
   setWindowTitle(QT(124));
   Label3->setText(QT(125));
   Label4->setText(QT(126) + ":");

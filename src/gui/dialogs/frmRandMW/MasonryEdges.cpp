@@ -18,7 +18,6 @@ using gui::QT;
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString g5(double v) { return q(GeneralInput(v, 5)); }
 
 // A unit of the wall with its head joint (dashed, right) and the anchors of the group type.
 QPixmap jointPicture(int kind) {
@@ -57,7 +56,7 @@ QPixmap jointPicture(int kind) {
 }
 }  // namespace
 
-TfrmRandMW::TfrmRandMW(QWidget* parent) : DialogFrame("frmRandMW", {false, true, 140}, parent) {
+TfrmRandMW::TfrmRandMW(QWidget* parent) : TEdgeDialog("frmRandMW", {false, true, 140}, parent) {
   frmRandMW = this;
   resize(600, 372);
   lbl_verband = gui::label(this, "lbl_verband", {}, 10, 10, 210);
@@ -65,21 +64,7 @@ TfrmRandMW::TfrmRandMW(QWidget* parent) : DialogFrame("frmRandMW", {false, true,
   lbl_Steinformat = gui::label(this, "lbl_Steinformat", {}, 10, 48, 210);
   lbl_Wanddicke = gui::label(this, "lbl_Wanddicke", {}, 10, 70, 210);
   Label4 = gui::label(this, "Label4", {}, 10, 100, 150);
-  struct Row {
-    QLabel** name;
-    gui::TEdit** ed;
-    QLabel** unit;
-    const char *n, *e, *u, *cap;
-    int y;
-  } rows[] = {{&lblcx1, &edtcx1, &lblcx1mm, "lblcx1", "edtcx1", "lblcx1mm", "cx1 = ", 122},
-              {&lblcx2, &edtcx2, &lblcx2mm, "lblcx2", "edtcx2", "lblcx2mm", "cx2 = ", 150},
-              {&lblcy1, &edtcy1, &lblcy1mm, "lblcy1", "edtcy1", "lblcy1mm", "cy1 = ", 178},
-              {&lblcy2, &edtcy2, &lblcy2mm, "lblcy2", "edtcy2", "lblcy2mm", "cy2 = ", 206}};
-  for (Row& r : rows) {
-    *r.name = gui::label(this, r.n, r.cap, 18, r.y + 3, 44);
-    *r.ed = gui::edit(this, r.e, 64, r.y, 64, gui::lengthCap());
-    *r.unit = gui::label(this, r.u, "mm", 134, r.y + 3, 30);
-  }
+  buildEdgeRows(122);
   pn_Stofu = new QFrame(this);
   pn_Stofu->setObjectName("pn_Stofu");
   pn_Stofu->setGeometry(10, 240, 210, 52);
@@ -107,21 +92,12 @@ TfrmRandMW::TfrmRandMW(QWidget* parent) : DialogFrame("frmRandMW", {false, true,
   for (int k = 0; k < 4; ++k) ImageList1.push_back(jointPicture(k));
   pbRandMW = gui::sketchBox(this, "pbRandMW", 226, 10, 364, 316);
   pnImgFuge->raise();
-  btOK = new QPushButton(this);
-  btOK->setObjectName("btOK");
-  btOK->setGeometry(410, 336, 85, 25);
-  btCancel = new QPushButton(this);
-  btCancel->setObjectName("btCancel");
-  btCancel->setGeometry(505, 336, 85, 25);
+  btOK = gui::pushButton(this, "btOK", 410, 336);
+  btCancel = gui::pushButton(this, "btCancel", 505, 336);
   bindButtons(btOK, btCancel);
   for (gui::TEdit* e : {edtcx1, edtcx2, edtcy1, edtcy2}) gui::onExit(e, btCancel, [this, e] { edtcx1Exit(e); });
   gui::onExit(edt_randStofu, btCancel, [this] { edt_randStofuExit(); });
-  setTabOrder(edtcx1, edtcx2);
-  setTabOrder(edtcx2, edtcy1);
-  setTabOrder(edtcy1, edtcy2);
-  setTabOrder(edtcy2, edt_randStofu);
-  setTabOrder(edt_randStofu, btOK);
-  setTabOrder(btOK, btCancel);
+  edgeTabOrder(nullptr, {edt_randStofu, btOK, btCancel});
   FormCreate();
   frmRandMW_aufloesung = appliedZoom();
 }
@@ -137,21 +113,7 @@ void TfrmRandMW::createSteps() {
 
 void TfrmRandMW::LabelSetzen() {
   const DesignState& s = state();
-  struct Vis {
-    QLabel *n, *u;
-    gui::TEdit* e;
-    QLabel* design;
-    bool fallback;
-  } v[] = {{lblcx1, lblcx1mm, edtcx1, frmQev ? frmQev->lblCx1 : nullptr, s.RandLinks},
-           {lblcx2, lblcx2mm, edtcx2, frmQev ? frmQev->lblCx2 : nullptr, s.RandRechts},
-           {lblcy1, lblcy1mm, edtcy1, frmQev ? frmQev->lblCy1 : nullptr, s.RandOben},
-           {lblcy2, lblcy2mm, edtcy2, frmQev ? frmQev->lblCy2 : nullptr, s.RandUnten}};
-  for (const Vis& x : v) {
-    const bool on = gui::designLabelShown(x.design, x.fallback);
-    x.n->setVisible(on);
-    x.e->setVisible(on);
-    x.u->setVisible(on);
-  }
+  showEdgeRows();
   pn_Stofu->setVisible(frmQev ? !frmQev->pn_cfmin->isHidden() : s.selStoFuvermoer == 1);
   setWindowTitle(QT(194));
   Label4->setText(QT(196));
@@ -170,21 +132,15 @@ void TfrmRandMW::WerteImport() {
   const DesignState& s = state();
   lbl_Steinformat->setText(
       q(IntToStr(s.userStLaenge) + "mm / " + IntToStr(s.userStBreite) + "mm / " + IntToStr(s.userStHoehe) + "mm"));
-  lbl_Wanddicke->setText(QT(836) + " h = " + g5(s.hBauteil) + "mm");
+  lbl_Wanddicke->setText(QT(836) + " h = " + edgeText(s.hBauteil) + "mm");
   edt_randStofu->setValue(s.cFuge, q(FormatInput("0.#", s.cFuge)));
-  edtcx1->setValue(s.cx1, g5(s.cx1));
-  edtcx2->setValue(s.cx2, g5(s.cx2));
-  edtcy1->setValue(s.cy1, g5(s.cy1));
-  edtcy2->setValue(s.cy2, g5(s.cy2));
+  importEdges();
 }
 
 void TfrmRandMW::WerteUmwandeln() {
   DesignState& s = state();
-  s.cx1 = s.cx2 = s.cy1 = s.cy2 = s.cFuge = 0;
-  if (!edtcx1->isHidden()) s.cx1 = edtcx1->value();
-  if (!edtcx2->isHidden()) s.cx2 = edtcx2->value();
-  if (!edtcy1->isHidden()) s.cy1 = edtcy1->value();
-  if (!edtcy2->isHidden()) s.cy2 = edtcy2->value();
+  convertEdges();
+  s.cFuge = 0;
   if (!pn_Stofu->isHidden()) s.cFuge = edt_randStofu->value();
 }
 
@@ -207,10 +163,7 @@ bool TfrmRandMW::eventFilter(QObject* o, QEvent* e) {
 // The edges and the head-joint distance the conversion reads.
 std::vector<present::TypedValue> TfrmRandMW::typedValues() const {
   std::vector<present::TypedValue> v;
-  const std::pair<gui::TEdit*, const char*> fields[] = {
-      {edtcx1, "cx1"}, {edtcx2, "cx2"}, {edtcy1, "cy1"}, {edtcy2, "cy2"}};
-  for (const auto& [e, symbol] : fields)
-    if (!e->isHidden()) v.push_back(gui::typed(e, symbol));
+  typedEdges(v);
   if (!pn_Stofu->isHidden()) v.push_back(gui::typed(edt_randStofu, "cF,min"));
   return v;
 }
@@ -233,31 +186,14 @@ bool TfrmRandMW::checkInputs() {
 }
 
 void TfrmRandMW::WerteExport() {
+  TEdgeDialog::WerteExport();
   if (!frmQev) return;
   const DesignState& s = state();
-  frmQev->lblD->setText(g5(s.hBauteil));
-  frmQev->lblCx1->setText(g5(s.cx1));
-  frmQev->lblCx2->setText(g5(s.cx2));
-  frmQev->lblCy1->setText(g5(s.cy1));
-  frmQev->lblCy2->setText(g5(s.cy2));
   frmQev->pn_cfmin->hide();
   if (s.selStoFuvermoer == 1) {
     frmQev->pn_cfmin->show();
     frmQev->lb_cfmin->setText(q(FormatInput("0.#", s.cFuge)));
   }
 }
-
-void TfrmRandMW::writeBack() {
-  WerteExport();
-  gui::edgesInStep();
-}
-
-void TfrmRandMW::refreshAfterOk() {
-  if (!frmQev) return;
-  frmQev->RefreshAnsicht();
-  frmQev->pbGeometrie->update();
-}
-
-void TfrmRandMW::restoreCopies() { alt_.restore(); }
 
 }  // namespace qev

@@ -7,13 +7,11 @@
 #include <QToolButton>
 #include <vector>
 
-#include "gui/design/DesignWindow.h"
-#include "gui/dialogs/DialogFields.h"
-#include "gui/dialogs/DialogFrame.h"
+#include "gui/dialogs/frmRandabstand/EdgeRows.h"
 
 namespace qev {
 
-class TfrmRandMW : public DialogFrame {
+class TfrmRandMW : public TEdgeDialog {
   Q_OBJECT
  public:
   explicit TfrmRandMW(QWidget* parent = nullptr);
@@ -21,15 +19,12 @@ class TfrmRandMW : public DialogFrame {
 
   void LabelSetzen();
   void WerteImport();
-  void WerteUmwandeln();
-  void WerteExport();
+  void WerteUmwandeln() override;
+  void WerteExport() override;
   void edtcx1Exit(gui::TEdit* e);
   void edt_randStofuExit();
 
   QLabel *lbl_verband, *lbl_LBH, *lbl_Steinformat, *lbl_Wanddicke, *Label4;
-  QLabel *lblcx1, *lblcx2, *lblcy1, *lblcy2;
-  gui::TEdit *edtcx1, *edtcx2, *edtcy1, *edtcy2;
-  QLabel *lblcx1mm, *lblcx2mm, *lblcy1mm, *lblcy2mm;
   QFrame* pn_Stofu;
   QLabel* lb_RandStofu;
   gui::TEdit* edt_randStofu;
@@ -44,16 +39,8 @@ class TfrmRandMW : public DialogFrame {
   void createSteps() override;
   void showSteps() override;
   std::vector<present::TypedValue> typedValues() const override;
-  void convertFields() override { WerteUmwandeln(); }
   bool checkInputs() override;
-  void writeBack() override;
-  void refreshAfterOk() override;
-  void restoreCopies() override;
-  void refreshAfterCancel() override { refreshAfterOk(); }
   bool eventFilter(QObject* o, QEvent* e) override;
-
- private:
-  gui::StateCopy alt_;
 };
 
 extern TfrmRandMW* frmRandMW;
