@@ -288,6 +288,22 @@ TEST_F(OlderStandoff, ALayerOfNoThicknessMarksAFixtureNotOfMetal) {
   });
 }
 
+// Here kind 5 is a layer of no thickness: it opens as the layer, its thickness and the mortar
+// open to typing (the newer dialog shows it without layer, the thickness locked).
+TEST_F(OlderStandoff, KindFiveOpensAsALayerWithItsThicknessAndMortarOpen) {
+  DesignState& s = state();
+  s.moertel = 5;
+  s.e = 0;
+  s.matAnbauteil = 1;
+  open(Window::frmAbstandsmontage, [&](QDialog& d) {
+    EXPECT_TRUE(checked(d, "rb_mitZw"));
+    EXPECT_EQ(text(d, "edt_e"), "0");
+    EXPECT_TRUE(edit(d, "edt_e")->isEnabled());
+    EXPECT_TRUE(edit(d, "edt_MoertelDruckfestigkeit")->isEnabled());
+    click(d, "CancelBtn");
+  });
+}
+
 TEST_F(OlderStandoff, OkTakesTheTypedMortarAndCancelRestoresTheDesign) {
   layer();
   StateSnapshot before;

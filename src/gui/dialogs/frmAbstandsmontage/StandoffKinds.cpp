@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kPanelX[5] = {20, 197, 374, 551, 728};
 
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
 QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* p = new QFrame(parent);
   p->setObjectName(name);
@@ -189,12 +191,8 @@ TStandoffDialog::TStandoffDialog(const char* name, bool newer, QWidget* parent)
   connect(btnwindz, &QToolButton::clicked, this, [] { services().help->showContext(160); });
   setHelpContext(btnwindz, 480);
 
-  BitBtn1 = new QPushButton(V);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry(700, Panel2->height() - 38, 85, 25);
-  CancelBtn = new QPushButton(V);
-  CancelBtn->setObjectName("CancelBtn");
-  CancelBtn->setGeometry(795, Panel2->height() - 38, 85, 25);
+  BitBtn1 = gui::pushButton(V, "BitBtn1", 700, Panel2->height() - 38);
+  CancelBtn = gui::pushButton(V, "CancelBtn", 795, Panel2->height() - 38);
   bindButtons(BitBtn1, CancelBtn);
 
   for (gui::TEdit* e : {edt_e, edt_t}) gui::onExit(e, CancelBtn, [this, e] { edt_eExit(e); });
@@ -226,6 +224,64 @@ void TStandoffDialog::commonCaptions() {
   }
   edt_MoertelDruckfestigkeit->setToolTip(QString::fromStdString(hint));
   edt_t->setEnabled(hasPlate());
+}
+
+void TStandoffDialog::standoffDescriptions() {
+  mm_ohneVersp->setPlainText(QT(517) + " " + QT(518));
+  mm_mitVersp->setPlainText(QT(519) + " " + QT(520) + " " + QT(521));
+  mm_mitHuelse->setPlainText(QT(519) + " " + QT(522));
+}
+
+void TStandoffDialog::importKind(QRadioButton* fiveAs, bool fiveHasE) {
+  const DesignState& s = state();
+  QRadioButton* kinds[6] = {rb_ohneZw, rb_mitZw, rb_mitVersp, rb_ohneVersp, rb_mithuelse, fiveAs};
+  checkKind(s.moertel >= 0 && s.moertel <= 5 ? kinds[s.moertel] : rb_ohneZw);
+  const bool noE = s.moertel == 0 || (s.moertel == 5 && !fiveHasE);
+  edt_e->setEnabled(s.moertel > 0 && !noE);
+  importTrackBar(s.AlphaM);
+  if (noE)
+    edt_e->setText("0");
+  else
+    edt_e->setValue(s.e, q(FormatInput("0.##", s.e)));
+  if (hasPlate())
+    edt_t->setValue(s.t, q(FormatInput("0.##", s.t)));
+  else
+    edt_t->setText("0");
+}
+
+void TStandoffDialog::readKind() {
+  DesignState& s = state();
+  s.e = edt_e->value();
+  s.t = edt_t->value();
+  if (rb_mitZw->isChecked()) {
+    s.moertel = 1;
+    s.a3_Wert = true;
+    s.AlphaM = alphaFromTrackBar();
+    layerRead();
+  } else if (rb_ohneVersp->isChecked()) {
+    s.moertel = 3;
+    s.a3_Wert = true;
+    s.AlphaM = alphaFromTrackBar();
+  } else if (rb_mitVersp->isChecked()) {
+    s.moertel = 2;
+    s.a3_Wert = false;
+    s.AlphaM = alphaFromTrackBar();
+  } else if (rb_mithuelse->isChecked()) {
+    s.moertel = 4;
+    s.a3_Wert = true;
+    s.AlphaM = alphaFromTrackBar();
+  } else {
+    readDirect();
+  }
+  if (s.moertel > 0) s.e1 = s.t / 2 + s.e;
+}
+
+void TStandoffDialog::readDirect() {
+  DesignState& s = state();
+  s.moertel = 0;
+  s.e = 0;
+  s.AlphaM = 1.0;
+  s.a3_Wert = false;
 }
 
 void TStandoffDialog::setKindPictures(bool metal) {

@@ -59,6 +59,17 @@ class TStandoffDialog : public DialogFrame {
   void checkKind(QRadioButton* b);
   // Captions both dialogs share.
   void commonCaptions();
+  // The descriptions of the three stand-off kinds, the same in both.
+  void standoffDescriptions();
+  // The import of the kind, e, the track bar and t, the same in both but for kind 5 (a fixture
+  // not of metal without layer): its radio button fiveAs, and whether it shows e (fiveHasE).
+  void importKind(QRadioButton* fiveAs, bool fiveHasE);
+  // Reading back e, t, the kind with a3_Wert and AlphaM, and e1, the same in both but for the
+  // dialog's own rules on the layer (layerRead, after it was read) and on the fixture directly on
+  // the base material (readDirect).
+  void readKind();
+  virtual void layerRead() {}
+  virtual void readDirect();
   // AlphaM from the track bar; the design's exact value while the bar was not moved.
   double alphaFromTrackBar() const;
   void importTrackBar(double AlphaM);

@@ -75,9 +75,7 @@ void TfrmAbstandsmontage2::writeDescriptions(bool metal) {
   const QString fixture = QT(metal ? 915 : 916);
   mm_ohneZw->setPlainText(fixture + " " + QT(917));
   mm_mitZw->setPlainText(fixture + " " + QT(918) + " " + QT(919));
-  mm_ohneVersp->setPlainText(QT(517) + " " + QT(518));
-  mm_mitVersp->setPlainText(QT(519) + " " + QT(520) + " " + QT(521));
-  mm_mitHuelse->setPlainText(QT(519) + " " + QT(522));
+  standoffDescriptions();
 }
 
 bool TfrmAbstandsmontage2::mortarEnabledForLayer() const {
@@ -113,18 +111,8 @@ void TfrmAbstandsmontage2::WerteImport() {
   DesignState& s = state();
   cmb_matAnbauteil->setCurrentIndex(s.matAnbauteil == 1 ? 1 : 0);
   setMaterial(false);
-  QRadioButton* kinds[6] = {rb_ohneZw, rb_mitZw, rb_mitVersp, rb_ohneVersp, rb_mithuelse, rb_ohneZw};
-  checkKind(s.moertel >= 0 && s.moertel <= 5 ? kinds[s.moertel] : rb_ohneZw);
-  edt_e->setEnabled(s.moertel > 0 && s.moertel != 5);
-  importTrackBar(s.AlphaM);
-  if (s.moertel == 0 || s.moertel == 5)
-    edt_e->setText("0");
-  else
-    edt_e->setValue(s.e, q(FormatInput("0.##", s.e)));
-  if (hasPlate())
-    edt_t->setValue(s.t, q(FormatInput("0.##", s.t)));
-  else
-    edt_t->setText("0");
+  // Kind 5 is a fixture not of metal without layer here.
+  importKind(rb_ohneZw, false);
   ckb_Bedingungen->setEnabled(rb_mitZw->isChecked());
   if (s.MoertelDruckfestigkeit < 30 || s.fckCyl > s.MoertelDruckfestigkeit) s.boolBed6223 = false;
   ckb_Bedingungen->setChecked(s.boolBed6223 && s.matAnbauteil != 1);
@@ -138,39 +126,23 @@ void TfrmAbstandsmontage2::restoreCopies() {
   WerteImport();
 }
 
+// A fixture not of metal directly on the base material is kind 5.
+void TfrmAbstandsmontage2::readDirect() {
+  DesignState& s = state();
+  if (s.matAnbauteil != 1) {
+    TStandoffDialog::readDirect();
+    return;
+  }
+  s.moertel = 5;
+  s.e = 0;
+  s.AlphaM = alphaFromTrackBar();
+  s.a3_Wert = true;
+}
+
 void TfrmAbstandsmontage2::WerteLesen() {
   DesignState& s = state();
   s.matAnbauteil = cmb_matAnbauteil->currentIndex();
-  s.e = edt_e->value();
-  s.t = edt_t->value();
-  if (rb_mitZw->isChecked()) {
-    s.moertel = 1;
-    s.a3_Wert = true;
-    s.AlphaM = alphaFromTrackBar();
-  } else if (rb_ohneVersp->isChecked()) {
-    s.moertel = 3;
-    s.a3_Wert = true;
-    s.AlphaM = alphaFromTrackBar();
-  } else if (rb_mitVersp->isChecked()) {
-    s.moertel = 2;
-    s.a3_Wert = false;
-    s.AlphaM = alphaFromTrackBar();
-  } else if (rb_mithuelse->isChecked()) {
-    s.moertel = 4;
-    s.a3_Wert = true;
-    s.AlphaM = alphaFromTrackBar();
-  } else if (s.matAnbauteil == 1) {
-    s.moertel = 5;
-    s.e = 0;
-    s.AlphaM = alphaFromTrackBar();
-    s.a3_Wert = true;
-  } else {
-    s.moertel = 0;
-    s.e = 0;
-    s.AlphaM = 1.0;
-    s.a3_Wert = false;
-  }
-  if (s.moertel > 0) s.e1 = s.t / 2 + s.e;
+  readKind();
   s.boolBed6223 = ckb_Bedingungen->isChecked();
   s.MoertelDruckfestigkeit = s.boolBed6223 ? fixedMortar() : edt_MoertelDruckfestigkeit->value();
   s.boolBed4223 = s.MoertelDruckfestigkeit >= 30;
