@@ -74,6 +74,19 @@ TEST_F(DesignWindow, ZoomIsAppliedOnceAndStored) {
   EXPECT_EQ(frmQev->TreeView1->geometry(), at100);
 }
 
+// Unlike a percentage, fitting to the screen runs again when it is the zoom already: the window
+// is scaled, placed and maximised anew and the zoom is stored again.
+TEST_F(DesignWindow, FittingToTheScreenAgainIsAppliedAgain) {
+  start();
+  frmHaupt->mCustom->trigger();
+  ASSERT_EQ(state().aufloesung, gui::screenVerhaeltnis);
+  std::filesystem::remove(landDat());
+  frmHaupt->m100->setChecked(true);
+  frmHaupt->mCustom->trigger();
+  EXPECT_TRUE(std::filesystem::exists(landDat()));
+  EXPECT_TRUE(frmHaupt->mCustom->isChecked());
+}
+
 TEST_F(DesignWindow, ZoomFromTheSettingsFileScalesTheWindowOnce) {
   writeLand("1\r\n150\r\n0\r\n0\r\n");
   start();

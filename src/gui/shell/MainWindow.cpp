@@ -392,40 +392,19 @@ void TfrmHaupt::FormShow() {
   });
 }
 
-void TfrmHaupt::m100Click() {
+void TfrmHaupt::zoomTo(int percent, QAction* item, bool again) {
   DesignState& s = state();
   const int old = s.aufloesung;
-  s.aufloesung = 100;
-  if (old != 100) {
-    gui::setAufloesung(100, old);
-    m100->setChecked(true);
-  }
+  s.aufloesung = percent;
+  if (old == percent && !again) return;
+  gui::setAufloesung(percent, old);
+  item->setChecked(true);
 }
-void TfrmHaupt::m125Click() {
-  DesignState& s = state();
-  const int old = s.aufloesung;
-  s.aufloesung = 125;
-  if (old != 125) {
-    gui::setAufloesung(125, old);
-    m125->setChecked(true);
-  }
-}
-void TfrmHaupt::m150Click() {
-  DesignState& s = state();
-  const int old = s.aufloesung;
-  s.aufloesung = 150;
-  if (old != 150) {
-    gui::setAufloesung(150, old);
-    m150->setChecked(true);
-  }
-}
-void TfrmHaupt::mCustomClick() {
-  DesignState& s = state();
-  const int old = s.aufloesung;
-  s.aufloesung = gui::screenVerhaeltnis;
-  gui::setAufloesung(s.aufloesung, old);
-  mCustom->setChecked(true);
-}
+void TfrmHaupt::m100Click() { zoomTo(100, m100); }
+void TfrmHaupt::m125Click() { zoomTo(125, m125); }
+void TfrmHaupt::m150Click() { zoomTo(150, m150); }
+// Fitting to the screen runs even at the zoom the windows have: it maximises the window again.
+void TfrmHaupt::mCustomClick() { zoomTo(gui::screenVerhaeltnis, mCustom, true); }
 
 bool TfrmHaupt::FormHelp(int /*Command*/, int Data, bool& CallHelp) {
   std::string ext = gui::helpFile();

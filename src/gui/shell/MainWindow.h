@@ -85,6 +85,9 @@ class TfrmHaupt : public QMainWindow {
   void buildPopups();
   void buildShortcuts();
   void showTitle();
+  // The zoom of the menu's item: every window scaled to percent and the item checked; nothing
+  // happens for the zoom the windows have already, unless again.
+  void zoomTo(int percent, QAction* item, bool again = false);
   QString ownCaption;
   QMdiSubWindow* designFrame = nullptr;
 };
