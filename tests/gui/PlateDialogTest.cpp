@@ -84,6 +84,22 @@ TEST_F(PlateDialog, HolesOffCentreStartCentredAndTheLastDistanceFollows) {
   EXPECT_EQ(s.ly2, 90);
 }
 
+// With the holes off centre, a new side or spacing moves the far hole distance at once, in each
+// direction: x 300, sx1 150, lx1 75 (centred), then x 360: lx2 = 360 - 75 - 150 = 135; y 250,
+// sy1 120, ly1 65, then sy1 100: ly2 = 250 - 65 - 100 = 85.
+TEST_F(PlateDialog, ANewSideOrSpacingMovesTheFarHoleDistance) {
+  open(Window::frmAbmessung, [&](QDialog& d) {
+    click(d, "ckb_Loch_sym");
+    enter(d, "edtx", "360", "edty");
+    EXPECT_EQ(text(d, "edtlx2"), "135");
+    EXPECT_EQ(text(d, "edtly2"), "65");
+    enter(d, "edtsy1", "100", "edtlx1");
+    EXPECT_EQ(text(d, "edtly2"), "85");
+    EXPECT_EQ(text(d, "edtlx2"), "135");
+    click(d, "CancelBtn");
+  });
+}
+
 // What the sketch box shows after the fields' exits is the sketch of the plate the dialog now
 // holds, not the one it opened with: x 200, sx1 160, the anchors off centre and lx1 25,61, each
 // left with Tab. By hand: lx2 = 200 - 25.61 - 160 = 14.39; the rows stay centred,

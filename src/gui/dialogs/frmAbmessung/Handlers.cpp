@@ -103,21 +103,36 @@ void TfrmAbmessung::WerteUmwandeln() {
   if (roundPlate()) s.loch_sym = true;
 }
 
+struct TfrmAbmessung::Direction {
+  double &side, &s1, &s2, &near, &far;
+  gui::TEdit *nearEdit, *farEdit;
+};
+
+TfrmAbmessung::Direction TfrmAbmessung::alongX() const {
+  DesignState& s = state();
+  return {s.x, s.sx1, s.sx2, s.lx1, s.lx2, edtlx1, edtlx2};
+}
+
+TfrmAbmessung::Direction TfrmAbmessung::alongY() const {
+  DesignState& s = state();
+  return {s.y, s.sy1, s.sy2, s.ly1, s.ly2, edtly1, edtly2};
+}
+
+// lx2 = x - lx1 - sx1 - sx2, and so along y.
+void TfrmAbmessung::followFar(const Direction& d) {
+  d.far = d.side - d.near - d.s1 - d.s2;
+  d.farEdit->setText(g5(d.far));
+}
+
 void TfrmAbmessung::lx_ermitteln() {
   DesignState& s = state();
   s.ly1 = (s.y - s.sy1 - s.sy2) / 2;
   s.lx1 = (s.x - s.sx1 - s.sx2) / 2;
   s.ly2 = s.ly1;
   s.lx2 = s.lx1;
-  if (!edtlx1->isHidden()) s.lx1 = edtlx1->value();
-  if (!edtlx2->isHidden()) {
-    s.lx2 = s.x - s.lx1 - s.sx1 - s.sx2;
-    edtlx2->setText(g5(s.lx2));
-  }
-  if (!edtly1->isHidden()) s.ly1 = edtly1->value();
-  if (!edtly2->isHidden()) {
-    s.ly2 = s.y - s.ly1 - s.sy1 - s.sy2;
-    edtly2->setText(g5(s.ly2));
+  for (const Direction& d : {alongX(), alongY()}) {
+    if (!d.nearEdit->isHidden()) d.near = d.nearEdit->value();
+    if (!d.farEdit->isHidden()) followFar(d);
   }
 }
 
@@ -154,47 +169,26 @@ bool positiveField(gui::TEdit* e) {
 
 // A value beyond what the program calculates waits for OK, which refuses it: nothing is
 // converted on the way.
-void TfrmAbmessung::edtxExit(gui::TEdit* e) {
+void TfrmAbmessung::sideExit(gui::TEdit* e, const Direction& d) {
   if (!positiveField(e) || !present::withinBounds(typedValues())) return;
   WerteUmwandeln();
-  DesignState& s = state();
-  if (s.x - s.sx1 - s.sx2 <= 0) {
+  if (d.side - d.s1 - d.s2 <= 0)
     error208();
-  } else if (!s.loch_sym && s.lx1 != 0) {
-    s.lx2 = s.x - s.lx1 - s.sx1 - s.sx2;
-    edtlx2->setText(g5(s.lx2));
-  }
+  else if (!state().loch_sym && d.near != 0)
+    followFar(d);
 }
 
-void TfrmAbmessung::edtyExit(gui::TEdit* e) {
-  if (!positiveField(e) || !present::withinBounds(typedValues())) return;
+void TfrmAbmessung::nearExit(const Direction& d) {
+  if (!gui::exitNonNegative(d.nearEdit) || !present::withinBounds(typedValues())) return;
   WerteUmwandeln();
-  DesignState& s = state();
-  if (s.y - s.sy1 - s.sy2 <= 0) {
-    error208();
-  } else if (!s.loch_sym && s.ly1 != 0) {
-    s.ly2 = s.y - s.ly1 - s.sy1 - s.sy2;
-    edtly2->setText(g5(s.ly2));
-  }
+  d.near = d.nearEdit->value();
+  followFar(d);
 }
 
-void TfrmAbmessung::edtlx1Exit() {
-  if (!gui::exitNonNegative(edtlx1) || !present::withinBounds(typedValues())) return;
-  WerteUmwandeln();
-  DesignState& s = state();
-  s.lx1 = edtlx1->value();
-  s.lx2 = s.x - s.lx1 - s.sx1 - s.sx2;
-  edtlx2->setText(g5(s.lx2));
-}
-
-void TfrmAbmessung::edtly1Exit() {
-  if (!gui::exitNonNegative(edtly1) || !present::withinBounds(typedValues())) return;
-  WerteUmwandeln();
-  DesignState& s = state();
-  s.ly1 = edtly1->value();
-  s.ly2 = s.y - s.ly1 - s.sy1 - s.sy2;
-  edtly2->setText(g5(s.ly2));
-}
+void TfrmAbmessung::edtxExit(gui::TEdit* e) { sideExit(e, alongX()); }
+void TfrmAbmessung::edtyExit(gui::TEdit* e) { sideExit(e, alongY()); }
+void TfrmAbmessung::edtlx1Exit() { nearExit(alongX()); }
+void TfrmAbmessung::edtly1Exit() { nearExit(alongY()); }
 
 void TfrmAbmessung::ckb_Loch_symClick() {
   DesignState& s = state();

@@ -75,6 +75,15 @@ class TfrmAbmessung : public DialogFrame {
   void connectHandlers();
   bool roundPlate() const;
   void showEdgeBlock(bool on);
+  // One direction of the plate: its side, its spacings and its hole distances with their fields.
+  struct Direction;
+  Direction alongX() const;
+  Direction alongY() const;
+  // The exits of a side or spacing and of the near hole distance, the same in both directions.
+  void sideExit(gui::TEdit* e, const Direction& d);
+  void nearExit(const Direction& d);
+  // The far hole distance follows from the side, the spacings and the near one.
+  void followFar(const Direction& d);
   // The twelve controls of the hole-edge block.
   std::vector<QWidget*> edgeBlock() const;
 
