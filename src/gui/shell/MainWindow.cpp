@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <array>
 
 #include "catalogue/Edition.h"
 #include "files/FileCommands.h"
@@ -284,80 +285,36 @@ void TfrmHaupt::buildStatusBar() {
   sb->addWidget(StatusPanel2, 1);
 }
 
+namespace {
+// The languages' names as their menus show them, by language code (4 and 12 name none).
+constexpr std::array<const char*, 18> kLanguageNames = {
+    nullptr, "Deutsch", "English", "Polski", nullptr,    "Slovensky", "Español", "Nederlands", "Português",
+    "Norsk", "Magyar",  "Czech",   nullptr,  "Français", "Български", "Русский", "Excel #",    "Türkçe"};
+}  // namespace
+
 void TfrmHaupt::buildPopups() {
-  struct Lang {
-    const char* name;
-    int code;
-  };
-  const QString excel = "Excel #";
-  auto make = [this](const char* name, std::initializer_list<Lang> items) {
+  // Each menu lists its languages by code, in its own order.
+  auto make = [this](const char* name, std::initializer_list<int> codes) {
     auto* m = new QMenu(this);
     m->setObjectName(name);
-    for (const Lang& l : items) {
-      QAction* a = m->addAction(QString::fromUtf8(l.name));
-      a->setObjectName(QString("%1_%2").arg(name).arg(l.code));
-      a->setData(l.code);
-      const QPixmap flag = gui::flagPicture(l.code);
+    for (const int code : codes) {
+      QAction* a = m->addAction(QString::fromUtf8(kLanguageNames.at(code)));
+      a->setObjectName(QString("%1_%2").arg(name).arg(code));
+      a->setData(code);
+      const QPixmap flag = gui::flagPicture(code);
       if (!flag.isNull()) a->setIcon(QIcon(flag));
-      const int code = l.code;
       connect(a, &QAction::triggered, this, [this, code] { guarded([&] { languageItemClick(code); }); });
     }
     popups[name] = m;
   };
-  make("pop_qev", {{"Czech", 11},
-                   {"Deutsch", 1},
-                   {"English", 2},
-                   {"Español", 6},
-                   {"Français", 13},
-                   {"Magyar", 10},
-                   {"Nederlands", 7},
-                   {"Norsk", 9},
-                   {"Polski", 3},
-                   {"Português", 8},
-                   {"Русский", 15},
-                   {"Slovensky", 5},
-                   {"Türkçe", 17}});
-  make("pop_qev_intern", {{"Български", 14},
-                          {"Deutsch", 1},
-                          {"English", 2},
-                          {"Czech", 11},
-                          {"Español", 6},
-                          {"Français", 13},
-                          {"Magyar", 10},
-                          {"Nederlands", 7},
-                          {"Norsk", 9},
-                          {"Polski", 3},
-                          {"Português", 8},
-                          {"Slovensky", 5},
-                          {"Русский", 15},
-                          {"Türkçe", 17},
-                          {"Excel #", 16}});
-  make("pop_borka_intern", {{"Czech", 11},
-                            {"Deutsch", 1},
-                            {"English", 2},
-                            {"Español", 6},
-                            {"Français", 13},
-                            {"Magyar", 10},
-                            {"Nederlands", 7},
-                            {"Polski", 3},
-                            {"Русский", 15},
-                            {"Slovensky", 5},
-                            {"Türkçe", 17},
-                            {"Excel #", 16}});
-  make("pop_de_en", {{"Deutsch", 1}, {"English", 2}});
-  make("pop_kelva", {{"Deutsch", 1}, {"English", 2}, {"Norsk", 9}});
-  make("pop_brisko", {{"Deutsch", 1}, {"English", 2}, {"Nederlands", 7}});
-  make("pop_torvik", {{"Deutsch", 1}, {"English", 2}, {"Français", 13}, {"Nederlands", 7}, {"Polski", 3}});
-  make("pop_dastro", {{"Czech", 11},
-                      {"Deutsch", 1},
-                      {"English", 2},
-                      {"Español", 6},
-                      {"Français", 13},
-                      {"Magyar", 10},
-                      {"Nederlands", 7},
-                      {"Polski", 3},
-                      {"Русский", 15},
-                      {"Slovensky", 5}});
+  make("pop_qev", {11, 1, 2, 6, 13, 10, 7, 9, 3, 8, 15, 5, 17});
+  make("pop_qev_intern", {14, 1, 2, 11, 6, 13, 10, 7, 9, 3, 8, 5, 15, 17, 16});
+  make("pop_borka_intern", {11, 1, 2, 6, 13, 10, 7, 3, 15, 5, 17, 16});
+  make("pop_de_en", {1, 2});
+  make("pop_kelva", {1, 2, 9});
+  make("pop_brisko", {1, 2, 7});
+  make("pop_torvik", {1, 2, 13, 7, 3});
+  make("pop_dastro", {11, 1, 2, 6, 13, 10, 7, 3, 15, 5});
   auto* empty = new QMenu(this);
   empty->setObjectName("popup_sprache");
   popups["popup_sprache"] = empty;
