@@ -112,6 +112,22 @@ TEST_F(AnchorInfoWindow, ListsTheTreeTypesAndShowsAChosenSize) {
   EXPECT_EQ(state().Anker, designType);
 }
 
+// The design window's "Info" and the window's pictures answer the mouse as the user clicks
+// them: the label opens the window, a click on the photo closes it.
+TEST_F(AnchorInfoWindow, AClickOnTheInfoLabelOpensTheWindowAndOneOnThePhotoClosesIt) {
+  start();
+  int shows = 0;
+  testHooks().modal = [&](Window w) {
+    ASSERT_EQ(w, Window::frmAnkerInfo);
+    ++shows;
+    ASSERT_TRUE(frmAnkerInfo->isVisible());
+    release(frmAnkerInfo->imgfoto);
+    EXPECT_FALSE(frmAnkerInfo->isVisible());
+  };
+  release(frmQev->lbl_Ankerinfo);
+  EXPECT_EQ(shows, 1);
+}
+
 TEST_F(AnchorInfoWindow, EnterMovesToTheNextField) {
   start();
   testHooks().modal = [&](Window) {

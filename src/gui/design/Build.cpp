@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "gui/design/DesignWindow.h"
+#include "gui/shell/Controls.h"
 #include "gui/shell/Help.h"
 #include "gui/shell/ToolIcons.h"
 
@@ -25,13 +26,7 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 namespace {
-template <class T>
-T* make(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* c = new T(parent);
-  c->setObjectName(name);
-  c->setGeometry(x, y, w, h);
-  return c;
-}
+using gui::make;
 QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = {},
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* l = make<QLabel>(parent, name, x, y, w, h);

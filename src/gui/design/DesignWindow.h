@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/shell/Controls.h"
 #include "present/Preview.h"
 #include "state/DesignState.h"
 
@@ -38,18 +39,6 @@ class TPaintBox : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
-};
-
-// A label that reports clicks (link labels).
-class TClickLabel : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
- signals:
-  void clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent*) override { emit clicked(); }
 };
 
 // One piece of text that the preview table wrote (what formel drew), for tests and people.

@@ -7,6 +7,7 @@
 
 #include "gui/results/ResultsWindow.h"
 #include "gui/results/ScrollBars.h"
+#include "gui/shell/Controls.h"
 #include "gui/shell/Help.h"
 #include "state/Numbers.h"
 
@@ -16,11 +17,10 @@ TfrmErgebnis_neu* frmErgebnis_neu = nullptr;
 
 namespace {
 
+// A control at its place at 100 %, which the zoom scales from.
 template <class T>
 T* make(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* c = new T(parent);
-  c->setObjectName(name);
-  c->setGeometry(x, y, w, h);
+  auto* c = gui::make<T>(parent, name, x, y, w, h);
   c->setProperty("qev100", QRect(x, y, w, h));
   return c;
 }

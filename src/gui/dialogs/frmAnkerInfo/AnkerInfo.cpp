@@ -53,13 +53,7 @@ QPixmap badge(const QString& word, QColor colour, int w = 40, int h = 38) {
   return p;
 }
 
-template <class T>
-T* make(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  T* t = new T(parent);
-  t->setObjectName(QLatin1String(name));
-  t->setGeometry(x, y, w, h);
-  return t;
-}
+using gui::make;
 
 QLabel* markLabel(QWidget* parent, const char* name, int x, int y, int w, Qt::Alignment a = Qt::AlignHCenter) {
   QLabel* l = make<QLabel>(parent, name, x, y, w, 13);
@@ -72,11 +66,6 @@ QLabel* markLabel(QWidget* parent, const char* name, int x, int y, int w, Qt::Al
 }
 
 }  // namespace
-
-void TClickPicture::mouseReleaseEvent(QMouseEvent* e) {
-  QLabel::mouseReleaseEvent(e);
-  emit clicked();
-}
 
 std::vector<QRect> TSheetPicture::pieceRects() const {
   std::vector<QRect> out;
@@ -126,19 +115,19 @@ TfrmAnkerInfo::TfrmAnkerInfo(QWidget* parent) : QDialog(parent) {
   for (const char* s : {"M6", "M8", "M12", "M16", "M20"}) cmbankergroesse->addItem(QLatin1String(s));
 
   gb_skizze = make<QGroupBox>(TntPanel1, "gb_skizze", 0, 80, 385, 253);
-  imgbild = make<TClickPicture>(gb_skizze, "imgbild", 3, 17, 360, 230);
+  imgbild = make<TClickLabel>(gb_skizze, "imgbild", 3, 17, 360, 230);
   imgbild->setAlignment(Qt::AlignCenter);
 
   gb_zulassung = make<QGroupBox>(TntPanel1, "gb_zulassung", 0, 333, 385, 175);
-  img_eta = make<TClickPicture>(gb_zulassung, "img_eta", 5 + 37, 18, 40, 38);
+  img_eta = make<TClickLabel>(gb_zulassung, "img_eta", 5 + 37, 18, 40, 38);
   img_eta->setPixmap(badge("ETA", QColor(40, 70, 160)));
   lbl_eta = markLabel(gb_zulassung, "lbl_eta", 5, 59, 115);
   lbl_eta2 = markLabel(gb_zulassung, "lbl_eta2", 16, 71, 97);
-  img_eta2 = make<TClickPicture>(gb_zulassung, "img_eta2", 119 + 37, 18, 40, 38);
+  img_eta2 = make<TClickLabel>(gb_zulassung, "img_eta2", 119 + 37, 18, 40, 38);
   img_eta2->setPixmap(badge("ETA", QColor(40, 70, 160)));
   lbl_eta3 = markLabel(gb_zulassung, "lbl_eta3", 119, 59, 115);
   lbl_eta4 = markLabel(gb_zulassung, "lbl_eta4", 119, 71, 115);
-  img_qev = make<TClickPicture>(gb_zulassung, "img_qev", 253, 18, 40, 38);
+  img_qev = make<TClickLabel>(gb_zulassung, "img_qev", 253, 18, 40, 38);
   img_qev->setPixmap(badge("Z", QColor(30, 120, 60)));
   lbl_qev = markLabel(gb_zulassung, "lbl_qev", 241, 59, 64);
   img_zivil = make<QLabel>(gb_zulassung, "img_zivil", 306, 18, 57, 40);
@@ -164,11 +153,11 @@ TfrmAnkerInfo::TfrmAnkerInfo(QWidget* parent) : QDialog(parent) {
   lbl_stdhef = markLabel(gb_zulassung, "lbl_stdhef", 55, 160, 200, Qt::AlignRight);
   for (QWidget* w : std::initializer_list<QWidget*>{img_eta, img_eta2, img_qev, img_zivil, img_fm, img_vds, img_rost})
     w->hide();
-  for (TClickPicture* p : {img_eta, img_eta2, img_qev}) p->setCursor(Qt::PointingHandCursor);
+  for (TClickLabel* p : {img_eta, img_eta2, img_qev}) p->setCursor(Qt::PointingHandCursor);
 
   TntPanel2 = make<QWidget>(this, "TntPanel2", 385, 0, 381, 512);
   gb_bezeichnung = make<QGroupBox>(TntPanel2, "gb_bezeichnung", 0, 0, 381, 221);
-  imgfoto = make<TClickPicture>(gb_bezeichnung, "imgfoto", 8, 15, 321, 60);
+  imgfoto = make<TClickLabel>(gb_bezeichnung, "imgfoto", 8, 15, 321, 60);
   imgfoto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lbl_bez = make<QLabel>(gb_bezeichnung, "lbl_bez", 20, 11, 300, 16);
   lbl_bez->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -193,9 +182,9 @@ TfrmAnkerInfo::TfrmAnkerInfo(QWidget* parent) : QDialog(parent) {
           [this](int) { gui::guarded([this] { cmbAnkerAuswahlChange(); }); });
   connect(cmbankergroesse, qOverload<int>(&QComboBox::activated), this,
           [this](int) { gui::guarded([this] { cmbankergroesseChange(); }); });
-  for (TClickPicture* p : {imgfoto, imgbild}) connect(p, &TClickPicture::clicked, this, [this] { close(); });
-  for (TClickPicture* p : {img_eta, img_eta2, img_qev})
-    connect(p, &TClickPicture::clicked, this, [this, p] { gui::guarded([this, p] { img_etaClick(p); }); });
+  for (TClickLabel* p : {imgfoto, imgbild}) connect(p, &TClickLabel::clicked, this, [this] { close(); });
+  for (TClickLabel* p : {img_eta, img_eta2, img_qev})
+    connect(p, &TClickLabel::clicked, this, [this, p] { gui::guarded([this, p] { img_etaClick(p); }); });
   gb_zulassung->installEventFilter(this);
   // Enter moves the focus in every control, also in the drop-down lists that would eat it.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "gui/shell/Controls.h"
 #include "present/AnchorDataSheet.h"
 #include "present/AnchorInfo.h"
 
@@ -29,18 +30,6 @@ class TSheetPicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-};
-
-// A picture label that reports a click.
-class TClickPicture : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
- signals:
-  void clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 class TfrmAnkerInfo : public QDialog {
@@ -68,13 +57,13 @@ class TfrmAnkerInfo : public QDialog {
   QGroupBox *gb_auswahl, *gb_skizze, *gb_zulassung, *gb_bezeichnung, *gb_daten;
   QLabel *Label1, *Label2;
   QComboBox *cmbAnkerAuswahl, *cmbankergroesse;
-  TClickPicture *imgbild, *imgfoto;
+  TClickLabel *imgbild, *imgfoto;
   QLabel* lbl_bez;
   QPlainTextEdit *TntMemo1, *Memo1;
   QWidget* pn_noZul;
   QScrollArea* ScrollBox1;
   TSheetPicture* img_montagedaten;
-  TClickPicture *img_eta, *img_eta2, *img_qev;
+  TClickLabel *img_eta, *img_eta2, *img_qev;
   QLabel *img_zivil, *img_fm, *img_vds, *img_brand, *img_platz, *img_rost;
   QLabel *lbl_eta, *lbl_eta2, *lbl_eta3, *lbl_eta4, *lbl_qev, *lbl_zivil1, *lbl_zivil2, *lbl_fmtext1, *lbl_fmtext2,
       *lbl_vds2, *lbl_brand1, *lbl_brand2, *lbl_platz, *lbl_platz2, *lbl_stdhef;

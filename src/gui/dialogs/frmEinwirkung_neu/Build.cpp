@@ -4,18 +4,13 @@
 #include <QTabBar>
 
 #include "gui/dialogs/frmEinwirkung_neu/ActionsDialog.h"
+#include "gui/shell/Controls.h"
 
 namespace qev {
 
 namespace {
 
-template <class T>
-T* make(QWidget* parent, const QString& name, int x, int y, int w, int h) {
-  auto* c = new T(parent);
-  c->setObjectName(name);
-  c->setGeometry(x, y, w, h);
-  return c;
-}
+using gui::make;
 
 QLabel* label(QWidget* parent, const QString& name, int x, int y, int w, int h, const QString& text = {}) {
   auto* l = make<QLabel>(parent, name, x, y, w, h);

@@ -3,6 +3,7 @@
 
 #include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
+#include "gui/shell/Controls.h"
 #include "present/TypedBounds.h"
 #include "state/DesignState.h"
 
@@ -10,13 +11,7 @@ namespace qev {
 
 namespace {
 
-template <class T>
-T* make(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* c = new T(parent);
-  c->setObjectName(name);
-  c->setGeometry(x, y, w, h);
-  return c;
-}
+using gui::make;
 QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = {}) {
   auto* l = make<QLabel>(parent, name, x, y, w, h);
   l->setText(text);
