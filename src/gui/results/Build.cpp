@@ -106,13 +106,23 @@ QWidget* TfrmErgebnis_neu::sheetTab(QTabWidget* pc, const char* tab, const char*
   box->setGeometry(0, 0, 622, 340);
   box->setProperty("qev100", QRect(0, 0, 622, 340));
   box->setFrameShape(QFrame::NoFrame);
-  auto* img = new gui::TSheetImage;
-  img->setObjectName(image);
-  img->setFixedSize(w, h);
-  box->setWidget(img);
-  sheetImages[image] = img;
+  scrolledSheet(box, image, w, h);
   pc->addTab(page, "");
   return page;
+}
+
+gui::TSheetImage* TfrmErgebnis_neu::sheetImage(QWidget* parent, const char* name) {
+  auto* img = new gui::TSheetImage(parent);
+  img->setObjectName(name);
+  sheetImages[name] = img;
+  return img;
+}
+
+gui::TSheetImage* TfrmErgebnis_neu::scrolledSheet(QScrollArea* box, const char* name, int w, int h) {
+  gui::TSheetImage* img = sheetImage(nullptr, name);
+  img->setFixedSize(w, h);
+  box->setWidget(img);
+  return img;
 }
 
 void TfrmErgebnis_neu::build() {
@@ -217,11 +227,7 @@ void TfrmErgebnis_neu::build() {
   auto* pnImage2 = make<QFrame>(gb_schnittkraefte, "pnImage2", 6, 18, 98, 98);
   make<QLabel>(pnImage2, "Image2", 0, 0, 98, 98);
   auto* ScrollBox3 = make<QScrollArea>(gb_schnittkraefte, "ScrollBox3", 110, 16, 518, 224);
-  auto* forces = new gui::TSheetImage;
-  forces->setObjectName("img_schnittkraefte");
-  forces->setFixedSize(502, 255);
-  ScrollBox3->setWidget(forces);
-  sheetImages["img_schnittkraefte"] = forces;
+  scrolledSheet(ScrollBox3, "img_schnittkraefte", 502, 255);
   PageControl1->addTab(tb0_loads, "");
 
   auto subTabs = [&](const char* tab, const char* pcName, QWidget*& page) {
@@ -252,11 +258,9 @@ void TfrmErgebnis_neu::build() {
       box->setObjectName(cp);
       auto* bl = new QVBoxLayout(box);
       bl->setContentsMargins(0, 4, 0, 4);
-      auto* img = new gui::TSheetImage(box);
-      img->setObjectName(image);
+      gui::TSheetImage* img = sheetImage(box, image);
       img->setFixedSize(598, h);
       bl->addWidget(img);
-      sheetImages[image] = img;
       lay->addWidget(box);
     }
     lay->addStretch(1);
@@ -296,16 +300,9 @@ void TfrmErgebnis_neu::build() {
   {
     auto* page = new QWidget;
     page->setObjectName("TabSheet12");
-    auto* top = new gui::TSheetImage(page);
-    top->setObjectName("img_beton_dyn");
-    top->setGeometry(0, 0, 604, 91);
-    sheetImages["img_beton_dyn"] = top;
+    sheetImage(page, "img_beton_dyn")->setGeometry(0, 0, 604, 91);
     auto* box = make<QScrollArea>(page, "ScrollBox2", 0, 92, 622, 290);
-    auto* img = new gui::TSheetImage;
-    img->setObjectName("img_beton_auslastung_dyn");
-    img->setFixedSize(604, 300);
-    box->setWidget(img);
-    sheetImages["img_beton_auslastung_dyn"] = img;
+    scrolledSheet(box, "img_beton_auslastung_dyn", 604, 300);
     pc3_dynamic->addTab(page, "");
   }
   pc4_kkw = subTabs("tb4_kkw", "pc4_kkw", tb4_kkw);
