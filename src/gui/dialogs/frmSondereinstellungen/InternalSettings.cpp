@@ -34,6 +34,16 @@ W* make(QWidget* parent, const char* name, const QString& text = {}) {
 }
 // Geometry at 100 %, scaled by the zoom when the dialog is shown.
 void place(QWidget* w, int x, int y, int width, int height) { w->setProperty("g100", QRect(x, y, width, height)); }
+// A folder row at y: its caption, the folder and the "Ändern" button that chooses another.
+void folderRow(QWidget* parent, int y, QLabel*& caption, const char* captionName, const char* captionText,
+               QLabel*& folder, const char* folderName, QPushButton*& change, const char* changeName) {
+  caption = make<QLabel>(parent, captionName, captionText);
+  place(caption, 12, y, 80, 20);
+  folder = make<QLabel>(parent, folderName);
+  place(folder, 96, y, 400, 20);
+  change = make<QPushButton>(parent, changeName, QString::fromUtf8("Ändern"));
+  place(change, 510, y - 4, 80, 25);
+}
 }  // namespace
 
 TfrmSondereinstellungen::TfrmSondereinstellungen(QWidget* parent) : QDialog(parent) {
@@ -61,12 +71,7 @@ TfrmSondereinstellungen::TfrmSondereinstellungen(QWidget* parent) : QDialog(pare
   // Panel 5: trace files.
   Label4 = make<QLabel>(this, "Label4", "Zwischenergebnisse");
   place(Label4, 12, 152, 300, 20);
-  Label5 = make<QLabel>(this, "Label5", "Dateipfad:");
-  place(Label5, 12, 176, 80, 20);
-  lb_datei = make<QLabel>(this, "lb_datei");
-  place(lb_datei, 96, 176, 400, 20);
-  BitBtn1 = make<QPushButton>(this, "BitBtn1", QString::fromUtf8("Ändern"));
-  place(BitBtn1, 510, 172, 80, 25);
+  folderRow(this, 176, Label5, "Label5", "Dateipfad:", lb_datei, "lb_datei", BitBtn1, "BitBtn1");
   struct Trace {
     QCheckBox*& box;
     const char *name, *text;
@@ -99,12 +104,7 @@ TfrmSondereinstellungen::TfrmSondereinstellungen(QWidget* parent) : QDialog(pare
   // Panel 6: the test folder and the test run.
   Label7 = make<QLabel>(this, "Label7", "Testlauf");
   place(Label7, 12, 498, 200, 20);
-  Label9 = make<QLabel>(this, "Label9", "Ordner:");
-  place(Label9, 12, 522, 80, 20);
-  lb_TestlaufOrdner = make<QLabel>(this, "lb_TestlaufOrdner");
-  place(lb_TestlaufOrdner, 96, 522, 400, 20);
-  BitBtn2 = make<QPushButton>(this, "BitBtn2", QString::fromUtf8("Ändern"));
-  place(BitBtn2, 510, 518, 80, 25);
+  folderRow(this, 522, Label9, "Label9", "Ordner:", lb_TestlaufOrdner, "lb_TestlaufOrdner", BitBtn2, "BitBtn2");
   btnTestlauf = make<QPushButton>(this, "btnTestlauf", "Testlauf starten");
   place(btnTestlauf, 12, 556, 578, 27);
   BitBtn4 = make<QPushButton>(this, "BitBtn4", QString::fromUtf8("Ergebnisse für nächsten Testlauf speichern"));
