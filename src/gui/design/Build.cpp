@@ -44,6 +44,22 @@ QToolButton* speed(QWidget* parent, const char* name, int x, int y, int w, int h
   b->setAutoRaise(false);
   return b;
 }
+// The "..." button beside a group that opens its dialog.
+QPushButton* dots(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* b = make<QPushButton>(parent, name, x, y, w, h);
+  b->setText("...");
+  return b;
+}
+// The summary of what a dialog holds: read-only, frameless on the window's colour. The base
+// material's is rich text (QTextEdit), the stand-off's plain (QPlainTextEdit).
+template <class Memo>
+Memo* summary(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* m = make<Memo>(parent, name, x, y, w, h);
+  m->setReadOnly(true);
+  m->setFrameShape(QFrame::NoFrame);
+  m->setStyleSheet("background: palette(window);");
+  return m;
+}
 QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* f = make<QFrame>(parent, name, x, y, w, h);
   f->setFrameShape(QFrame::NoFrame);
@@ -90,12 +106,8 @@ void TfrmQev::buildControls() {
   cmb_CalcMeth->setEditable(false);
   gui::setHelpContext(cmb_CalcMeth, 120);
   GroupBox1 = group(this, "GroupBox1", 4, 470, 290, 142);
-  mm_Untergrund = make<QTextEdit>(GroupBox1, "mm_Untergrund", 8, 18, 238, 118);
-  mm_Untergrund->setReadOnly(true);
-  mm_Untergrund->setFrameShape(QFrame::NoFrame);
-  mm_Untergrund->setStyleSheet("background: palette(window);");
-  btnUntergrund = make<QPushButton>(GroupBox1, "btnUntergrund", 250, 18, 34, 34);
-  btnUntergrund->setText("...");
+  mm_Untergrund = summary<QTextEdit>(GroupBox1, "mm_Untergrund", 8, 18, 238, 118);
+  btnUntergrund = dots(GroupBox1, "btnUntergrund", 250, 18, 34, 34);
 
   buildPlateControls();
 
@@ -142,8 +154,7 @@ void TfrmQev::buildPlateControls() {
   }
 
   gbStahl = group(this, "gbStahl", 298, 78, 186, 252);
-  btnAbmessung = make<QPushButton>(gbStahl, "btnAbmessung", 148, 18, 32, 32);
-  btnAbmessung->setText("...");
+  btnAbmessung = dots(gbStahl, "btnAbmessung", 148, 18, 32, 32);
   struct Row {
     QLabel **cap, **val, **unit;
     const char *capName, *valName, *unitName, *text;
@@ -171,8 +182,7 @@ void TfrmQev::buildPlateControls() {
   lbl_Ringspalt = label(gbStahl, "lbl_Ringspalt", 8, 232, 172, 17);
 
   gbBeton = group(this, "gbBeton", 488, 78, 190, 132);
-  btnRandabstand = make<QPushButton>(gbBeton, "btnRandabstand", 152, 18, 32, 32);
-  btnRandabstand->setText("...");
+  btnRandabstand = dots(gbBeton, "btnRandabstand", 152, 18, 32, 32);
   const Row member[] = {{&Labeld, &lblD, &lbldmm, "Labeld", "lblD", "lbldmm", "h ="},
                         {&Labelcy1, &lblCy1, &lblcy1mm, "Labelcy1", "lblCy1", "lblcy1mm", "cy1 ="},
                         {&Labelcx2, &lblCx2, &lblcx2mm, "Labelcx2", "lblCx2", "lblcx2mm", "cx2 ="},
@@ -193,12 +203,8 @@ void TfrmQev::buildPlateControls() {
   pn_cfmin->hide();
 
   gbBiegung = group(this, "gbBiegung", 488, 212, 190, 118);
-  mm_abstand = make<QPlainTextEdit>(gbBiegung, "mm_abstand", 8, 18, 146, 94);
-  mm_abstand->setReadOnly(true);
-  mm_abstand->setFrameShape(QFrame::NoFrame);
-  mm_abstand->setStyleSheet("background: palette(window);");
-  btnAbstandsmontage = make<QPushButton>(gbBiegung, "btnAbstandsmontage", 156, 18, 30, 30);
-  btnAbstandsmontage->setText("...");
+  mm_abstand = summary<QPlainTextEdit>(gbBiegung, "mm_abstand", 8, 18, 146, 94);
+  btnAbstandsmontage = dots(gbBiegung, "btnAbstandsmontage", 156, 18, 30, 30);
 
   pbGeometrie = make<TPaintBox>(this, "pbGeometrie", 298, 334, 380, 250);
   // Out of sight: a click on the sketch gives it the focus, so keys and the wheel zoom.
@@ -223,8 +229,7 @@ void TfrmQev::buildActionControls(QWidget* box) {
   actionGroup = new QButtonGroup(this);
   actionGroup->setExclusive(true);
   for (QToolButton* b : {bt_static, bt_dyna, bt_seism, bt_fire, bt_kkw}) actionGroup->addButton(b);
-  TntBitBtn1 = make<QPushButton>(box, "TntBitBtn1", 340, 18, 36, 30);
-  TntBitBtn1->setText("...");
+  TntBitBtn1 = dots(box, "TntBitBtn1", 340, 18, 36, 30);
   lb_einwirkung = label(box, "lb_einwirkung", 8, 52, 368, 16);
 
   pn_Einwirk_neu = panel(box, "pn_Einwirk_neu", 8, 70, 368, 134);
