@@ -112,39 +112,50 @@ void TfrmHaupt::showTitle() {
 void TfrmHaupt::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  mDatei = bar->addMenu("Datei");
-  mDatei->setObjectName("mDatei");
-  mNeu = item(mDatei, "mNeu", "Neu");
-  mOeffnen = item(mDatei, "mOeffnen", QString::fromUtf8("Öffnen"));
-  mSpeichern = item(mDatei, "mSpeichern", "Speichern");
-  mSpeichernunter = item(mDatei, "mSpeichernunter", "Speichern unter");
-  mDatei->addSeparator();
-  Drucken1 = item(mDatei, "Drucken1", "Drucken");
-  mDruckerEinrichten = item(mDatei, "mDruckerEinrichten", "Drucker einrichten");
-  mDatei->addSeparator();
-  Beenden1 = item(mDatei, "Beenden1", "Beenden");
-
-  mAnsicht = bar->addMenu("Ansicht");
-  mAnsicht->setObjectName("mAnsicht");
+  // A menu of the bar with its items in order; an entry without an item is a separator.
+  struct Entry {
+    QAction** action;
+    const char *name, *text;
+  };
+  auto menu = [bar](const char* name, const char* title, std::initializer_list<Entry> entries) {
+    QMenu* m = bar->addMenu(title);
+    m->setObjectName(name);
+    for (const Entry& e : entries) {
+      if (e.action)
+        *e.action = item(m, e.name, QString::fromUtf8(e.text));
+      else
+        m->addSeparator();
+    }
+    return m;
+  };
+  constexpr Entry separator{nullptr, nullptr, nullptr};
+  mDatei = menu("mDatei", "Datei",
+                {{&mNeu, "mNeu", "Neu"},
+                 {&mOeffnen, "mOeffnen", "Öffnen"},
+                 {&mSpeichern, "mSpeichern", "Speichern"},
+                 {&mSpeichernunter, "mSpeichernunter", "Speichern unter"},
+                 separator,
+                 {&Drucken1, "Drucken1", "Drucken"},
+                 {&mDruckerEinrichten, "mDruckerEinrichten", "Drucker einrichten"},
+                 separator,
+                 {&Beenden1, "Beenden1", "Beenden"}});
+  mAnsicht = menu("mAnsicht", "Ansicht",
+                  {{&mCustom, "mCustom", "Bildschirmhöhe"},
+                   {&m100, "m100", "100%"},
+                   {&m125, "m125", "125%"},
+                   {&m150, "m150", "150%"}});
   zoomGroup = new QActionGroup(this);
   zoomGroup->setExclusive(true);
-  mCustom = item(mAnsicht, "mCustom", QString::fromUtf8("Bildschirmhöhe"));
-  m100 = item(mAnsicht, "m100", "100%");
-  m125 = item(mAnsicht, "m125", "125%");
-  m150 = item(mAnsicht, "m150", "150%");
   for (QAction* a : {mCustom, m100, m125, m150}) {
     a->setCheckable(true);
     zoomGroup->addAction(a);
   }
-  mProjekt = bar->addMenu("Projekt");
-  mProjekt->setObjectName("mProjekt");
-  mKopf = item(mProjekt, "mKopf", "Angaben");
-  mInfo = bar->addMenu("?");
-  mInfo->setObjectName("mInfo");
-  mHilfe = item(mInfo, "mHilfe", "Hilfe");
-  mInfoeber = item(mInfo, "mInfoeber", QString::fromUtf8("Info über.."));
-  EMail1 = item(mInfo, "EMail1", "E-Mail");
-  Homepage1 = item(mInfo, "Homepage1", "Homepage");
+  mProjekt = menu("mProjekt", "Projekt", {{&mKopf, "mKopf", "Angaben"}});
+  mInfo = menu("mInfo", "?",
+               {{&mHilfe, "mHilfe", "Hilfe"},
+                {&mInfoeber, "mInfoeber", "Info über.."},
+                {&EMail1, "EMail1", "E-Mail"},
+                {&Homepage1, "Homepage1", "Homepage"}});
 
   BorkaLG = new QMenu("BorkaLG", this);
   BorkaLG->setObjectName("BorkaLG");
