@@ -989,12 +989,11 @@ void flagsAsTheirValues(ReadResult& res, DesignInputs& d, const Working& w) {
   const bool layer = d.moertel == 1;
   const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;
   const bool fileSaysMet = w.bedRecord && *w.bedRecord;
-  const double concrete = d.fckCyl;
-  if (layer && d.boolBed6223 && mortar < std::max(concrete, 30.0)) {
+  const double least = leastLayerMortar(d.fckCyl);
+  if (layer && d.boolBed6223 && mortar < least) {
     d.boolBed6223 = false;
     if (fileSaysMet && newerCode)
-      add(res, BoxKind::Warning,
-          getText(2302, {FloatToStr(mortar), FloatToStr(std::max(concrete, 30.0)), FloatToStr(concrete)}), 473);
+      add(res, BoxKind::Warning, getText(2302, {FloatToStr(mortar), FloatToStr(least), std::to_string(d.fckCyl)}), 473);
   }
   if (d.boolBed4223 && mortar < 30) {
     d.boolBed4223 = false;

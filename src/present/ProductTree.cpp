@@ -70,10 +70,11 @@ bool rowShown(const qev::recAnchor& a, int method, bool internal) {
 bool typeOffered(int code) {
   const auto& s = qev::state();
   const bool internal = internalMode(s);
+  const int methods = methodsOffered();
   for (int i = 1; i < s.dbAnchor.length(); ++i) {
     const qev::recAnchor& a = s.dbAnchor[i];
     if (a.recChild && a.recStateIndex == code)
-      for (int method = 0; method < methodsOffered(); ++method)
+      for (int method = 0; method < methods; ++method)
         if (rowShown(a, method, internal)) return true;
   }
   return false;

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "present/SheetPrimitives.h"
 #include "state/DesignState.h"
+#include "state/Errors.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
 
@@ -15,14 +16,14 @@ namespace {
 
 std::string L(int n) { return uSprache::getText(n); }
 
-struct ImageSize {
+struct NamedImage {
   const char* name;
   int w, h;
 };
 
 // The images at 100 %: the full sheets, the category panels of masonry, fatigue and the
 // anchor forces.
-constexpr ImageSize kImages[] = {
+constexpr NamedImage kImages[] = {
     {"img_zug", 604, 407},
     {"img_quer", 604, 407},
     {"img_interaktion", 604, 407},
@@ -70,6 +71,12 @@ constexpr const char* kStatusMarks[] = {"img_sctZugStatus1", "img_sctQuerStatus1
 bool requested(int k) { return qev::state().var_kraftRechnen[k]; }
 
 }  // namespace
+
+ImageSize imageSize(const std::string& name) {
+  for (const auto& i : kImages)
+    if (name == i.name) return {i.w, i.h};
+  throw qev::RangeError("results window: no image " + name);
+}
 
 std::string relationOf(const std::string& box) { return box + "2"; }
 std::string limitOf(const std::string& box) { return box + "3"; }

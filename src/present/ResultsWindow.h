@@ -39,6 +39,13 @@ inline constexpr const char* kBeyond = ">";
 enum KindIcon : int { iconFire = 0, iconFatigue = 1, iconSeismic = 2, iconKKW = 3, iconStatic = 4, iconOverview = 5 };
 enum Mark : int { markNone = 0, markOK = 1, markNotOK = 2 };
 
+// The size of an image of the window at 100 %, by its name; the window lays its images out at
+// it. A name the window has no image of is a range error.
+struct ImageSize {
+  int w, h;
+};
+ImageSize imageSize(const std::string& name);
+
 class ResultsWindow {
  public:
   // FormCreate: the images at their sizes for the zoom, the design-time visibilities.

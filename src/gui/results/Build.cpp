@@ -97,8 +97,7 @@ int widthFor(const QLabel& box, const QFont& f) {
 
 }  // namespace
 
-QWidget* TfrmErgebnis_neu::sheetTab(QTabWidget* pc, const char* tab, const char* image, int w, int h,
-                                    const char* scroll) {
+QWidget* TfrmErgebnis_neu::sheetTab(QTabWidget* pc, const char* tab, const char* image, const char* scroll) {
   auto* page = new QWidget;
   page->setObjectName(tab);
   auto* box = new QScrollArea(page);
@@ -106,7 +105,7 @@ QWidget* TfrmErgebnis_neu::sheetTab(QTabWidget* pc, const char* tab, const char*
   box->setGeometry(0, 0, 622, 340);
   box->setProperty("qev100", QRect(0, 0, 622, 340));
   box->setFrameShape(QFrame::NoFrame);
-  scrolledSheet(box, image, w, h);
+  scrolledSheet(box, image);
   pc->addTab(page, "");
   return page;
 }
@@ -114,13 +113,14 @@ QWidget* TfrmErgebnis_neu::sheetTab(QTabWidget* pc, const char* tab, const char*
 gui::TSheetImage* TfrmErgebnis_neu::sheetImage(QWidget* parent, const char* name) {
   auto* img = new gui::TSheetImage(parent);
   img->setObjectName(name);
+  const uErgebnis::ImageSize size = uErgebnis::imageSize(name);
+  img->setFixedSize(size.w, size.h);
   sheetImages[name] = img;
   return img;
 }
 
-gui::TSheetImage* TfrmErgebnis_neu::scrolledSheet(QScrollArea* box, const char* name, int w, int h) {
+gui::TSheetImage* TfrmErgebnis_neu::scrolledSheet(QScrollArea* box, const char* name) {
   gui::TSheetImage* img = sheetImage(nullptr, name);
-  img->setFixedSize(w, h);
   box->setWidget(img);
   return img;
 }
@@ -227,7 +227,7 @@ void TfrmErgebnis_neu::build() {
   auto* pnImage2 = make<QFrame>(gb_schnittkraefte, "pnImage2", 6, 18, 98, 98);
   make<QLabel>(pnImage2, "Image2", 0, 0, 98, 98);
   auto* ScrollBox3 = make<QScrollArea>(gb_schnittkraefte, "ScrollBox3", 110, 16, 518, 224);
-  scrolledSheet(ScrollBox3, "img_schnittkraefte", 502, 255);
+  scrolledSheet(ScrollBox3, "img_schnittkraefte");
   PageControl1->addTab(tb0_loads, "");
 
   auto subTabs = [&](const char* tab, const char* pcName, QWidget*& page) {
@@ -238,13 +238,12 @@ void TfrmErgebnis_neu::build() {
     return pc;
   };
   pc1_standard = subTabs("tb1_standard", "pc1_standard", tb1_standard);
-  sheetTab(pc1_standard, "TabSheet2", "img_zug", 604, 407);
-  sheetTab(pc1_standard, "TabSheet3", "img_quer", 604, 407);
-  sheetTab(pc1_standard, "TabSheet4", "img_interaktion", 604, 407, "ScrollBox4");
-  sheetTab(pc1_standard, "TabSheet6", "img_mehrfach", 604, 407);
+  sheetTab(pc1_standard, "TabSheet2", "img_zug");
+  sheetTab(pc1_standard, "TabSheet3", "img_quer");
+  sheetTab(pc1_standard, "TabSheet4", "img_interaktion", "ScrollBox4");
+  sheetTab(pc1_standard, "TabSheet6", "img_mehrfach");
   // The category panels of masonry, over the tension, shear and interaction images.
-  auto group = [&](const char* tab, const char* name, std::initializer_list<std::pair<const char*, const char*>> cps,
-                   int h) {
+  auto group = [&](const char* tab, const char* name, std::initializer_list<std::pair<const char*, const char*>> cps) {
     QWidget* page = pc1_standard->findChild<QWidget*>(tab);
     auto* area = make<QScrollArea>(page, name, 0, 0, 622, 340);
     area->setFrameShape(QFrame::NoFrame);
@@ -258,9 +257,7 @@ void TfrmErgebnis_neu::build() {
       box->setObjectName(cp);
       auto* bl = new QVBoxLayout(box);
       bl->setContentsMargins(0, 4, 0, 4);
-      gui::TSheetImage* img = sheetImage(box, image);
-      img->setFixedSize(598, h);
-      bl->addWidget(img);
+      bl->addWidget(sheetImage(box, image));
       lay->addWidget(box);
     }
     lay->addStretch(1);
@@ -272,8 +269,7 @@ void TfrmErgebnis_neu::build() {
          {"cp_Herausziehen", "imgHerausziehen"},
          {"cp_AusbruchMWEinzel", "imgAusbruchMW1"},
          {"cp_AusbruchMWGruppe", "imgAusbruchMW2"},
-         {"cp_HerausziehenStein", "imgHerausziehenStein"}},
-        92);
+         {"cp_HerausziehenStein", "imgHerausziehenStein"}});
   group("TabSheet3", "cpgQuer",
         {{"cp_StahlQuerzug", "imgStahlQuer1"},
          {"cp_StahlQuerzugHebel", "imgStahlQuer2"},
@@ -283,32 +279,31 @@ void TfrmErgebnis_neu::build() {
          {"cp_KantenbruchLinksGruppe", "imgKanteLi2"},
          {"cp_KantenbruchRechtsEinzel", "imgKanteRe1"},
          {"cp_KantenbruchRechtsGruppe", "imgKanteRe2"},
-         {"cp_HinausschiebenStein", "imgHinausschiebenStein"}},
-        92);
-  group("TabSheet4", "cpgInteraktion", {{"cp_interaktion", "imgInteraktion"}}, 122);
+         {"cp_HinausschiebenStein", "imgHinausschiebenStein"}});
+  group("TabSheet4", "cpgInteraktion", {{"cp_interaktion", "imgInteraktion"}});
   pc5_seismic = subTabs("tb5_seismic", "pc5_seismic", tb5_seismic);
-  sheetTab(pc5_seismic, "TabSheet35", "img_zug_seis", 604, 407);
-  sheetTab(pc5_seismic, "TabSheet36", "img_quer_seis", 604, 407);
-  sheetTab(pc5_seismic, "TabSheet37", "img_interaktion_seis", 604, 407);
+  sheetTab(pc5_seismic, "TabSheet35", "img_zug_seis");
+  sheetTab(pc5_seismic, "TabSheet36", "img_quer_seis");
+  sheetTab(pc5_seismic, "TabSheet37", "img_interaktion_seis");
   pc7_fire = subTabs("tb7_fire", "pc7_fire", tb7_fire);
-  sheetTab(pc7_fire, "TabSheet7", "img_zug_fi", 604, 407);
-  sheetTab(pc7_fire, "TabSheet8", "img_quer_fi", 604, 407);
-  sheetTab(pc7_fire, "TabSheet9", "img_interaktion_fi", 604, 407, "ScrollBox5");
-  sheetTab(pc7_fire, "TabSheet10", "img_mehrfach_fi", 604, 407);
+  sheetTab(pc7_fire, "TabSheet7", "img_zug_fi");
+  sheetTab(pc7_fire, "TabSheet8", "img_quer_fi");
+  sheetTab(pc7_fire, "TabSheet9", "img_interaktion_fi", "ScrollBox5");
+  sheetTab(pc7_fire, "TabSheet10", "img_mehrfach_fi");
   pc3_dynamic = subTabs("tb3_dynamic", "pc3_dynamic", tb3_dynamic);
-  sheetTab(pc3_dynamic, "TabSheet11", "img_stahl_dyn", 604, 407, "ScrollBox1");
+  sheetTab(pc3_dynamic, "TabSheet11", "img_stahl_dyn", "ScrollBox1");
   {
     auto* page = new QWidget;
     page->setObjectName("TabSheet12");
-    sheetImage(page, "img_beton_dyn")->setGeometry(0, 0, 604, 91);
+    sheetImage(page, "img_beton_dyn")->move(0, 0);
     auto* box = make<QScrollArea>(page, "ScrollBox2", 0, 92, 622, 290);
-    scrolledSheet(box, "img_beton_auslastung_dyn", 604, 300);
+    scrolledSheet(box, "img_beton_auslastung_dyn");
     pc3_dynamic->addTab(page, "");
   }
   pc4_kkw = subTabs("tb4_kkw", "pc4_kkw", tb4_kkw);
-  sheetTab(pc4_kkw, "TabSheet14", "img_zug_kkw", 604, 407);
-  sheetTab(pc4_kkw, "TabSheet15", "img_quer_kkw", 604, 407);
-  sheetTab(pc4_kkw, "TabSheet16", "img_interaktion_kkw", 604, 407);
+  sheetTab(pc4_kkw, "TabSheet14", "img_zug_kkw");
+  sheetTab(pc4_kkw, "TabSheet15", "img_quer_kkw");
+  sheetTab(pc4_kkw, "TabSheet16", "img_interaktion_kkw");
 
   // Bottom.
   auto* pnMitteUnten = make<QFrame>(this, "pnMitteUnten", 205, 444, 641, 156);

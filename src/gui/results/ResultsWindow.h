@@ -69,11 +69,11 @@ class TfrmErgebnis_neu : public QDialog {
   static int designWidth(int percent);
   // Widens the value boxes whose text needs it, and with them their panels.
   void fitValueBoxes();
-  QWidget* sheetTab(QTabWidget* pc, const char* tab, const char* image, int w, int h, const char* scroll = nullptr);
-  // A sheet image, which the sheets are drawn on by its name.
+  QWidget* sheetTab(QTabWidget* pc, const char* tab, const char* image, const char* scroll = nullptr);
+  // A sheet image, which the sheets are drawn on by its name, at the model's size for it.
   gui::TSheetImage* sheetImage(QWidget* parent, const char* name);
-  // A sheet image of w x h in a scroll box.
-  gui::TSheetImage* scrolledSheet(QScrollArea* box, const char* name, int w, int h);
+  // A sheet image in a scroll box.
+  gui::TSheetImage* scrolledSheet(QScrollArea* box, const char* name);
   int zoom_ = 100;           // the zoom the form is scaled to
   int scaledPercent_ = 100;  // the percentage the controls are laid out at
   bool showing_ = false;

@@ -1,7 +1,5 @@
 #include "gui/dialogs/frmAbstandsmontage2/StandoffNewer.h"
 
-#include <algorithm>
-
 #include "state/DesignState.h"
 #include "state/Numbers.h"
 
@@ -19,8 +17,8 @@ using gui::QT;
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-// The mortar strength the conditions fix: at least the concrete's, and at least 30.
-double fixedMortar() { return std::max(static_cast<double>(state().fckCyl), 30.0); }
+// The mortar strength the conditions fix.
+double fixedMortar() { return leastLayerMortar(state().fckCyl); }
 }  // namespace
 
 TfrmAbstandsmontage2::TfrmAbstandsmontage2(QWidget* parent) : TStandoffDialog("frmAbstandsmontage2", true, parent) {
@@ -114,7 +112,7 @@ void TfrmAbstandsmontage2::WerteImport() {
   // Kind 5 is a fixture not of metal without layer here.
   importKind(rb_ohneZw, false);
   ckb_Bedingungen->setEnabled(rb_mitZw->isChecked());
-  if (s.MoertelDruckfestigkeit < 30 || s.fckCyl > s.MoertelDruckfestigkeit) s.boolBed6223 = false;
+  if (s.MoertelDruckfestigkeit < fixedMortar()) s.boolBed6223 = false;
   ckb_Bedingungen->setChecked(s.boolBed6223 && s.matAnbauteil != 1);
   edt_MoertelDruckfestigkeit->setValue(s.MoertelDruckfestigkeit, q(FormatInput("0.#", s.MoertelDruckfestigkeit)));
   edt_MoertelDruckfestigkeit->setEnabled(s.moertel == 1 && mortarEnabledForLayer());

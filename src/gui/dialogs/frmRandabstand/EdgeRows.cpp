@@ -47,9 +47,7 @@ void TEdgeDialog::importEdges() {
 }
 
 void TEdgeDialog::convertEdges() {
-  for (const Edge& e : edges()) e.value = 0;
-  for (const Edge& e : edges())
-    if (!e.row.edit->isHidden()) e.value = e.row.edit->value();
+  for (const Edge& e : edges()) e.value = e.row.edit->isHidden() ? 0 : e.row.edit->value();
 }
 
 void TEdgeDialog::typedEdges(std::vector<present::TypedValue>& v) const {
