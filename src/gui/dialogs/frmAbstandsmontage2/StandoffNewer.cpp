@@ -21,7 +21,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 double fixedMortar() { return leastLayerMortar(state().fckCyl); }
 }  // namespace
 
-TfrmAbstandsmontage2::TfrmAbstandsmontage2(QWidget* parent) : TStandoffDialog("frmAbstandsmontage2", true, parent) {
+TfrmAbstandsmontage2::TfrmAbstandsmontage2(QWidget* parent)
+    : TStandoffDialog("frmAbstandsmontage2", true, KindFive::noLayerOfAnotherMaterial, parent) {
   frmAbstandsmontage2 = this;
   Panel4 = new QFrame(this);
   Panel4->setObjectName("Panel4");
@@ -109,8 +110,7 @@ void TfrmAbstandsmontage2::WerteImport() {
   DesignState& s = state();
   cmb_matAnbauteil->setCurrentIndex(s.matAnbauteil == 1 ? 1 : 0);
   setMaterial();
-  // Kind 5 is a fixture not of metal without layer here.
-  importKind(rb_ohneZw, false);
+  importKind();
   ckb_Bedingungen->setEnabled(rb_mitZw->isChecked());
   if (s.MoertelDruckfestigkeit < fixedMortar()) s.boolBed6223 = false;
   ckb_Bedingungen->setChecked(s.boolBed6223);
@@ -122,19 +122,6 @@ void TfrmAbstandsmontage2::WerteImport() {
 void TfrmAbstandsmontage2::restoreCopies() {
   TStandoffDialog::restoreCopies();
   WerteImport();
-}
-
-// A fixture not of metal directly on the base material is kind 5.
-void TfrmAbstandsmontage2::readDirect() {
-  DesignState& s = state();
-  if (s.matAnbauteil != 1) {
-    TStandoffDialog::readDirect();
-    return;
-  }
-  s.moertel = 5;
-  s.e = 0;
-  s.AlphaM = alphaFromTrackBar();
-  s.a3_Wert = true;
 }
 
 void TfrmAbstandsmontage2::WerteLesen() {

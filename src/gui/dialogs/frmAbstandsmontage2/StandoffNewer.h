@@ -33,7 +33,6 @@ class TfrmAbstandsmontage2 : public TStandoffDialog {
   void showSteps() override;
   bool mortarEnabledForLayer() const override;
   void restoreCopies() override;
-  void readDirect() override;
   void kindChanged() override { ckb_Bedingungen->setEnabled(rb_mitZw->isChecked()); }
 
  private:
