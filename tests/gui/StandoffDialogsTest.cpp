@@ -5,6 +5,9 @@
 #include <QSlider>
 
 #include "gui/DialogFixture.h"
+#include "gui/report/Preview.h"
+#include "gui/results/ResultsWindow.h"
+#include "report/PageText.h"
 #include "state/LanguageTexts.h"
 
 namespace qev::test {
@@ -33,6 +36,31 @@ class NewerStandoff : public DialogFixture {
   }
   static QSlider* trackBar(QDialog& d) { return control<QSlider>(d, "TrackBar1"); }
   static bool checked(QDialog& d, const char* name) { return control<QAbstractButton>(d, name)->isChecked(); }
+  // Result, then Print of the first size in the results window: the text of the report the
+  // preview shows, a line of the page a line here.
+  static std::string printedReport() {
+    std::string text;
+    testHooks().modal = [&](Window w) {
+      if (w == Window::frmErgebnis_neu) {
+        auto* r = qobject_cast<QDialog*>(frmErgebnis_neu);
+        ASSERT_NE(r, nullptr);
+        r->findChild<QAbstractButton*>("btn_alle")->click();
+        r->findChild<QListWidget*>("lsbDuebelListe")->setCurrentRow(0);
+        r->findChild<QAbstractButton*>("btDruck")->click();
+        return;
+      }
+      ASSERT_EQ(w, Window::frmPreview);
+      for (const auto& page : frmPreview->ReportStream())
+        for (const auto& line : uDruck_neu::textLines(page)) {
+          for (const auto& run : line.runs) text += run.plain();
+          text += "\n";
+        }
+      frmPreview->reject();
+    };
+    frmQev->findChild<QAbstractButton*>("btnBerechnung")->click();
+    testHooks().modal = nullptr;
+    return text;
+  }
 };
 
 TEST_F(NewerStandoff, ShowsTheDesignAndOkFixesTheMortarByTheConditions) {
@@ -118,6 +146,38 @@ TEST_F(NewerStandoff, AnotherMaterialClearsTheConditionsAtOnceAndCancelRestoresT
   });
   EXPECT_FALSE(ok);
   EXPECT_TRUE(before.unchanged());
+}
+
+// The conditions of a levelling layer are those of a metal fixture: for a fixture of another
+// material (a file's, or one a refused OK left) opening clears them, and Cancel keeps them
+// cleared, so the report claims no such conditions for a design that took the lever arm.
+TEST_F(NewerStandoff, AFixtureOfAnotherMaterialOpensWithoutTheConditionsAndCancelKeepsThemSo) {
+  const struct {
+    int material;
+    bool conditions;
+  } cases[] = {{1, false}, {0, true}};
+  const std::string note = L(1040);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.material);
+    layer();
+    DesignState& s = state();
+    s.matAnbauteil = c.material;
+    s.var_Fd[1][1] = 6, s.var_Fd[1][2] = 2;
+    s.var_kraftRechnen[1] = s.var_TensionLoads[1] = s.var_ShearLoads[1] = true;
+    shows();
+    EXPECT_FALSE(open(Window::frmAbstandsmontage2, [&](QDialog& d) {
+      EXPECT_EQ(shown(d, "ckb_Bedingungen"), c.material == 0);
+      click(d, "CancelBtn");
+    }));
+    const std::string report = printedReport();
+    ASSERT_NE(report.find(L(c.material == 1 ? 916 : 915)), std::string::npos) << report;  // the fixture named
+    EXPECT_EQ(report.find(note) != std::string::npos, c.conditions) << report;
+    // Opened again, the dialog shows what the design now holds.
+    open(Window::frmAbstandsmontage2, [&](QDialog& d) {
+      EXPECT_EQ(checked(d, "ckb_Bedingungen"), c.conditions);
+      click(d, "CancelBtn");
+    });
+  }
 }
 
 TEST_F(NewerStandoff, NoLayerWithAnotherMaterialIsKindFiveAndReopensSo) {

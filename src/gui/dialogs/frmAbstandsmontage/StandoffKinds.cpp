@@ -94,8 +94,8 @@ QPixmap restraintPicture(bool full) {
 
 }  // namespace
 
-TStandoffDialog::TStandoffDialog(const char* name, bool newer, QWidget* parent)
-    : DialogFrame(name, {true, true, 160}, parent), newer_(newer) {
+TStandoffDialog::TStandoffDialog(const char* name, bool newer, KindFive kindFive, QWidget* parent)
+    : DialogFrame(name, {true, true, 160}, parent), newer_(newer), kindFive_(kindFive) {
   // The older dialog's longest description (the layer with its note) needs the taller memos.
   const int off = newer ? 42 : 0, kindsH = newer ? 282 : 302, memoH = newer ? 94 : 140;
   resize(893, newer ? 579 : 537);
@@ -232,11 +232,13 @@ void TStandoffDialog::standoffDescriptions() {
   mm_mitHuelse->setPlainText(QT(519) + " " + QT(522));
 }
 
-void TStandoffDialog::importKind(QRadioButton* fiveAs, bool fiveHasE) {
+void TStandoffDialog::importKind() {
   const DesignState& s = state();
-  QRadioButton* kinds[6] = {rb_ohneZw, rb_mitZw, rb_mitVersp, rb_ohneVersp, rb_mithuelse, fiveAs};
+  const bool fiveIsLayer = kindFive_ == KindFive::layerOfNoThickness;
+  QRadioButton* const five = fiveIsLayer ? rb_mitZw : rb_ohneZw;
+  QRadioButton* kinds[6] = {rb_ohneZw, rb_mitZw, rb_mitVersp, rb_ohneVersp, rb_mithuelse, five};
   checkKind(s.moertel >= 0 && s.moertel <= 5 ? kinds[s.moertel] : rb_ohneZw);
-  const bool noE = s.moertel == 0 || (s.moertel == 5 && !fiveHasE);
+  const bool noE = s.moertel == 0 || (s.moertel == 5 && !fiveIsLayer);
   edt_e->setEnabled(s.moertel > 0 && !noE);
   importTrackBar(s.AlphaM);
   if (noE)
@@ -253,11 +255,16 @@ void TStandoffDialog::readKind() {
   DesignState& s = state();
   s.e = edt_e->value();
   s.t = edt_t->value();
+  const bool fiveIsLayer = kindFive_ == KindFive::layerOfNoThickness;
   if (rb_mitZw->isChecked()) {
     s.moertel = 1;
     s.a3_Wert = true;
     s.AlphaM = alphaFromTrackBar();
-    layerRead();
+    if (fiveIsLayer) {
+      // Of no thickness, the layer says: a fixture not of metal.
+      s.matAnbauteil = s.e == 0 ? 1 : 0;
+      if (s.matAnbauteil == 1) s.moertel = 5;
+    }
   } else if (rb_ohneVersp->isChecked()) {
     s.moertel = 3;
     s.a3_Wert = true;
@@ -270,18 +277,19 @@ void TStandoffDialog::readKind() {
     s.moertel = 4;
     s.a3_Wert = true;
     s.AlphaM = alphaFromTrackBar();
+  } else if (!fiveIsLayer && s.matAnbauteil == 1) {
+    s.moertel = 5;
+    s.e = 0;
+    s.AlphaM = alphaFromTrackBar();
+    s.a3_Wert = true;
   } else {
-    readDirect();
+    s.moertel = 0;
+    s.e = 0;
+    s.AlphaM = 1.0;
+    s.a3_Wert = false;
+    if (fiveIsLayer) s.matAnbauteil = 0;
   }
   if (s.moertel > 0) s.e1 = s.t / 2 + s.e;
-}
-
-void TStandoffDialog::readDirect() {
-  DesignState& s = state();
-  s.moertel = 0;
-  s.e = 0;
-  s.AlphaM = 1.0;
-  s.a3_Wert = false;
 }
 
 void TStandoffDialog::setKindPictures(bool metal) {

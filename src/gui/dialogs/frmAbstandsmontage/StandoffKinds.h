@@ -15,11 +15,24 @@
 
 namespace qev {
 
+// Where a dialog puts kind 5, a fixture not of metal without intermediate layer: the one kind
+// the two dialogs show and read each in its own way.
+enum class KindFive {
+  // The older guideline knows no fixture material: kind 5 is the layer of thickness 0. It opens
+  // as the layer with e open to typing; a layer read with e = 0 is kind 5 and marks the fixture
+  // as not of metal, every other kind as of metal.
+  layerOfNoThickness,
+  // The newer code chooses the material in its list: kind 5 is no layer with a fixture of
+  // another material. It opens without layer, e at 0 and locked; no layer read with the other
+  // material is kind 5, with the restraint of the track bar and the lever arm's a3.
+  noLayerOfAnotherMaterial,
+};
+
 class TStandoffDialog : public DialogFrame {
   Q_OBJECT
  public:
   // newer: the dialog of the newer code (fixture material, conditions box).
-  TStandoffDialog(const char* name, bool newer, QWidget* parent);
+  TStandoffDialog(const char* name, bool newer, KindFive kindFive, QWidget* parent);
 
   // Kind of installation chosen (the radio buttons' click): panel colours and the edits.
   void kindClick();
@@ -61,15 +74,10 @@ class TStandoffDialog : public DialogFrame {
   void commonCaptions();
   // The descriptions of the three stand-off kinds, the same in both.
   void standoffDescriptions();
-  // The import of the kind, e, the track bar and t, the same in both but for kind 5 (a fixture
-  // not of metal without layer): its radio button fiveAs, and whether it shows e (fiveHasE).
-  void importKind(QRadioButton* fiveAs, bool fiveHasE);
-  // Reading back e, t, the kind with a3_Wert and AlphaM, and e1, the same in both but for the
-  // dialog's own rules on the layer (layerRead, after it was read) and on the fixture directly on
-  // the base material (readDirect).
+  // The import of the kind, e, the track bar and t; kind 5 as the dialog puts it.
+  void importKind();
+  // Reading back e, t, the kind with a3_Wert and AlphaM, and e1; kind 5 as the dialog puts it.
   void readKind();
-  virtual void layerRead() {}
-  virtual void readDirect();
   // AlphaM from the track bar; the design's exact value while the bar was not moved.
   double alphaFromTrackBar() const;
   void importTrackBar(double AlphaM);
@@ -82,6 +90,7 @@ class TStandoffDialog : public DialogFrame {
   bool hasPlate() const;
 
   bool newer_;
+  KindFive kindFive_;
   int importedPosition_ = -1;
   double importedAlpha_ = 1.0;
   gui::StateCopy alt_;

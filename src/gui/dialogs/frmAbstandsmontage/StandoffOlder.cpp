@@ -18,7 +18,8 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-TfrmAbstandsmontage::TfrmAbstandsmontage(QWidget* parent) : TStandoffDialog("frmAbstandsmontage", false, parent) {
+TfrmAbstandsmontage::TfrmAbstandsmontage(QWidget* parent)
+    : TStandoffDialog("frmAbstandsmontage", false, KindFive::layerOfNoThickness, parent) {
   frmAbstandsmontage = this;
   FormCreate();
   frmAbstandsmontage_aufloesung = appliedZoom();
@@ -48,26 +49,9 @@ void TfrmAbstandsmontage::LabelSetzen() {
 
 void TfrmAbstandsmontage::WerteImport() {
   const DesignState& s = state();
-  // Kind 5 is a layer of thickness 0 here.
-  importKind(rb_mitZw, true);
+  importKind();
   edt_MoertelDruckfestigkeit->setValue(s.MoertelDruckfestigkeit, q(FormatInput("0.#", s.MoertelDruckfestigkeit)));
   edt_MoertelDruckfestigkeit->setEnabled(s.moertel == 1 || s.moertel == 5);
-}
-
-// A layer of thickness 0 is the older guideline's way of saying: a fixture not of metal.
-void TfrmAbstandsmontage::layerRead() {
-  DesignState& s = state();
-  if (s.e == 0) {
-    s.matAnbauteil = 1;
-    s.moertel = 5;
-  } else {
-    s.matAnbauteil = 0;
-  }
-}
-
-void TfrmAbstandsmontage::readDirect() {
-  TStandoffDialog::readDirect();
-  state().matAnbauteil = 0;
 }
 
 void TfrmAbstandsmontage::WerteLesen() {

@@ -17,8 +17,6 @@ class TfrmAbstandsmontage : public TStandoffDialog {
  protected:
   void createSteps() override;
   void showSteps() override;
-  void layerRead() override;
-  void readDirect() override;
 };
 
 extern TfrmAbstandsmontage* frmAbstandsmontage;

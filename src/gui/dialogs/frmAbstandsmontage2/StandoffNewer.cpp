@@ -21,7 +21,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 double fixedMortar() { return leastLayerMortar(state().fckCyl); }
 }  // namespace
 
-TfrmAbstandsmontage2::TfrmAbstandsmontage2(QWidget* parent) : TStandoffDialog("frmAbstandsmontage2", true, parent) {
+TfrmAbstandsmontage2::TfrmAbstandsmontage2(QWidget* parent)
+    : TStandoffDialog("frmAbstandsmontage2", true, KindFive::noLayerOfAnotherMaterial, parent) {
   frmAbstandsmontage2 = this;
   Panel4 = new QFrame(this);
   Panel4->setObjectName("Panel4");
@@ -80,21 +81,21 @@ bool TfrmAbstandsmontage2::mortarEnabledForLayer() const {
   return cmb_matAnbauteil->currentIndex() == 1 || !ckb_Bedingungen->isChecked();
 }
 
-void TfrmAbstandsmontage2::setMaterial(bool byUser) {
+void TfrmAbstandsmontage2::setMaterial() {
   const bool metal = cmb_matAnbauteil->currentIndex() != 1;
   setKindPictures(metal);
   writeDescriptions(metal);
   ckb_Bedingungen->setVisible(metal);
   if (!metal) {
     ckb_Bedingungen->setChecked(false);
-    if (byUser) state().boolBed6223 = false;
+    state().boolBed6223 = false;
   }
   if (rb_mitZw->isChecked()) edt_MoertelDruckfestigkeit->setEnabled(mortarEnabledForLayer());
 }
 
 void TfrmAbstandsmontage2::cmb_matAnbauteilClick() {
   state().matAnbauteil = cmb_matAnbauteil->currentIndex();
-  setMaterial(true);
+  setMaterial();
 }
 
 void TfrmAbstandsmontage2::ckb_BedingungenClick() {
@@ -103,17 +104,16 @@ void TfrmAbstandsmontage2::ckb_BedingungenClick() {
   edt_MoertelDruckfestigkeit->setValue(fixedMortar(), q(FormatFloat("0.#", fixedMortar())));
 }
 
-// Shows the design as it is. A conditions flag that the mortar strength does not support is
-// cleared in the design as well, so that Cancel keeps it cleared.
+// Shows the design as it is. A conditions flag that the fixture's material or the mortar strength
+// does not support is cleared in the design as well, so that Cancel keeps it cleared.
 void TfrmAbstandsmontage2::WerteImport() {
   DesignState& s = state();
   cmb_matAnbauteil->setCurrentIndex(s.matAnbauteil == 1 ? 1 : 0);
-  setMaterial(false);
-  // Kind 5 is a fixture not of metal without layer here.
-  importKind(rb_ohneZw, false);
+  setMaterial();
+  importKind();
   ckb_Bedingungen->setEnabled(rb_mitZw->isChecked());
   if (s.MoertelDruckfestigkeit < fixedMortar()) s.boolBed6223 = false;
-  ckb_Bedingungen->setChecked(s.boolBed6223 && s.matAnbauteil != 1);
+  ckb_Bedingungen->setChecked(s.boolBed6223);
   edt_MoertelDruckfestigkeit->setValue(s.MoertelDruckfestigkeit, q(FormatInput("0.#", s.MoertelDruckfestigkeit)));
   edt_MoertelDruckfestigkeit->setEnabled(s.moertel == 1 && mortarEnabledForLayer());
 }
@@ -122,19 +122,6 @@ void TfrmAbstandsmontage2::WerteImport() {
 void TfrmAbstandsmontage2::restoreCopies() {
   TStandoffDialog::restoreCopies();
   WerteImport();
-}
-
-// A fixture not of metal directly on the base material is kind 5.
-void TfrmAbstandsmontage2::readDirect() {
-  DesignState& s = state();
-  if (s.matAnbauteil != 1) {
-    TStandoffDialog::readDirect();
-    return;
-  }
-  s.moertel = 5;
-  s.e = 0;
-  s.AlphaM = alphaFromTrackBar();
-  s.a3_Wert = true;
 }
 
 void TfrmAbstandsmontage2::WerteLesen() {

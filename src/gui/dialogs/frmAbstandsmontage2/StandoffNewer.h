@@ -15,9 +15,9 @@ class TfrmAbstandsmontage2 : public TStandoffDialog {
   ~TfrmAbstandsmontage2() override;
 
   void setLabels();
-  // Pictures, descriptions and conditions box by the material; byUser: the user chose it
-  // (only then does a material of another kind clear the conditions flag of the design).
-  void setMaterial(bool byUser);
+  // Pictures, descriptions and conditions box by the material. The conditions of a layer are
+  // those of a metal fixture: another material clears them in the design as well.
+  void setMaterial();
   void WerteImport();
   void WerteLesen() override;
   void ckb_BedingungenClick();
@@ -33,7 +33,6 @@ class TfrmAbstandsmontage2 : public TStandoffDialog {
   void showSteps() override;
   bool mortarEnabledForLayer() const override;
   void restoreCopies() override;
-  void readDirect() override;
   void kindChanged() override { ckb_Bedingungen->setEnabled(rb_mitZw->isChecked()); }
 
  private:
