@@ -973,9 +973,9 @@ void loadFlags(DesignInputs& d) {
   }
 }
 
-// A flag of the file that says a condition holds, against the values it stands for. The dialogs
-// never let one stand that its values contradict; a file's flag would spare a check the values
-// call for. Such a flag is not taken, and the user is told where the file said it.
+// Drops the flags that say a condition holds where the file's own values contradict them. The
+// dialogs never let such a flag stand; a file's flag would spare a check the values call for.
+// The user is told where the file said it.
 // - The mortar-layer conditions (177) spare the lever arm of a mortar layer. EN 1992-4 6.2.2.3
 //   asks a mortar at least as strong as the concrete (fck,cyl) and at least 30 N/mm², the older
 //   guideline 30 N/mm² (as record 178 of its methods always cleared it).
@@ -984,7 +984,7 @@ void loadFlags(DesignInputs& d) {
 //   a3, as their dialog sets it. A mortar layer's is record 111's, as the format reads it.
 // Record 177 went to the condition of the method it was read under, the method of the file
 // before the conversions of older builds.
-void flagsAsTheirValues(ReadResult& res, DesignInputs& d, const Working& w) {
+void dropContradictedFlags(ReadResult& res, DesignInputs& d, const Working& w) {
   const double mortar = d.MoertelDruckfestigkeit;
   const bool layer = d.moertel == 1;
   const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;
@@ -1019,7 +1019,7 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
     for (int i = 0; i < 8; ++i)
       if (d.fckCube == cube[i]) d.fckCyl = cyl[i];
   }
-  flagsAsTheirValues(res, d, w);
+  dropContradictedFlags(res, d, w);
   for (int k = 1; k <= 6; ++k) {
     if (D < 150727) {
       if (d.cyclic) {
