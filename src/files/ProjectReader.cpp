@@ -1016,11 +1016,13 @@ void loadFlags(DesignInputs& d) {
 //   stand-off kinds without clamping (3), with a sleeve (4) and a fixture not of metal (5) count
 //   a3, as their dialog sets it. A mortar layer's is record 111's, as the format reads it.
 // Record 177 went to the condition of the method it was read under, the method of the file
-// before the conversions of older builds.
+// before the conversions of older builds; a warning names the rule of the method the design ends
+// in (a file of a build before 190114 ends under the older methods whatever it was read under),
+// and none is given where the design takes the conditions as met.
 void dropContradictedFlags(ReadResult& res, DesignInputs& d, const Working& w) {
   const double mortar = d.MoertelDruckfestigkeit;
   const bool layer = d.moertel == 1;
-  const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;
+  const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;  // after the conversions
   const bool fileSaysMet = w.bedRecord && *w.bedRecord;
   const double least = leastLayerMortar(d.fckCyl);
   if (layer && d.boolBed6223 && mortar < least) {
@@ -1052,7 +1054,6 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
     for (int i = 0; i < 8; ++i)
       if (d.fckCube == cube[i]) d.fckCyl = cyl[i];
   }
-  dropContradictedFlags(res, d, w);
   for (int k = 1; k <= 6; ++k) {
     if (D < 150727) {
       if (d.cyclic) {
@@ -1122,6 +1123,7 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
     const auto [lo, hi] = offeredMethods();
     return refuse(res, outside(165, std::to_string(d.varCalcMeth), std::to_string(lo), std::to_string(hi)));
   }
+  dropContradictedFlags(res, d, w);
   if (D < 120905 && d.rissbew < 1) {
     if (d.Gerissen) {
       add(res, BoxKind::Warning, getText(644) + " " + getText(645) + " " + getText(646), 473);

@@ -331,6 +331,46 @@ TEST_F(HandEditedFiles, TheMortarLayerConditionsStandWhereTheMortarMeetsThem) {
   }
 }
 
+// A file of a build before 190114 is designed to the older methods whatever its record 165
+// says, and their rule for the conditions of a layer is a mortar of at least 30 N/mm². A warning
+// about record 177 names the rule the design follows: none where it takes the conditions as met,
+// the older guideline's where it does not.
+TEST_F(HandEditedFiles, AFileOfAnOlderBuildIsWarnedByTheRuleOfTheMethodItEndsIn) {
+  // A layer under the newer code in C50/60, of a build of 2018.
+  const std::string newer = standOffFile(1, 0, 60, 50);
+  const std::string older =
+      newer.substr(0, newer.find("450220304")) + "450180101" + newer.substr(newer.find("450220304") + 9);
+  ASSERT_NE(older, newer);
+  const std::string without165 =
+      older.substr(0, older.find("\r\n165 ")) + older.substr(older.find("\r\n", older.find("\r\n165 ") + 2));
+  // Opened over a design under the newer code, whose method a file without record 165 is read
+  // under.
+  auto openOverNewer = [&](const std::string& bytes) {
+    state().varCalcMeth = 0;
+    return texts(open(bytes));
+  };
+  for (const std::string* f : {&older, &without165}) {
+    SCOPED_TRACE(f == &older ? "record 165 of 0" : "no record 165");
+    const std::string file = f == &older ? withRecord(*f, 165, "0") : *f;
+    // 45 is short of the newer code's fck of 50, not of the older guideline's 30: the design
+    // takes the conditions as met whether the file says so or not.
+    const std::string mortar45 = withRecord(withRecord(file, 178, "45"), 177, "0");
+    EXPECT_EQ(openOverNewer(mortar45), std::vector<std::string>{});
+    EXPECT_EQ(state().varCalcMeth, 2);
+    const Outcome spared = calculated();
+    EXPECT_EQ(openOverNewer(withRecord(mortar45, 177, "-1")), std::vector<std::string>{});
+    EXPECT_EQ(calculated().sizes, spared.sizes);
+    // 29 is short of both: the lever arm is verified, and the warning names 30.
+    const std::string mortar29 = withRecord(mortar45, 178, "29");
+    EXPECT_EQ(openOverNewer(mortar29), std::vector<std::string>{});
+    const Outcome verified = calculated();
+    EXPECT_NE(verified.sizes, spared.sizes);
+    EXPECT_EQ(openOverNewer(withRecord(mortar29, 177, "-1")),
+              std::vector<std::string>{uSprache::getText(2303, {"29"})});
+    EXPECT_EQ(calculated().sizes, verified.sizes);
+  }
+}
+
 TEST_F(HandEditedFiles, AFileWithoutATypeGetsNoWordAboutOne) {
   const std::string concrete = concreteFile();
   // Cut before its type: the one warning names the records it lacks, the type among them.
