@@ -1011,7 +1011,9 @@ void loadFlags(DesignInputs& d) {
 // The user is told where the file said it.
 // - The mortar-layer conditions (177) spare the lever arm of a mortar layer. EN 1992-4 6.2.2.3
 //   asks a mortar at least as strong as the concrete (fck,cyl) and at least 30 N/mm², the older
-//   guideline 30 N/mm² (as record 178 of its methods always cleared it).
+//   guideline 30 N/mm² (as record 178 of its methods always cleared it). The newer code's are
+//   offered for a fixture of metal only: for another (176) the design verifies the lever arm
+//   whatever they say, and the report must not say they are met.
 // - A lever arm without a3 (22) stands for an anchor clamped against the base material: the
 //   stand-off kinds without clamping (3), with a sleeve (4) and a fixture not of metal (5) count
 //   a3, as their dialog sets it. A mortar layer's is record 111's, as the format reads it.
@@ -1025,6 +1027,10 @@ void dropContradictedFlags(ReadResult& res, DesignInputs& d, const Working& w) {
   const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;  // after the conversions
   const bool fileSaysMet = w.bedRecord && *w.bedRecord;
   const double least = leastLayerMortar(d.fckCyl);
+  if (d.matAnbauteil == 1 && d.boolBed6223) {
+    d.boolBed6223 = false;
+    if (fileSaysMet && newerCode && layer) add(res, BoxKind::Warning, getText(2306), 473);
+  }
   if (layer && d.boolBed6223 && mortar < least) {
     d.boolBed6223 = false;
     if (fileSaysMet && newerCode)

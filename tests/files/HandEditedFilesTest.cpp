@@ -13,6 +13,7 @@
 #include "catalogue/AnchorTree.h"
 #include "catalogue/TypeLoading.h"
 #include "present/ResultButton.h"
+#include "run/Notes.h"
 #include "state/Numbers.h"
 
 namespace qev::test {
@@ -329,6 +330,37 @@ TEST_F(HandEditedFiles, TheMortarLayerConditionsStandWhereTheMortarMeetsThem) {
     EXPECT_TRUE(state().boolBed6223);
     EXPECT_NE(calculated().sizes, without.sizes);
   }
+}
+
+// The newer code offers the conditions of a layer for a fixture of metal only; for another the
+// design verifies the lever arm either way. A file that says them met there opens with them
+// cleared, and its report does not say they are met (note 18); a fixture of metal keeps them.
+TEST_F(HandEditedFiles, TheConditionsOfALayerAreNotTakenForAFixtureNotOfMetal) {
+  // A mortar of 40 in C25/30: at least max(fck,cyl, 30) = 30, so only the material stands against them.
+  const std::string metal = withRecord(standOffFile(1, 0, 30, 25), 177, "-1");
+  const std::string other = withRecord(metal, 176, "1");
+  const std::string note18 = uSprache::getText(1040);
+  auto reportSaysMet = [&] {
+    bool said = false;
+    for (int d = 1; d <= state().maxDuebelTyp; ++d) {
+      if (!state().var_DuebelRechnen[d][1]) continue;
+      uTest::getHinweise(d, 1);
+      for (const std::string& line : state().var_HinweisListe[d]) said = said || line == note18;
+    }
+    return said;
+  };
+  EXPECT_EQ(texts(open(metal)), std::vector<std::string>{});
+  EXPECT_TRUE(state().boolBed6223);
+  calculated();
+  EXPECT_TRUE(reportSaysMet());
+  EXPECT_EQ(texts(open(other)), std::vector<std::string>{uSprache::getText(2306)});
+  EXPECT_FALSE(state().boolBed6223);
+  const Outcome got = calculated();
+  EXPECT_FALSE(reportSaysMet());
+  // The design is the one of the file that does not say them met.
+  EXPECT_EQ(texts(open(withRecord(other, 177, "0"))), std::vector<std::string>{});
+  EXPECT_EQ(calculated().sizes, got.sizes);
+  EXPECT_FALSE(reportSaysMet());
 }
 
 // A file of a build before 190114 is designed to the older methods whatever its record 165
