@@ -36,6 +36,21 @@ std::string edited(std::string f, const Edits& edits) {
   return f;
 }
 
+// f without the line of record nr.
+std::string withoutRecord(const std::string& f, int nr) {
+  const auto at = f.find("\r\n" + std::to_string(nr) + " ");
+  EXPECT_NE(at, std::string::npos) << "record " << nr;
+  if (at == std::string::npos) return f;
+  return f.substr(0, at) + f.substr(f.find("\r\n", at + 2));
+}
+// f as a build of the given date wrote it.
+std::string ofBuild(const std::string& f, const std::string& date) {
+  const auto at = f.find("\r\n450220304\r\n");
+  EXPECT_NE(at, std::string::npos);
+  if (at == std::string::npos) return f;
+  return f.substr(0, at) + "\r\n450" + date + f.substr(at + 11);
+}
+
 // What the user sees of an opened design and what the program calculates from it.
 struct Outcome {
   std::string inputs;                // the design as the program would save it
@@ -69,14 +84,16 @@ class HandEditedFiles : public FilesFixture {
     return fileOfState();
   }
   // The same on a stand-off installation of the given kind (1: a mortar layer 2 mm thick, no
-  // thicker than half of any size's thread, 4: with a sleeve at 10 mm) under the given method, in
-  // the given class; a mortar of 40 N/mm² with the conditions for the layer not met.
+  // thicker than half of any size's thread, 4: with a sleeve at 10 mm, 5: a fixture not of metal
+  // directly on the concrete) under the given method, in the given class; a mortar of 40 N/mm²
+  // with the conditions for the layer not met.
   static std::string standOffFile(int kind, int method, int cube, int cyl) {
     concreteFile();
     DesignState& s = state();
     s.selUntergrund = 0, s.varCalcMeth = method;
     s.fckCube = cube, s.fckCyl = cyl;
-    s.moertel = kind, s.a3_Wert = true, s.e = kind == 1 ? 2 : 10, s.e1 = s.e + s.t / 2, s.AlphaM = 1;
+    s.moertel = kind, s.a3_Wert = true, s.e = kind == 1 ? 2 : kind == 5 ? 0 : 10, s.e1 = s.e + s.t / 2, s.AlphaM = 1;
+    s.matAnbauteil = kind == 5 ? 1 : 0;
     s.MoertelDruckfestigkeit = 40, s.boolBed6223 = s.boolBed4223 = false;
     return fileOfState();
   }
@@ -156,6 +173,10 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
   const std::string layer5060 = standOffFile(1, 0, 60, 50);
   const std::string olderLayer = standOffFile(1, 2, 25, 20);
   const std::string sleeve = standOffFile(4, 0, 25, 20);
+  // Of a build of 2020, which the reader does not take to have written record 177: the older
+  // guideline's conditions are a new design's, met.
+  const std::string olderLayer2020 = withoutRecord(ofBuild(olderLayer, "200101"), 177);
+  const std::string notOfMetal = standOffFile(5, 0, 25, 20);
   auto range = [](const char* nr, const char* v, const char* lo, const char* hi) {
     return uSprache::getText(2054, {nr, v, lo, hi});
   };
@@ -260,12 +281,29 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
        "",
        {{178, "15"}},
        uSprache::getText(2303, {"15"})},
+      // A record read twice keeps its last value, the conditions that follow from it as well.
+      {"the older guideline's conditions with a mortar of 15 and then 40",
+       olderLayer,
+       {{177, "-1"}, {178, "15\r\n178 40"}},
+       "",
+       {{177, "-1"}, {178, "40"}}},
+      {"a mortar of 15 and then 40 without the older guideline's conditions in the file",
+       olderLayer2020,
+       {{178, "15\r\n178 40"}},
+       "",
+       {{178, "40"}}},
       {"a lever arm without a3 for a stand-off with a sleeve",
        sleeve,
        {{22, "0"}},
        "",
        {},
        uSprache::getText(2304, {"4"})},
+      {"a lever arm without a3 for a fixture not of metal",
+       notOfMetal,
+       {{22, "0"}},
+       "",
+       {},
+       uSprache::getText(2304, {"5"})},
       // Without the own-unit flag the unit is the table's, whatever the file holds.
       {"a unit of 20/20/20 without the own-unit flag", masonry, {{145, "20"}, {146, "20"}, {147, "20"}}},
       {"a longer unit without the own-unit flag", masonry, {{145, "998"}}},
@@ -369,12 +407,8 @@ TEST_F(HandEditedFiles, TheConditionsOfALayerAreNotTakenForAFixtureNotOfMetal) {
 // the older guideline's where it does not.
 TEST_F(HandEditedFiles, AFileOfAnOlderBuildIsWarnedByTheRuleOfTheMethodItEndsIn) {
   // A layer under the newer code in C50/60, of a build of 2018.
-  const std::string newer = standOffFile(1, 0, 60, 50);
-  const std::string older =
-      newer.substr(0, newer.find("450220304")) + "450180101" + newer.substr(newer.find("450220304") + 9);
-  ASSERT_NE(older, newer);
-  const std::string without165 =
-      older.substr(0, older.find("\r\n165 ")) + older.substr(older.find("\r\n", older.find("\r\n165 ") + 2));
+  const std::string older = ofBuild(standOffFile(1, 0, 60, 50), "180101");
+  const std::string without165 = withoutRecord(older, 165);
   // Opened over a design under the newer code, whose method a file without record 165 is read
   // under.
   auto openOverNewer = [&](const std::string& bytes) {
