@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -39,13 +40,35 @@ struct NoValue {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Reads a text file the way the original runtime reads one: lines ending in CR LF, LF or CR;
-// a record number as the token after blanks, tabs and line ends. A value is the rest of its own
-// line, after blanks and tabs: a line that ends before it holds none, and the next line's
-// record number must never stand in for it.
+// The line end of a file whose line ends were doubled on the way, empty for any other file. A
+// copy in text mode turns each LF of a CR LF file into CR LF once more (CR CR LF); other tools
+// write LF CR, or a blank line after each line. Such a file is the same file with one line end:
+// every run of line ends in it is a whole number of the pair (the last may be cut inside one).
+// A file that holds an empty line of its own, such as an empty second line, is not doubled.
+std::string_view doubledLineEnd(std::string_view b) {
+  static constexpr std::string_view pairs[] = {"\r\r\n", "\n\r", "\r\n\r\n", "\n\n", "\r\r"};
+  const std::size_t first = b.find_first_of("\r\n");
+  if (first == std::string_view::npos) return {};
+  const std::string_view firstRun = b.substr(first, b.find_first_not_of("\r\n", first) - first);
+  const auto unit = std::find(std::begin(pairs), std::end(pairs), firstRun);
+  if (unit == std::end(pairs)) return {};
+  for (std::size_t at = first; at != std::string_view::npos; at = b.find_first_of("\r\n", at)) {
+    const std::size_t end = std::min(b.find_first_not_of("\r\n", at), b.size());
+    std::string_view run = b.substr(at, end - at);
+    while (run.starts_with(*unit)) run.remove_prefix(unit->size());
+    if (!run.empty() && !(end == b.size() && unit->starts_with(run))) return {};
+    at = end;
+  }
+  return *unit;
+}
+
+// Reads a text file the way the original runtime reads one: lines ending in CR LF, LF or CR
+// (or in the pair of a file whose line ends are doubled); a record number as the token after
+// blanks, tabs and line ends. A value is the rest of its own line, after blanks and tabs: a line
+// that ends before it holds none, and the next line's record number must never stand in for it.
 class TextReader {
  public:
-  explicit TextReader(std::string_view b) : b_(b) {}
+  explicit TextReader(std::string_view b) : b_(b), doubled_(doubledLineEnd(b)) {}
   bool eof() const { return p_ >= b_.size(); }
 
   // The rest of the current line; moves to the next line.
@@ -53,6 +76,11 @@ class TextReader {
     const std::size_t start = p_;
     while (p_ < b_.size() && !isLineEnd(b_[p_])) ++p_;
     const std::string_view rest = b_.substr(start, p_ - start);
+    const std::string_view end = b_.substr(p_, doubled_.size());
+    if (!doubled_.empty() && (end == doubled_ || (p_ + end.size() == b_.size() && doubled_.starts_with(end)))) {
+      p_ += end.size();
+      return rest;
+    }
     if (p_ < b_.size() && b_[p_] == '\r') ++p_;
     if (p_ < b_.size() && b_[p_] == '\n') ++p_;
     return rest;
@@ -130,7 +158,8 @@ class TextReader {
   }
 
   std::size_t position() const { return p_; }
-  // The line, counted from 1, that holds the byte at position at.
+  // The line, counted from 1, that holds the byte at position at, as an editor counts it: each
+  // CR LF, LF or CR ends one, the empty lines of doubled line ends included.
   std::size_t lineOf(std::size_t at) const {
     std::size_t line = 1;
     for (std::size_t i = 0; i < at && i < b_.size(); ++i)
@@ -147,6 +176,7 @@ class TextReader {
   }
 
   std::string_view b_;
+  std::string_view doubled_;
   std::size_t p_ = 0;
 };
 
@@ -214,6 +244,7 @@ int dateOfVersion(double versionsindex) {
 
 void readHeader(TextReader& r, DesignInputs& d) {
   r.nextLine();
+  const std::size_t at = r.position();
   const std::string_view t = r.tokenOnLine();
   try {
     // An empty second line is no build (the first record must not stand in for it); a file
@@ -222,7 +253,10 @@ void readHeader(TextReader& r, DesignInputs& d) {
     d.versionsindex = t.empty() ? 0 : TextReader::parseReal(t);
     d.DateOfVersion = dateOfVersion(d.versionsindex);
   } catch (const Unreadable&) {
-    throw Unacceptable{getText(2287, {shownToken(t)})};
+    // Named by the line an editor shows it in: the third of a file whose line ends are doubled.
+    const std::size_t line = r.lineOf(at);
+    throw Unacceptable{line == 2 ? getText(2287, {shownToken(t)})
+                                 : getText(2305, {std::to_string(line), shownToken(t)})};
   }
   r.nextLine();
 }
@@ -558,12 +592,11 @@ std::vector<int> positionalLayout(int D, int Anker) {
   }
 }
 
-// The number of lines after the header.
+// The number of lines after the header, as the reader reads them.
 std::size_t linesAfterHeader(std::string_view b) {
+  TextReader r(b);
   std::size_t lines = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    if (b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n'))) ++lines;
-  }
+  for (; !r.eof(); ++lines) r.nextLine();
   return lines > 2 ? lines - 2 : 0;
 }
 
@@ -973,23 +1006,31 @@ void loadFlags(DesignInputs& d) {
   }
 }
 
-// A flag of the file that says a condition holds, against the values it stands for. The dialogs
-// never let one stand that its values contradict; a file's flag would spare a check the values
-// call for. Such a flag is not taken, and the user is told where the file said it.
+// Drops the flags that say a condition holds where the file's own values contradict them. The
+// dialogs never let such a flag stand; a file's flag would spare a check the values call for.
+// The user is told where the file said it.
 // - The mortar-layer conditions (177) spare the lever arm of a mortar layer. EN 1992-4 6.2.2.3
 //   asks a mortar at least as strong as the concrete (fck,cyl) and at least 30 N/mm², the older
-//   guideline 30 N/mm² (as record 178 of its methods always cleared it).
+//   guideline 30 N/mm² (as record 178 of its methods always cleared it). The newer code's are
+//   offered for a fixture of metal only: for another (176) the design verifies the lever arm
+//   whatever they say, and the report must not say they are met.
 // - A lever arm without a3 (22) stands for an anchor clamped against the base material: the
 //   stand-off kinds without clamping (3), with a sleeve (4) and a fixture not of metal (5) count
 //   a3, as their dialog sets it. A mortar layer's is record 111's, as the format reads it.
 // Record 177 went to the condition of the method it was read under, the method of the file
-// before the conversions of older builds.
-void flagsAsTheirValues(ReadResult& res, DesignInputs& d, const Working& w) {
+// before the conversions of older builds; a warning names the rule of the method the design ends
+// in (a file of a build before 190114 ends under the older methods whatever it was read under),
+// and none is given where the design takes the conditions as met.
+void dropContradictedFlags(ReadResult& res, DesignInputs& d, const Working& w) {
   const double mortar = d.MoertelDruckfestigkeit;
   const bool layer = d.moertel == 1;
-  const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;
+  const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;  // after the conversions
   const bool fileSaysMet = w.bedRecord && *w.bedRecord;
   const double least = leastLayerMortar(d.fckCyl);
+  if (d.matAnbauteil == 1 && d.boolBed6223) {
+    d.boolBed6223 = false;
+    if (fileSaysMet && newerCode && layer) add(res, BoxKind::Warning, getText(2306), 473);
+  }
   if (layer && d.boolBed6223 && mortar < least) {
     d.boolBed6223 = false;
     if (fileSaysMet && newerCode)
@@ -1019,7 +1060,6 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
     for (int i = 0; i < 8; ++i)
       if (d.fckCube == cube[i]) d.fckCyl = cyl[i];
   }
-  flagsAsTheirValues(res, d, w);
   for (int k = 1; k <= 6; ++k) {
     if (D < 150727) {
       if (d.cyclic) {
@@ -1089,6 +1129,7 @@ void afterEinlesen(ReadResult& res, DesignInputs& d, const Working& w) {
     const auto [lo, hi] = offeredMethods();
     return refuse(res, outside(165, std::to_string(d.varCalcMeth), std::to_string(lo), std::to_string(hi)));
   }
+  dropContradictedFlags(res, d, w);
   if (D < 120905 && d.rissbew < 1) {
     if (d.Gerissen) {
       add(res, BoxKind::Warning, getText(644) + " " + getText(645) + " " + getText(646), 473);

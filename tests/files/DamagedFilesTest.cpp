@@ -55,6 +55,30 @@ std::string replaced(std::string f, const std::string& from, const std::string& 
   return f;
 }
 
+// A file written with CR LF, each of its line ends made eol.
+std::string withLineEnds(const std::string& f, const std::string& eol) {
+  std::string out;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if (f.compare(i, 2, "\r\n") == 0) {
+      out += eol;
+      ++i;
+    } else {
+      out += f[i];
+    }
+  }
+  return out;
+}
+
+// The line ends a file may come with: the writer's CR LF, LF and CR alone, and CR LF doubled on
+// the way (a copy in text mode makes CR CR LF of it, other tools LF CR or a blank line after each
+// line). An editor shows an empty line after each line of a doubled file.
+const struct LineEnd {
+  const char* name;
+  const char* eol;
+  bool doubled;
+} kLineEnds[] = {{"CR LF", "\r\n", false},     {"LF", "\n", false},     {"CR", "\r", false},
+                 {"CR CR LF", "\r\r\n", true}, {"LF CR", "\n\r", true}, {"CR LF CR LF", "\r\n\r\n", true}};
+
 TEST_F(DamagedFiles, RefusedFilesLeaveTheOpenDesignAsItWas) {
   const std::string good = validFile();
   const std::string x = "\r\n9  4.10000000000000E+0002\r\n";
@@ -301,19 +325,60 @@ TEST_F(DamagedFiles, LineEndsOfAnyKindAndWindows1252Texts) {
     }
   }
   EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
-  // Read: the same file with LF or CR alone gives the same design.
-  for (const std::string eol : {"\n", "\r"}) {
-    std::string f;
-    for (char c : written)
-      if (c == '\n')
-        f += eol;
-      else if (c != '\r')
-        f += c;
+  // Read: the file with any of the line ends is the design of the file written, and so is a file
+  // of a build read line by line, whose empty text is a line of its own, whole or cut after 30
+  // lines (the records it lacks named by its lines).
+  const std::string old = oldFile(120601, "3-56,87-106,108-125,stop", 0, false, {{5, ""}});
+  std::size_t at = 0;
+  for (int line = 0; line < 32; ++line) at = old.find("\r\n", at) + 2;
+  const std::string cut = old.substr(0, at);
+  for (const std::string* f : {&written, &old, &cut}) {
+    const std::string& file = *f;
     uSteuerung::deleteAlleWerte();
-    ASSERT_TRUE(uDatei::versionstest(put("eol.BO1", f), false));
-    EXPECT_EQ(s.BauVorH, "Halle Süd");
-    EXPECT_EQ(s.x, 320);
-    EXPECT_EQ(s.var_Fd[1][1], 12.5);
+    fakes.messages.boxes.clear();
+    ASSERT_TRUE(uDatei::versionstest(put("eol.BO1", file), false));
+    const auto want = uDatei::captureInputs(s);
+    const auto wantBoxes = fakes.messages.boxes;
+    if (f == &cut) {
+      ASSERT_FALSE(wantBoxes.empty());
+      EXPECT_EQ(wantBoxes.front().text, uSprache::getText(2056, {"33-56, 87-106, 108-125"}));
+    }
+    for (const LineEnd& e : kLineEnds) {
+      SCOPED_TRACE(std::string(e.name) + (f == &written ? "" : f == &old ? ", build 120601" : ", cut"));
+      uSteuerung::deleteAlleWerte();
+      fakes.messages.boxes.clear();
+      ASSERT_TRUE(uDatei::versionstest(put("eol.BO1", withLineEnds(file, e.eol)), false));
+      expectSameInputs(want);
+      ASSERT_EQ(fakes.messages.boxes.size(), wantBoxes.size());
+      for (std::size_t i = 0; i < wantBoxes.size(); ++i) EXPECT_EQ(fakes.messages.boxes[i].text, wantBoxes[i].text);
+      if (f == &written) {
+        EXPECT_EQ(s.BauVorH, "Halle Süd");
+        EXPECT_EQ(s.x, 320);
+        EXPECT_EQ(s.var_Fd[1][1], 12.5);
+      } else if (f == &old) {
+        EXPECT_EQ(s.BemBauVor, "");
+        EXPECT_EQ(s.IngB1, "T6");
+        EXPECT_EQ(s.hBauteil, 26.5);
+      }
+    }
+  }
+}
+
+// A refusal names the line an editor shows, the empty lines of doubled line ends counted. A
+// second line that holds no build is refused whatever the line ends.
+TEST_F(DamagedFiles, ARefusalNamesTheLineAnEditorShowsWhateverTheLineEnds) {
+  const std::string good = validFile();
+  const std::string badRecord = replaced(good, "\r\n9  4.10000000000000E+0002\r\n", "\r\n9x 4.1E+0002\r\n");
+  const std::string badBuild = replaced(good, "450220304", "45O220304");
+  const std::string noBuild = replaced(good, "\r\n450220304\r\n", "\r\n\r\n");
+  for (const LineEnd& e : kLineEnds) {
+    SCOPED_TRACE(e.name);
+    // Record 9 stands in line 9 of the file with single line ends, in line 17 of a doubled one.
+    expectRefused(put("kaputt.BO1", withLineEnds(badRecord, e.eol)),
+                  uSprache::getText(2286, {e.doubled ? "17" : "9", "9x"}));
+    expectRefused(put("kaputt.BO1", withLineEnds(badBuild, e.eol)),
+                  e.doubled ? uSprache::getText(2305, {"3", "45O220304"}) : uSprache::getText(2287, {"45O220304"}));
+    expectRefused(put("kaputt.BO1", withLineEnds(noBuild, e.eol)), uSprache::getText(2287, {""}));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "catalogue/AnchorTree.h"
 #include "catalogue/TypeLoading.h"
 #include "present/ResultButton.h"
+#include "run/Notes.h"
 #include "state/Numbers.h"
 
 namespace qev::test {
@@ -33,6 +34,21 @@ std::string edited(std::string f, const Edits& edits) {
     f = changed;
   }
   return f;
+}
+
+// f without the line of record nr.
+std::string withoutRecord(const std::string& f, int nr) {
+  const auto at = f.find("\r\n" + std::to_string(nr) + " ");
+  EXPECT_NE(at, std::string::npos) << "record " << nr;
+  if (at == std::string::npos) return f;
+  return f.substr(0, at) + f.substr(f.find("\r\n", at + 2));
+}
+// f as a build of the given date wrote it.
+std::string ofBuild(const std::string& f, const std::string& date) {
+  const auto at = f.find("\r\n450220304\r\n");
+  EXPECT_NE(at, std::string::npos);
+  if (at == std::string::npos) return f;
+  return f.substr(0, at) + "\r\n450" + date + f.substr(at + 11);
 }
 
 // What the user sees of an opened design and what the program calculates from it.
@@ -68,14 +84,16 @@ class HandEditedFiles : public FilesFixture {
     return fileOfState();
   }
   // The same on a stand-off installation of the given kind (1: a mortar layer 2 mm thick, no
-  // thicker than half of any size's thread, 4: with a sleeve at 10 mm) under the given method, in
-  // the given class; a mortar of 40 N/mm² with the conditions for the layer not met.
+  // thicker than half of any size's thread, 4: with a sleeve at 10 mm, 5: a fixture not of metal
+  // directly on the concrete) under the given method, in the given class; a mortar of 40 N/mm²
+  // with the conditions for the layer not met.
   static std::string standOffFile(int kind, int method, int cube, int cyl) {
     concreteFile();
     DesignState& s = state();
     s.selUntergrund = 0, s.varCalcMeth = method;
     s.fckCube = cube, s.fckCyl = cyl;
-    s.moertel = kind, s.a3_Wert = true, s.e = kind == 1 ? 2 : 10, s.e1 = s.e + s.t / 2, s.AlphaM = 1;
+    s.moertel = kind, s.a3_Wert = true, s.e = kind == 1 ? 2 : kind == 5 ? 0 : 10, s.e1 = s.e + s.t / 2, s.AlphaM = 1;
+    s.matAnbauteil = kind == 5 ? 1 : 0;
     s.MoertelDruckfestigkeit = 40, s.boolBed6223 = s.boolBed4223 = false;
     return fileOfState();
   }
@@ -155,6 +173,10 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
   const std::string layer5060 = standOffFile(1, 0, 60, 50);
   const std::string olderLayer = standOffFile(1, 2, 25, 20);
   const std::string sleeve = standOffFile(4, 0, 25, 20);
+  // Of a build of 2020, which the reader does not take to have written record 177: the older
+  // guideline's conditions are a new design's, met.
+  const std::string olderLayer2020 = withoutRecord(ofBuild(olderLayer, "200101"), 177);
+  const std::string notOfMetal = standOffFile(5, 0, 25, 20);
   auto range = [](const char* nr, const char* v, const char* lo, const char* hi) {
     return uSprache::getText(2054, {nr, v, lo, hi});
   };
@@ -259,12 +281,29 @@ TEST_F(HandEditedFiles, AreRefusedByTheirRecordOrOpenAsWhatTheSummaryShowsAndIsC
        "",
        {{178, "15"}},
        uSprache::getText(2303, {"15"})},
+      // A record read twice keeps its last value, the conditions that follow from it as well.
+      {"the older guideline's conditions with a mortar of 15 and then 40",
+       olderLayer,
+       {{177, "-1"}, {178, "15\r\n178 40"}},
+       "",
+       {{177, "-1"}, {178, "40"}}},
+      {"a mortar of 15 and then 40 without the older guideline's conditions in the file",
+       olderLayer2020,
+       {{178, "15\r\n178 40"}},
+       "",
+       {{178, "40"}}},
       {"a lever arm without a3 for a stand-off with a sleeve",
        sleeve,
        {{22, "0"}},
        "",
        {},
        uSprache::getText(2304, {"4"})},
+      {"a lever arm without a3 for a fixture not of metal",
+       notOfMetal,
+       {{22, "0"}},
+       "",
+       {},
+       uSprache::getText(2304, {"5"})},
       // Without the own-unit flag the unit is the table's, whatever the file holds.
       {"a unit of 20/20/20 without the own-unit flag", masonry, {{145, "20"}, {146, "20"}, {147, "20"}}},
       {"a longer unit without the own-unit flag", masonry, {{145, "998"}}},
@@ -328,6 +367,73 @@ TEST_F(HandEditedFiles, TheMortarLayerConditionsStandWhereTheMortarMeetsThem) {
     EXPECT_EQ(texts(open(withRecord(f, 177, "-1"))), std::vector<std::string>{});
     EXPECT_TRUE(state().boolBed6223);
     EXPECT_NE(calculated().sizes, without.sizes);
+  }
+}
+
+// The newer code offers the conditions of a layer for a fixture of metal only; for another the
+// design verifies the lever arm either way. A file that says them met there opens with them
+// cleared, and its report does not say they are met (note 18); a fixture of metal keeps them.
+TEST_F(HandEditedFiles, TheConditionsOfALayerAreNotTakenForAFixtureNotOfMetal) {
+  // A mortar of 40 in C25/30: at least max(fck,cyl, 30) = 30, so only the material stands against them.
+  const std::string metal = withRecord(standOffFile(1, 0, 30, 25), 177, "-1");
+  const std::string other = withRecord(metal, 176, "1");
+  const std::string note18 = uSprache::getText(1040);
+  auto reportSaysMet = [&] {
+    bool said = false;
+    for (int d = 1; d <= state().maxDuebelTyp; ++d) {
+      if (!state().var_DuebelRechnen[d][1]) continue;
+      uTest::getHinweise(d, 1);
+      for (const std::string& line : state().var_HinweisListe[d]) said = said || line == note18;
+    }
+    return said;
+  };
+  EXPECT_EQ(texts(open(metal)), std::vector<std::string>{});
+  EXPECT_TRUE(state().boolBed6223);
+  calculated();
+  EXPECT_TRUE(reportSaysMet());
+  EXPECT_EQ(texts(open(other)), std::vector<std::string>{uSprache::getText(2306)});
+  EXPECT_FALSE(state().boolBed6223);
+  const Outcome got = calculated();
+  EXPECT_FALSE(reportSaysMet());
+  // The design is the one of the file that does not say them met.
+  EXPECT_EQ(texts(open(withRecord(other, 177, "0"))), std::vector<std::string>{});
+  EXPECT_EQ(calculated().sizes, got.sizes);
+  EXPECT_FALSE(reportSaysMet());
+}
+
+// A file of a build before 190114 is designed to the older methods whatever its record 165
+// says, and their rule for the conditions of a layer is a mortar of at least 30 N/mm². A warning
+// about record 177 names the rule the design follows: none where it takes the conditions as met,
+// the older guideline's where it does not.
+TEST_F(HandEditedFiles, AFileOfAnOlderBuildIsWarnedByTheRuleOfTheMethodItEndsIn) {
+  // A layer under the newer code in C50/60, of a build of 2018.
+  const std::string older = ofBuild(standOffFile(1, 0, 60, 50), "180101");
+  const std::string without165 = withoutRecord(older, 165);
+  // Opened over a design under the newer code, whose method a file without record 165 is read
+  // under.
+  auto openOverNewer = [&](const std::string& bytes) {
+    state().varCalcMeth = 0;
+    return texts(open(bytes));
+  };
+  for (const std::string* f : {&older, &without165}) {
+    SCOPED_TRACE(f == &older ? "record 165 of 0" : "no record 165");
+    const std::string file = f == &older ? withRecord(*f, 165, "0") : *f;
+    // 45 is short of the newer code's fck of 50, not of the older guideline's 30: the design
+    // takes the conditions as met whether the file says so or not.
+    const std::string mortar45 = withRecord(withRecord(file, 178, "45"), 177, "0");
+    EXPECT_EQ(openOverNewer(mortar45), std::vector<std::string>{});
+    EXPECT_EQ(state().varCalcMeth, 2);
+    const Outcome spared = calculated();
+    EXPECT_EQ(openOverNewer(withRecord(mortar45, 177, "-1")), std::vector<std::string>{});
+    EXPECT_EQ(calculated().sizes, spared.sizes);
+    // 29 is short of both: the lever arm is verified, and the warning names 30.
+    const std::string mortar29 = withRecord(mortar45, 178, "29");
+    EXPECT_EQ(openOverNewer(mortar29), std::vector<std::string>{});
+    const Outcome verified = calculated();
+    EXPECT_NE(verified.sizes, spared.sizes);
+    EXPECT_EQ(openOverNewer(withRecord(mortar29, 177, "-1")),
+              std::vector<std::string>{uSprache::getText(2303, {"29"})});
+    EXPECT_EQ(calculated().sizes, verified.sizes);
   }
 }
 
