@@ -134,7 +134,8 @@ struct PageRef {
 // the detailed printout and for a size designed for the kind: the multiple-use page; or the
 // fatigue pages (page 2 while an edge block or the group's pry-out is missing, page 3 while a
 // pry-out block is missing; none after page 1 without a cyclic shear range); or the tension
-// page, the shear page and its continuation. The closing page last.
+// page when the most loaded anchor takes tension, the shear page when it takes shear, and the
+// continuation page when the shear page deferred a block. The closing page last.
 std::vector<PageRef> p_Ausdruck(int DNr, const std::function<void(const PageRef&)>& druck = {});
 
 // The governing edge of the fatigue design and the pry-out level there lie in the state's

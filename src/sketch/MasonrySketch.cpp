@@ -15,6 +15,8 @@ namespace {
 int rnd(double v) { return static_cast<int>(qev::Round(v)); }
 int floorInt(double v) { return static_cast<int>(std::floor(v)); }
 
+// The boxes of the masonry edge dialog and of the plate dialog show the wall flat from the front;
+// every other box shows it in the oblique view (330, 90, 30).
 bool frontView(const Target& t) { return t.Name == "pbRandMW" || t.Name == "pbAbmessung"; }
 
 // The plate thickness in mm grows with the plate area: 5, 7, 9 ... 27.

@@ -705,7 +705,8 @@ struct GrpWorking {
   TPoint KoordMouseStart, KoordMouseStop;
   CatalogueView catalogueView;
   // Working values of the shear checks: the edge actions per row of the two directions, the
-  // anchors of each row, the row centres and the anchor count of the shear call.
+  // anchors of each row, the row centres and the anchor count of the shear call. The checks
+  // reach them through references (calc/Shear.h), so the state's reset clears them too.
   Arr<Arr<double, 1, 3>, 1, 9> transQX1, transQY1, transQX2, transQY2;
   Arr<double, 1, 3> Moment1, Resultierende1, evrel1, alphaVrel1;
   Arr<double, 1, 3> Moment2, Resultierende2, evrel2, alphaVrel2;

@@ -18,6 +18,7 @@ class TfrmPaint : public QDialog {
   void pbPaintClick();
 
  protected:
+  // Closing has the design window paint its sketch again.
   void closeEvent(QCloseEvent* e) override;
 };
 

@@ -52,6 +52,8 @@ class TfrmEinwirkung_neu : public DialogFrame {
   void rb_DL_userClick();
   void rb_DL_user_eqClick();
   void edtNSd11Change(QLineEdit* e);
+  // Closing presses the design window's button of the kind whose page was last shown (the
+  // static one for any other), so the design window shows the loads the user left.
   void FormClose();
 
   // Controls (names as the form knows them).
