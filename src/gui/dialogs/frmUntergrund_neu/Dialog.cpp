@@ -8,6 +8,7 @@
 #include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/FrontEnd.h"
 #include "platform/Services.h"
 #include "present/AnchorInfo.h"
@@ -20,12 +21,8 @@ namespace qev {
 
 TfrmUntergrund_neu* frmUntergrund_neu = nullptr;
 
-namespace {
-
-QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using gui::L;
+using gui::q;
 
 TfrmUntergrund_neu::TfrmUntergrund_neu(QWidget* parent)
     : DialogFrame("frmUntergrund_neu", {.escCancels = true, .mainIcon = false, .helpContext = 0}, parent) {
