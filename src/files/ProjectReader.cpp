@@ -989,7 +989,7 @@ void flagsAsTheirValues(ReadResult& res, DesignInputs& d, const Working& w) {
   const bool layer = d.moertel == 1;
   const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;
   const bool fileSaysMet = w.bedRecord && *w.bedRecord;
-  const double least = leastLayerMortar(d.fckCyl);
+  const double least = uTest::leastLayerMortar(d.fckCyl);
   if (layer && d.boolBed6223 && mortar < least) {
     d.boolBed6223 = false;
     if (fileSaysMet && newerCode)

@@ -1,6 +1,7 @@
 #include "gui/dialogs/frmAbstandsmontage2/StandoffNewer.h"
 
 #include "gui/shell/TextBridge.h"
+#include "run/InputChecks.h"
 #include "state/DesignState.h"
 #include "state/Numbers.h"
 
@@ -19,7 +20,7 @@ using gui::QT;
 namespace {
 using gui::q;
 // The mortar strength the conditions fix.
-double fixedMortar() { return leastLayerMortar(state().fckCyl); }
+double fixedMortar() { return uTest::leastLayerMortar(state().fckCyl); }
 }  // namespace
 
 TfrmAbstandsmontage2::TfrmAbstandsmontage2(QWidget* parent) : TStandoffDialog("frmAbstandsmontage2", true, parent) {

@@ -349,7 +349,7 @@ void TfrmUntergrund_neu::exportConcrete() {
   s.selUntergrund = 0;
   s.Betonklasse = cmbBeton->currentText().toStdString();
   getFck(cmbBeton->currentIndex());
-  if (s.varCalcMeth < 2 && s.boolBed6223) s.MoertelDruckfestigkeit = leastLayerMortar(s.fckCyl);
+  if (s.varCalcMeth < 2 && s.boolBed6223) s.MoertelDruckfestigkeit = uTest::leastLayerMortar(s.fckCyl);
   s.Gerissen = rdbGerissen->isChecked();
   s.but_rueckhaenge = rdbOhneRueck->isChecked() ? 0 : rdbMitRueck->isChecked() ? 1 : 2;
   s.but_beweinfluss = rdbnormaleBew->isChecked() ? 1 : 0;
