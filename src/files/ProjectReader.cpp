@@ -1026,7 +1026,7 @@ void dropContradictedFlags(ReadResult& res, DesignInputs& d, const Working& w) {
   const bool layer = d.moertel == 1;
   const bool newerCode = d.varCalcMeth == 0 || d.varCalcMeth == 1;  // after the conversions
   const bool fileSaysMet = w.bedRecord && *w.bedRecord;
-  const double least = leastLayerMortar(d.fckCyl);
+  const double least = uTest::leastLayerMortar(d.fckCyl);
   if (d.matAnbauteil == 1 && d.boolBed6223) {
     d.boolBed6223 = false;
     if (fileSaysMet && newerCode && layer) add(res, BoxKind::Warning, getText(2306), 473);

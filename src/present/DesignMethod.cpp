@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "present/ProductTree.h"
 #include "present/Settings.h"
+#include "run/InputChecks.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Resets.h"
@@ -84,7 +85,7 @@ void hinweisAbstandsmontage(int mode) {
   using uSprache::getText;
   if (mode == 1 && s.moertel == 1) {
     msg.show(BoxKind::Note, getText(1038) + "\r\n" + getText(1039), getText(473));
-    const double m = s.fckCyl < 30 ? 30 : s.fckCyl;
+    const double m = uTest::leastLayerMortar(s.fckCyl);
     if (s.MoertelDruckfestigkeit < m) s.boolBed6223 = false;
   } else if (mode == 2 && s.matAnbauteil == 1 && s.moertel == 1) {
     msg.show(BoxKind::Note, getText(1122) + "\r\n" + getText(1106) + "\r\n" + getText(1039), getText(280));

@@ -26,6 +26,8 @@ bool compressionOnFreeStandoff() {
 
 }  // namespace
 
+double leastLayerMortar(int fckCyl) { return fckCyl > 30 ? fckCyl : 30; }
+
 bool Test_Abstandsmontage(int ziel) {
   // Both rules are hard errors, whichever window asks.
   if (groutTooWeak()) {

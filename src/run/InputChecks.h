@@ -102,6 +102,9 @@ bool Test_Exzentrik();
 // ziel 1: called from a stand-off dialog; 2: from the master check.
 bool Test_Abstandsmontage(int ziel);
 void checkAbstandsmontage();
+// EN 1992-4 6.2.2.3: the least compressive strength of a levelling mortar layer under which its
+// conditions hold, that of the concrete (fck,cyl) and at least 30 N/mm².
+double leastLayerMortar(int fckCyl);
 
 // ---- the hidden notes memo (frmHaupt.mm_vorschau): lines of the silent rules, in the design state
 qev::StringList& hiddenNotes();

@@ -348,10 +348,6 @@ struct GrpStandoff {
   DubDurch Hebelarm;
 };
 
-// EN 1992-4 6.2.2.3: the least compressive strength of a levelling mortar layer under which its
-// conditions hold, that of the concrete (fck,cyl) and at least 30 N/mm².
-inline double leastLayerMortar(int fckCyl) { return fckCyl > 30 ? fckCyl : 30; }
-
 // Project header.
 struct GrpProject {
   // Whole-group comparison: a refused design must keep every input.

@@ -21,6 +21,7 @@
 #include "gui/shell/Language.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/Pictures.h"
+#include "gui/shell/TextBridge.h"
 #include "gui/shell/Zoom.h"
 #include "gui/sketch/SketchViewer.h"
 #include "platform/FrontEnd.h"
@@ -44,7 +45,7 @@ int frmqev_aufloesung = 100;
 using gui::guarded;
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 
 // Runs a command when one of the watched labels is double-clicked.
 class DoubleClick : public QObject {

@@ -7,6 +7,7 @@
 #include "gui/design/DesignWindow.h"
 #include "gui/design/RichFormat.h"
 #include "gui/shell/Pictures.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/Services.h"
 #include "present/ProductTree.h"
 #include "present/StandoffSummary.h"
@@ -19,7 +20,7 @@ namespace qev {
 
 namespace {
 std::string L(int n) { return uSprache::getText(n); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 void showRow(QLabel* a, QLabel* b, QLabel* c, bool on) {
   a->setVisible(on);
   b->setVisible(on);

@@ -9,6 +9,7 @@
 
 #include "gui/design/DesignWindow.h"
 #include "gui/shell/Pictures.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/Services.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
@@ -16,7 +17,7 @@
 namespace qev {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 std::string L(int n) { return uSprache::getText(n); }
 QColor colourOf(TTextColor c) {
   switch (c) {

@@ -21,6 +21,7 @@
 #include "gui/shell/EventGuard.h"
 #include "gui/shell/FramePlacement.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "gui/shell/Zoom.h"
 #include "platform/Services.h"
 #include "platform/TestHooks.h"
@@ -36,7 +37,7 @@ int frmPreview_aufloesung = 100;
 
 namespace {
 
-QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
+using gui::L;
 
 constexpr double zoomIncrement = 20, zoomMin = 10, zoomMax = 400;
 constexpr int shadowDepth = 5;

@@ -16,6 +16,7 @@
 #include "gui/shell/EventGuard.h"
 #include "gui/shell/FramePlacement.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "gui/shell/Zoom.h"
 #include "platform/Services.h"
 #include "platform/TestHooks.h"
@@ -27,7 +28,7 @@ namespace qev {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 
 QIcon kindIcon(int index) {
   QPixmap pm(18, 20);

@@ -7,6 +7,7 @@
 #include "gui/design/DesignWindow.h"
 #include "gui/shell/Language.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/TestHooks.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -18,7 +19,7 @@ TAboutBox* AboutBox = nullptr;
 int AboutBox_aufloesung = 100;
 
 namespace {
-QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
+using gui::L;
 int zoom() { return state().aufloesung > 0 ? state().aufloesung : 100; }
 QLabel* label(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);

@@ -7,6 +7,7 @@
 #include "gui/design/DesignWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/Pictures.h"
+#include "gui/shell/TextBridge.h"
 #include "gui/shell/Zoom.h"
 #include "platform/FrontEnd.h"
 #include "present/DesignMethod.h"
@@ -16,11 +17,6 @@
 #include "state/Resets.h"
 
 namespace qev::gui {
-
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString L(int n) { return q(uSprache::getText(n)); }
-}  // namespace
 
 const TextTable& contactMemo() {
   static TextTable t = [] {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/TestHooks.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -15,7 +16,7 @@ TfrmPasswordDlg* frmPasswordDlg = nullptr;
 int frmPasswordDlg_aufloesung = 100;
 
 namespace {
-QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
+using gui::L;
 int zoom() { return state().aufloesung > 0 ? state().aufloesung : 100; }
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "gui/shell/AboutBox.h"
 #include "gui/shell/EventGuard.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "gui/sketch/SketchViewer.h"
 #include "platform/TestHooks.h"
 #include "state/DesignState.h"
@@ -31,8 +32,6 @@
 namespace qev::gui {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The open window of that name, or nullptr.
 QWidget* windowOf(Window w) {

@@ -3,6 +3,7 @@
 
 #include "gui/design/Display.h"
 #include "gui/dialogs/frmAbmessung/PlateDialog.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/FrontEnd.h"
 #include "run/InputChecks.h"
 #include "state/Arrangement.h"
@@ -13,7 +14,7 @@
 namespace qev {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 // As the design window's value labels show a length.
 QString f1(double v) { return q(myformatfloat(Fixed4(v))); }
 // A distance the dialog works out itself.

@@ -6,6 +6,7 @@
 
 #include "gui/design/DesignWindow.h"
 #include "gui/design/Display.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/Services.h"
 #include "run/InputChecks.h"
 #include "state/DesignState.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kPanelX[5] = {20, 197, 374, 551, 728};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 
 QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* p = new QFrame(parent);

@@ -1,5 +1,6 @@
 #include "gui/dialogs/frmAbstandsmontage/StandoffOlder.h"
 
+#include "gui/shell/TextBridge.h"
 #include "state/DesignState.h"
 #include "state/Numbers.h"
 
@@ -12,11 +13,8 @@ int alt_moertel = 0;
 double alt_MoertelDruckfestigkeit = 0;
 }  // namespace uAbstandsmontage
 
+using gui::q;
 using gui::QT;
-
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 TfrmAbstandsmontage::TfrmAbstandsmontage(QWidget* parent)
     : TStandoffDialog("frmAbstandsmontage", false, KindFive::layerOfNoThickness, parent) {

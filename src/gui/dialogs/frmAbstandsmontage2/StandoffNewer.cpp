@@ -1,5 +1,7 @@
 #include "gui/dialogs/frmAbstandsmontage2/StandoffNewer.h"
 
+#include "gui/shell/TextBridge.h"
+#include "run/InputChecks.h"
 #include "state/DesignState.h"
 #include "state/Numbers.h"
 
@@ -16,9 +18,9 @@ double alt_MoertelDruckfestigkeit = 0;
 using gui::QT;
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 // The mortar strength the conditions fix.
-double fixedMortar() { return leastLayerMortar(state().fckCyl); }
+double fixedMortar() { return uTest::leastLayerMortar(state().fckCyl); }
 }  // namespace
 
 TfrmAbstandsmontage2::TfrmAbstandsmontage2(QWidget* parent)

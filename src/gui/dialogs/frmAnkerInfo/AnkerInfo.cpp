@@ -10,6 +10,7 @@
 #include "gui/shell/Language.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/Pictures.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/Services.h"
 #include "platform/TestHooks.h"
 #include "present/ApprovalDocuments.h"
@@ -23,8 +24,8 @@ int frmankerinfo_aufloesung = 100;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString L(int n) { return q(uSprache::getText(n)); }
+using gui::L;
+using gui::q;
 
 // "Arial" is Liberation Sans here (same metrics); the Symbol font's letters are already
 // Unicode characters in the recorded text.

@@ -8,6 +8,7 @@
 
 #include "gui/dialogs/frmEinwirkung_neu/ActionsDialog.h"
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/TextBridge.h"
 #include "gui/sketch/SketchViewer.h"
 #include "platform/Services.h"
 #include "platform/TestHooks.h"
@@ -24,7 +25,7 @@ using UEINWIRKUNG_neu::Page;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 std::string L(int n) { return uSprache::getText(n); }
 
 constexpr Page kPages[] = {Page::tb_loads, Page::tb_seismic, Page::tb_fire,

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "gui/dialogs/SketchBox.h"
+#include "gui/shell/TextBridge.h"
 #include "run/InputChecks.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -17,7 +18,7 @@ int frmRandMW_aufloesung = 100;
 using gui::QT;
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 
 // A unit of the wall with its head joint (dashed, right) and the anchors of the group type.
 QPixmap jointPicture(int kind) {

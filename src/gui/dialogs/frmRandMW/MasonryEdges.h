@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <vector>
 
-#include "gui/dialogs/frmRandabstand/EdgeRows.h"
+#include "gui/dialogs/EdgeDialog.h"
 
 namespace qev {
 

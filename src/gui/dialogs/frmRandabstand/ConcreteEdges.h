@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "gui/dialogs/frmRandabstand/EdgeRows.h"
+#include "gui/dialogs/EdgeDialog.h"
 
 namespace qev {
 

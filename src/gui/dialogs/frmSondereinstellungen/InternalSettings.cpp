@@ -10,6 +10,7 @@
 #include "files/TypeExport.h"
 #include "gui/shell/EventGuard.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/TestHooks.h"
 #include "present/Settings.h"
 #include "state/DesignState.h"
@@ -22,8 +23,8 @@ TfrmSondereinstellungen* frmSondereinstellungen = nullptr;
 int frmSondereinstellungen_aufloesung = 100;
 
 namespace {
-QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::L;
+using gui::q;
 int zoom() { return state().aufloesung > 0 ? state().aufloesung : 100; }
 template <class W>
 W* make(QWidget* parent, const char* name, const QString& text = {}) {

@@ -8,6 +8,7 @@
 #include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/FrontEnd.h"
 #include "platform/Services.h"
 #include "present/AnchorInfo.h"
@@ -20,12 +21,8 @@ namespace qev {
 
 TfrmUntergrund_neu* frmUntergrund_neu = nullptr;
 
-namespace {
-
-QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using gui::L;
+using gui::q;
 
 TfrmUntergrund_neu::TfrmUntergrund_neu(QWidget* parent)
     : DialogFrame("frmUntergrund_neu", {.escCancels = true, .mainIcon = false, .helpContext = 0}, parent) {
@@ -352,7 +349,7 @@ void TfrmUntergrund_neu::exportConcrete() {
   s.selUntergrund = 0;
   s.Betonklasse = cmbBeton->currentText().toStdString();
   getFck(cmbBeton->currentIndex());
-  if (s.varCalcMeth < 2 && s.boolBed6223) s.MoertelDruckfestigkeit = leastLayerMortar(s.fckCyl);
+  if (s.varCalcMeth < 2 && s.boolBed6223) s.MoertelDruckfestigkeit = uTest::leastLayerMortar(s.fckCyl);
   s.Gerissen = rdbGerissen->isChecked();
   s.but_rueckhaenge = rdbOhneRueck->isChecked() ? 0 : rdbMitRueck->isChecked() ? 1 : 2;
   s.but_beweinfluss = rdbnormaleBew->isChecked() ? 1 : 0;

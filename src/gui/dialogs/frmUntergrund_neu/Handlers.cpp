@@ -8,6 +8,7 @@
 #include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
 #include "gui/shell/EventGuard.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/Services.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -17,7 +18,7 @@ namespace qev {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::q;
 std::string T(int n) { return uSprache::getText(n); }
 
 // A focus change inside the dialog, not the window losing or regaining the activation (a

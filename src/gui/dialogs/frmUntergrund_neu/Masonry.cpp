@@ -5,6 +5,7 @@
 #include "gui/dialogs/DialogFields.h"
 #include "gui/dialogs/frmUntergrund_neu/BaseMaterialDialog.h"
 #include "gui/dialogs/frmUntergrund_neu/MasonryPictures.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/FrontEnd.h"
 #include "platform/Services.h"
 #include "state/DesignState.h"
@@ -15,8 +16,8 @@ namespace qev {
 
 namespace {
 
-QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::L;
+using gui::q;
 int wholeNumber(const QLineEdit* e) { return StrToInt(e->text().trimmed().toStdString()); }
 // A unit dimension as typed: whole millimetres of the lengths' range.
 bool wholeLength(const QLineEdit* e) {

@@ -11,6 +11,7 @@
 #include "gui/shell/EventGuard.h"
 #include "gui/shell/Help.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/FrontEnd.h"
 #include "platform/Services.h"
 #include "platform/TestHooks.h"
@@ -25,8 +26,8 @@ Tfrmprojekt* frmprojekt = nullptr;
 int frmprojekt_aufloesung = 100;
 
 namespace {
-QString L(int n) { return QString::fromStdString(uSprache::getText(n)); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using gui::L;
+using gui::q;
 std::string s(const QLineEdit* e) { return e->text().toStdString(); }
 
 constexpr const char* limitProperty = "typingLimit";

@@ -1,4 +1,4 @@
-#include "gui/dialogs/frmRandabstand/EdgeRows.h"
+#include "gui/dialogs/EdgeDialog.h"
 
 #include "state/DesignState.h"
 #include "state/Numbers.h"
