@@ -136,7 +136,7 @@ void TfrmQev::connectHandlers() {
 }
 
 void TfrmQev::pbGeometriePaint(QPainter& p) {
-  paintSketch(p, "pbGeometrie", pbGeometrie->width(), pbGeometrie->height(), f_getLastart());
+  static_cast<TSketchBox*>(pbGeometrie)->paintSketch(p, f_getLastart());  // a sketch box, as built
   p.setPen(QColor(180, 180, 180));
   p.drawRect(pbGeometrie->rect().adjusted(0, 0, -1, -1));
 }

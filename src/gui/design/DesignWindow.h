@@ -142,7 +142,7 @@ class TfrmQev : public QWidget {
   QLabel *lb_Fmin, *lb_FminInd;
   QLabel *TntLabel7, *lbl_dex1, *lbl_dey1, *lbl_titleAlphasus, *lbl_alphasus, *lbl_alphasusFeet;
   // sketch and preview
-  TPaintBox* pbGeometrie;
+  TPaintBox* pbGeometrie;  // a TSketchBox: it keeps the sketch it painted
   QSlider* TrackBar1;
   QToolButton* bt_zentrieren;
   QScrollArea* ScrollBox1;

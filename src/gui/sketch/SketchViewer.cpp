@@ -20,6 +20,17 @@ uZeichnung::DisplayList paintSketch(QPainter& p, const std::string& name, int wi
   return std::move(s.picture);
 }
 
+void TSketchBox::paintSketch(QPainter& p, int Art) {
+  shown_ = qev::paintSketch(p, objectName().toStdString(), width(), height(), Art);
+}
+
+namespace gui {
+const uZeichnung::DisplayList* shownSketch(const QWidget* box) {
+  const auto* b = dynamic_cast<const TSketchBox*>(box);
+  return b ? &b->shown() : nullptr;
+}
+}  // namespace gui
+
 TfrmPaint::TfrmPaint(QWidget* parent) : QDialog(parent) {
   setObjectName("frmPaint");
   setWindowTitle("-Viewer");
