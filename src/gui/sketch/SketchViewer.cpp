@@ -14,7 +14,7 @@ TfrmPaint* frmPaint = nullptr;
 
 uZeichnung::DisplayList paintSketch(QPainter& p, const std::string& name, int width, int height, int Art) {
   p.fillRect(0, 0, width, height, Qt::white);
-  uZeichnung::Sketch s = uZeichnung::skizze({name, width, height, -11, 96}, Art);
+  uZeichnung::Sketch s = uZeichnung::skizze(uZeichnung::sketchTarget(name, width, height), Art);
   p.setRenderHint(QPainter::Antialiasing, true);
   gui::replay(s.picture, p);
   return std::move(s.picture);

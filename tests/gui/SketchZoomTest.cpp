@@ -1,0 +1,93 @@
+// The sketches at the zoom the user picks in the main window's menu: the design window's sketch
+// and the dialogs' sketch boxes write their texts larger as the windows grow.
+#include <QAction>
+#include <map>
+
+#include "gui/DialogFixture.h"
+#include "gui/dialogs/SketchBox.h"
+
+namespace qev::test {
+
+namespace {
+
+// The point sizes of the texts a sketch box painted last, and how many texts had each size.
+std::map<int, int> textSizes(QWidget* box) {
+  box->grab();  // paints it as the screen would
+  const uZeichnung::DisplayList* shown = gui::shownSketch(box);
+  std::map<int, int> sizes;
+  if (!shown) return sizes;
+  for (const uZeichnung::Op& o : shown->ops)
+    if (o.kind == uZeichnung::Op::text) ++sizes[o.font.size];
+  return sizes;
+}
+
+int count(const std::map<int, int>& sizes) {
+  int n = 0;
+  for (const auto& [size, k] : sizes) n += k;
+  return n;
+}
+
+}  // namespace
+
+struct SketchZoomCase {
+  const char* item;  // the zoom menu's item
+  int zoom;
+  int points;  // of every dimension, load and axis text (8 pt at 100 %)
+};
+void PrintTo(const SketchZoomCase& c, std::ostream* os) { *os << c.item; }
+
+// The texts are 8 pt on a box whose font is -11 pixels high at 100 %; the box's font grows with
+// the window (halves up) and the point size is -(height + 1) * 72 / 96, halves to even:
+//   100 %: -11,               -(-11 + 1) * 0.75 =  7.5  ->  8
+//   125 %: -13.75 -> -14,     -(-14 + 1) * 0.75 =  9.75 -> 10 (25 % larger)
+//   150 %: -16.5  -> -17,     -(-17 + 1) * 0.75 = 12         (50 % larger)
+class SketchZoom : public DialogFixture, public ::testing::WithParamInterface<SketchZoomCase> {
+ protected:
+  void SetUp() override {
+    GuiFixture::SetUp();
+    // A screen that takes 150 %: 1600 / 740 = 216 % high, 2560 / 1115 = 230 % wide.
+    testHooks().screen = [] { return TestHooks::Screen{0, 0, 2560, 1600, 96}; };
+    start();
+    DesignState& s = state();
+    frmQev->btnRandLinks->click();  // an edge: its chain and its distance text
+    s.cx1 = 120;
+    s.var_Fd[1] = {10, 5, -3, 1.5, -2, 0};  // the load arrows and the summary (no torsion on one anchor)
+    s.var_ShearLoads[1] = true;
+    shows();
+  }
+  void zoom(const char* item) {
+    auto* a = frmHaupt->findChild<QAction*>(item);
+    ASSERT_NE(a, nullptr) << item;
+    ASSERT_TRUE(a->isEnabled()) << item;
+    a->trigger();
+  }
+};
+
+TEST_P(SketchZoom, TheTextsOfEverySketchGrowWithTheZoom) {
+  const SketchZoomCase c = GetParam();
+  const std::map<int, int> at100 = textSizes(frmQev->pbGeometrie);
+  ASSERT_EQ(at100.size(), 1u);
+  ASSERT_EQ(at100.begin()->first, 8);
+  zoom(c.item);
+  ASSERT_EQ(state().aufloesung, c.zoom);
+  const std::map<int, int> design = textSizes(frmQev->pbGeometrie);
+  EXPECT_EQ(design, (std::map<int, int>{{c.points, count(at100)}})) << "the design window at " << c.zoom << " %";
+  frmQev->pbGeometrie->grab().save(QString("/tmp/sketch-zoom-design-%1.png").arg(c.zoom));
+  for (const auto& [window, box] :
+       {std::pair{Window::frmAbmessung, "pbAbmessung"}, std::pair{Window::frmRandabstand, "pbRandabstand"}}) {
+    open(window, [&](QDialog& d) {
+      const std::map<int, int> sizes = textSizes(control(d, box));
+      ASSERT_FALSE(sizes.empty()) << box;
+      EXPECT_EQ(sizes.size(), 1u) << box << " at " << c.zoom << " %";
+      EXPECT_EQ(sizes.begin()->first, c.points) << box << " at " << c.zoom << " %";
+      d.grab().save(QString("/tmp/sketch-zoom-%1-%2.png").arg(box).arg(c.zoom));
+      click(d, "CancelBtn");
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, SketchZoom,
+                         ::testing::Values(SketchZoomCase{"m100", 100, 8}, SketchZoomCase{"m125", 125, 10},
+                                           SketchZoomCase{"m150", 150, 12}));
+
+}  // namespace qev::test
