@@ -237,9 +237,9 @@ void anchors(Unit& u, Layers& l) {
 
 // The axis arrows x, y, z from one origin, with their letters.
 void axisArrows(Unit& u, Layers& l) {
-  // The print's picture grows with its box, the screen's keeps its corner.
-  const bool print = u.printTarget();
-  const int ox = print ? u.r(36) : 36, oy = print ? u.r(40) : 40, len = 26;
+  // The arrows' lengths grow with the zoom, so their origin does too: the cross is the 100 %
+  // one enlarged, its letters inside the corner.
+  const int ox = u.r(36), oy = u.r(40), len = 26;
   Canvas c(l.Meta_pfeil);
   c.font.size = myFontSize(u.ziel, 8);
   const struct {

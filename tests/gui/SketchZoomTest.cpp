@@ -2,6 +2,8 @@
 // and the dialogs' sketch boxes write their texts larger as the windows grow.
 #include <QAction>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "gui/DialogFixture.h"
 #include "gui/dialogs/SketchBox.h"
@@ -19,6 +21,19 @@ std::map<int, int> textSizes(QWidget* box) {
   for (const uZeichnung::Op& o : shown->ops)
     if (o.kind == uZeichnung::Op::text) ++sizes[o.font.size];
   return sizes;
+}
+
+// The texts of the box's last picture that do not lie wholly inside the box.
+std::vector<std::string> textsOutside(QWidget* box) {
+  std::vector<std::string> out;
+  for (const uZeichnung::Op& o : gui::shownSketch(box)->ops) {
+    if (o.kind != uZeichnung::Op::text) continue;
+    uZeichnung::Bounds b;
+    uZeichnung::addTextBox(b, o);
+    if (b.x1 < 0 || b.y1 < 0 || b.x2 > box->width() || b.y2 > box->height())
+      out.push_back(o.str + " @" + std::to_string(o.pts[0].X) + "," + std::to_string(o.pts[0].Y));
+  }
+  return out;
 }
 
 int count(const std::map<int, int>& sizes) {
@@ -72,6 +87,8 @@ TEST_P(SketchZoom, TheTextsOfEverySketchGrowWithTheZoom) {
   ASSERT_EQ(state().aufloesung, c.zoom);
   const std::map<int, int> design = textSizes(frmQev->pbGeometrie);
   EXPECT_EQ(design, (std::map<int, int>{{c.points, count(at100)}})) << "the design window at " << c.zoom << " %";
+  // The axis cross in its corner grows as a whole: its letters stay inside the box.
+  EXPECT_EQ(textsOutside(frmQev->pbGeometrie), std::vector<std::string>{}) << c.zoom << " %";
   frmQev->pbGeometrie->grab().save(QString("/tmp/sketch-zoom-design-%1.png").arg(c.zoom));
   for (const auto& [window, box] :
        {std::pair{Window::frmAbmessung, "pbAbmessung"}, std::pair{Window::frmRandabstand, "pbRandabstand"}}) {
