@@ -354,6 +354,7 @@ void TfrmQev::scaleTo(int percent) {
   setMinimumSize(sc(808), sc(503));
   scaledPercent_ = percent;
   fitGroupTitles();
+  fitAnkerBild();  // drawn for its frame's size: it is fitted anew, not only its frame moved
 }
 
 void TfrmQev::fitGroupTitles() {

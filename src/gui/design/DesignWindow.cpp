@@ -277,7 +277,11 @@ void TfrmQev::showAnkertyp() {
   const auto& v = state().catalogueView;
   lblAnkerBezeichnung->setText(q(v.lblAnkerBezeichnung));
   imgBild->setToolTip(q(v.imgBildHint));
-  const QPixmap p = gui::productPicture(v.imWorkPicture);
+  fitAnkerBild();
+}
+
+void TfrmQev::fitAnkerBild() {
+  const QPixmap p = gui::productPicture(state().catalogueView.imWorkPicture);
   imgBild->setPixmap(p.isNull() ? QPixmap() : p.scaled(imgBild->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

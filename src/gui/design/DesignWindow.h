@@ -98,6 +98,8 @@ class TfrmQev : public QWidget {
   void fillCalcMethCombo();
   // Puts the tree model's pictures and captions of the current type on the window.
   void showAnkertyp();
+  // The current type's picture, fitted to its frame as the frame stands at the zoom.
+  void fitAnkerBild();
 
   // Scaling: every control goes back to its 100 % geometry and font, then to percent.
   void scaleTo(int percent);
