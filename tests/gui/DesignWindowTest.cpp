@@ -81,21 +81,25 @@ TEST_F(DesignWindow, TheAnchorPictureFollowsTheZoomBackTo100) {
   start();
   frmQev->show();
   auto picture = [] { return frmQev->imgBild->pixmap().size(); };
+  auto shot = [](const char* name) {
+    if (const QString folder = qEnvironmentVariable("QEV_SHOTS"); !folder.isEmpty())
+      frmQev->GroupBox2->grab().save(folder + "/" + name + ".png");
+  };
   const QSize at100 = picture();
   ASSERT_FALSE(at100.isEmpty());
-  frmQev->GroupBox2->grab().save("/tmp/sketch-anchor-picture-100.png");
+  shot("sketch-anchor-picture-100");
   frmHaupt->findChild<QAction*>("m125")->trigger();
   ASSERT_EQ(state().aufloesung, 125);
   // The type's picture fills the frame's height or width at 125 % as it does at 100 %.
   EXPECT_NEAR(picture().width(), at100.width() * 1.25, 1.5);
   EXPECT_NEAR(picture().height(), at100.height() * 1.25, 1.5);
-  frmQev->GroupBox2->grab().save("/tmp/sketch-anchor-picture-125.png");
+  shot("sketch-anchor-picture-125");
   frmHaupt->findChild<QAction*>("m100")->trigger();
   ASSERT_EQ(state().aufloesung, 100);
   EXPECT_EQ(picture(), at100) << picture().width() << " x " << picture().height() << ", at the start " << at100.width()
                               << " x " << at100.height();
   EXPECT_TRUE(QRect(QPoint(), frmQev->imgBild->size()).contains(QRect(QPoint(), picture())));
-  frmQev->GroupBox2->grab().save("/tmp/sketch-anchor-picture-back-to-100.png");
+  shot("sketch-anchor-picture-back-to-100");
 }
 
 // Unlike a percentage, fitting to the screen runs again when it is the zoom already: the window

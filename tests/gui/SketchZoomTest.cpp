@@ -36,6 +36,14 @@ std::vector<std::string> textsOutside(QWidget* box) {
   return out;
 }
 
+// Pictures for people, where QEV_SHOTS names a folder.
+void shot(QWidget* w, const QString& name) {
+  if (const QString folder = qEnvironmentVariable("QEV_SHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    w->grab().save(folder + "/" + name + ".png");
+  }
+}
+
 int count(const std::map<int, int>& sizes) {
   int n = 0;
   for (const auto& [size, k] : sizes) n += k;
@@ -59,6 +67,7 @@ void PrintTo(const SketchZoomCase& c, std::ostream* os) { *os << c.item; }
 class SketchZoom : public DialogFixture, public ::testing::WithParamInterface<SketchZoomCase> {
  protected:
   void SetUp() override {
+    // Not DialogFixture's start: its 1920 x 1080 screen fits 146 %, and 150 % is disabled there.
     GuiFixture::SetUp();
     // A screen that takes 150 %: 1600 / 740 = 216 % high, 2560 / 1115 = 230 % wide.
     testHooks().screen = [] { return TestHooks::Screen{0, 0, 2560, 1600, 96}; };
@@ -89,7 +98,7 @@ TEST_P(SketchZoom, TheTextsOfEverySketchGrowWithTheZoom) {
   EXPECT_EQ(design, (std::map<int, int>{{c.points, count(at100)}})) << "the design window at " << c.zoom << " %";
   // The axis cross in its corner grows as a whole: its letters stay inside the box.
   EXPECT_EQ(textsOutside(frmQev->pbGeometrie), std::vector<std::string>{}) << c.zoom << " %";
-  frmQev->pbGeometrie->grab().save(QString("/tmp/sketch-zoom-design-%1.png").arg(c.zoom));
+  shot(frmQev->pbGeometrie, QString("sketch-zoom-design-%1").arg(c.zoom));
   for (const auto& [window, box] :
        {std::pair{Window::frmAbmessung, "pbAbmessung"}, std::pair{Window::frmRandabstand, "pbRandabstand"}}) {
     open(window, [&](QDialog& d) {
@@ -97,7 +106,7 @@ TEST_P(SketchZoom, TheTextsOfEverySketchGrowWithTheZoom) {
       ASSERT_FALSE(sizes.empty()) << box;
       EXPECT_EQ(sizes.size(), 1u) << box << " at " << c.zoom << " %";
       EXPECT_EQ(sizes.begin()->first, c.points) << box << " at " << c.zoom << " %";
-      d.grab().save(QString("/tmp/sketch-zoom-%1-%2.png").arg(box).arg(c.zoom));
+      shot(&d, QString("sketch-zoom-%1-%2").arg(box).arg(c.zoom));
       click(d, "CancelBtn");
     });
   }
