@@ -58,7 +58,7 @@ void masonryWall() {
 void buildAndPaint(benchmark::State& st) {
   QImage img(380, 250, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : st) {
-    const uZeichnung::Sketch s = uZeichnung::skizze(uZeichnung::designWindowTarget(380, 250), 1);
+    const uZeichnung::Sketch s = uZeichnung::skizze(uZeichnung::sketchTarget("pbGeometrie", 380, 250), 1);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -68,7 +68,7 @@ void buildAndPaint(benchmark::State& st) {
 }
 void buildOnly(benchmark::State& st) {
   for (auto _ : st) {
-    const uZeichnung::Sketch s = uZeichnung::skizze(uZeichnung::designWindowTarget(380, 250), 1);
+    const uZeichnung::Sketch s = uZeichnung::skizze(uZeichnung::sketchTarget("pbGeometrie", 380, 250), 1);
     benchmark::DoNotOptimize(s.picture.ops.data());
   }
 }

@@ -14,8 +14,6 @@ using qev::state;
 int Unit::r(int k) const { return static_cast<int>(Round(proj.aufloesung * k / 100.0)); }
 bool Unit::faxPrint() const { return state().checkFaxOptim && printTarget(); }
 
-Target designWindowTarget(int width, int height) { return {"pbGeometrie", width, height, -11, 96}; }
-
 namespace {
 int rnd(double v) { return static_cast<int>(Round(v)); }
 float orDefault(double v, float d) { return v <= 0 ? d : static_cast<float>(v); }
@@ -239,9 +237,9 @@ void anchors(Unit& u, Layers& l) {
 
 // The axis arrows x, y, z from one origin, with their letters.
 void axisArrows(Unit& u, Layers& l) {
-  // The print's picture grows with its box, the screen's keeps its corner.
-  const bool print = u.printTarget();
-  const int ox = print ? u.r(36) : 36, oy = print ? u.r(40) : 40, len = 26;
+  // The arrows' lengths grow with the zoom, so their origin does too: the cross is the 100 %
+  // one enlarged, its letters inside the corner.
+  const int ox = u.r(36), oy = u.r(40), len = 26;
   Canvas c(l.Meta_pfeil);
   c.font.size = myFontSize(u.ziel, 8);
   const struct {
@@ -489,10 +487,18 @@ Sketch skizze(const Target& ziel, int Art) {
   return draw(t);
 }
 
-Target zoomedBox(const std::string& name, int width, int height) {
+namespace {
+// A length of the window at 100 %, at the zoom: halves up, as the window's controls scale.
+int atZoom(int v) {
   const int a = state().aufloesung > 0 ? state().aufloesung : 100;
-  auto scaled = [a](int v) { return static_cast<int>((static_cast<long long>(v) * a + 50) / 100); };
-  return {name, scaled(width), scaled(height), -scaled(11), 96};
+  return static_cast<int>((static_cast<long long>(v) * a + 50) / 100);
+}
+}  // namespace
+
+Target sketchTarget(const std::string& name, int width, int height) { return {name, width, height, -atZoom(11), 96}; }
+
+Target zoomedBox(const std::string& name, int width, int height) {
+  return sketchTarget(name, atZoom(width), atZoom(height));
 }
 
 Sketch sketchForReport(int Art) {

@@ -109,16 +109,18 @@ Sketch skizze(const Target& ziel, int Art);
 // dimension chains of the composed layers (not the load summary nor the axis arrows, which
 // have their corners). Empty (x1 > x2) when there is nothing.
 Bounds keptInside(const Sketch& sk);
-// A paint box of the main window, width x height at 100 %, scaled with the window by
-// aufloesung: its size and its font height (-11 at 100 %) grow as the window's controls do
-// (halves up), so a picture drawn on it at 125 or 150 % is the 100 % picture enlarged. The
-// hidden boxes of the print and of the masonry front view are 350 x 350.
+// The one way a sketch's target is made: the paint box of that name as it stands, with the
+// font the window gives it at the zoom, a height of -11 at 100 % scaled by aufloesung (halves
+// up), so the sketch's texts grow with the window's.
+Target sketchTarget(const std::string& name, int width, int height);
+// A hidden paint box of the main window, width x height at 100 %, scaled with the window by
+// aufloesung as its controls are (halves up), so a picture drawn on it at 125 or 150 % is the
+// 100 % picture enlarged. The hidden boxes of the print and of the masonry front view are
+// 350 x 350.
 Target zoomedBox(const std::string& name, int width = 350, int height = 350);
 // The sketch as the report places it: drawn on a hidden print box ("pbdruck", "pb_brand" for
 // fire, "pb_dyna" for fatigue). The page stretches it into its square: the same at every zoom.
 Sketch sketchForReport(int Art);
-// The target of the design window's paint box of that size.
-Target designWindowTarget(int width, int height);
 // The small plate pictures with the anchor numbers as the results window takes them beside
 // the anchor forces: of a concrete design as the design window draws it, of a masonry design
 // as its front view on the hidden box "pbRandMW" draws it, each on its box at the zoom

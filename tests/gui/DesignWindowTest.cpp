@@ -74,6 +74,34 @@ TEST_F(DesignWindow, ZoomIsAppliedOnceAndStored) {
   EXPECT_EQ(frmQev->TreeView1->geometry(), at100);
 }
 
+// The anchor picture follows the zoom both ways: at 125 % it is its 100 % size enlarged, back at
+// 100 % it is its 100 % size again, whole inside its frame (it used to stay at 125 %, cut at
+// both ends, until another type was chosen).
+TEST_F(DesignWindow, TheAnchorPictureFollowsTheZoomBackTo100) {
+  start();
+  frmQev->show();
+  auto picture = [] { return frmQev->imgBild->pixmap().size(); };
+  auto shot = [](const char* name) {
+    if (const QString folder = qEnvironmentVariable("QEV_SHOTS"); !folder.isEmpty())
+      frmQev->GroupBox2->grab().save(folder + "/" + name + ".png");
+  };
+  const QSize at100 = picture();
+  ASSERT_FALSE(at100.isEmpty());
+  shot("sketch-anchor-picture-100");
+  frmHaupt->findChild<QAction*>("m125")->trigger();
+  ASSERT_EQ(state().aufloesung, 125);
+  // The type's picture fills the frame's height or width at 125 % as it does at 100 %.
+  EXPECT_NEAR(picture().width(), at100.width() * 1.25, 1.5);
+  EXPECT_NEAR(picture().height(), at100.height() * 1.25, 1.5);
+  shot("sketch-anchor-picture-125");
+  frmHaupt->findChild<QAction*>("m100")->trigger();
+  ASSERT_EQ(state().aufloesung, 100);
+  EXPECT_EQ(picture(), at100) << picture().width() << " x " << picture().height() << ", at the start " << at100.width()
+                              << " x " << at100.height();
+  EXPECT_TRUE(QRect(QPoint(), frmQev->imgBild->size()).contains(QRect(QPoint(), picture())));
+  shot("sketch-anchor-picture-back-to-100");
+}
+
 // Unlike a percentage, fitting to the screen runs again when it is the zoom already: the window
 // is scaled, placed and maximised anew and the zoom is stored again.
 TEST_F(DesignWindow, FittingToTheScreenAgainIsAppliedAgain) {

@@ -63,13 +63,13 @@ TEST_F(SketchWindow, TheDesignWindowShowsTheSketchOfTheDefaultAndOfASixAnchorCor
   const QImage a = frmQev->pbGeometrie->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_NE(a, blank);  // something is drawn
   ASSERT_TRUE(a.save(QString::fromStdString(pictureFolder() + "design-window-default.png")));
-  ASSERT_TRUE(gui::renderToImage(uZeichnung::zeichnung(uZeichnung::designWindowTarget(760, 500), 1).picture)
+  ASSERT_TRUE(gui::renderToImage(uZeichnung::zeichnung(uZeichnung::sketchTarget("pbGeometrie", 760, 500), 1).picture)
                   .save(QString::fromStdString(pictureFolder() + "default-760x500.png")));
   sixAtCorner();
   frontEnd().repaint(Picture::pbGeometrie);
   const QImage b = frmQev->pbGeometrie->grab().toImage();
   ASSERT_TRUE(b.save(QString::fromStdString(pictureFolder() + "design-window-six-corner.png")));
-  ASSERT_TRUE(gui::renderToImage(uZeichnung::zeichnung(uZeichnung::designWindowTarget(760, 500), 1).picture)
+  ASSERT_TRUE(gui::renderToImage(uZeichnung::zeichnung(uZeichnung::sketchTarget("pbGeometrie", 760, 500), 1).picture)
                   .save(QString::fromStdString(pictureFolder() + "six-corner-760x500.png")));
   ASSERT_TRUE(gui::renderToImage(uZeichnung::sketchForReport(1).meta_druck)
                   .save(QString::fromStdString(pictureFolder() + "six-corner-print.png")));
@@ -77,7 +77,7 @@ TEST_F(SketchWindow, TheDesignWindowShowsTheSketchOfTheDefaultAndOfASixAnchorCor
   state().user_df = 14, state().std_dfl = false, state().user_dfl = 35;
   frontEnd().repaint(Picture::pbGeometrie);
   save(frmQev->pbGeometrie->grab().toImage(), "design-window-six-corner-slots.png");
-  save(gui::renderToImage(uZeichnung::zeichnung(uZeichnung::designWindowTarget(760, 500), 1).picture),
+  save(gui::renderToImage(uZeichnung::zeichnung(uZeichnung::sketchTarget("pbGeometrie", 760, 500), 1).picture),
        "six-corner-slots-760x500.png");
 }
 
@@ -97,7 +97,7 @@ TEST_F(SketchWindow, MasonryDesignsInAHollowAndInASolidUnitShowTheirCourses) {
   const QImage hollow = frmQev->pbGeometrie->grab().toImage();
   EXPECT_NE(hollow.pixelColor(190, 150), QColor(Qt::white));
   save(hollow, "masonry-hollow-design-window.png");
-  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::designWindowTarget(760, 500), 1).picture),
+  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::sketchTarget("pbGeometrie", 760, 500), 1).picture),
        "masonry-hollow-760x500.png");
   save(gui::renderToImage(uZeichnung::skizze({"pbRandMW", 360, 300, -11, 96}, 1).picture), "masonry-hollow-front.png");
   // Solid calcium-silicate units 240/115/71, four anchors, a left edge 120 mm away, a mortar layer.
@@ -110,7 +110,7 @@ TEST_F(SketchWindow, MasonryDesignsInAHollowAndInASolidUnitShowTheirCourses) {
   s.var_Fd[1] = {4, 3, 0, 0, 0, 0};
   frontEnd().repaint(Picture::pbGeometrie);
   save(frmQev->pbGeometrie->grab().toImage(), "masonry-solid-design-window.png");
-  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::designWindowTarget(760, 500), 1).picture),
+  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::sketchTarget("pbGeometrie", 760, 500), 1).picture),
        "masonry-solid-760x500.png");
   save(gui::renderToImage(uZeichnung::sketchForReport(1).meta_druck), "masonry-solid-print.png");
   save(gui::renderToImage(uZeichnung::skizze({"pbRandMW", 360, 300, -11, 96}, 1).picture), "masonry-solid-front.png");
@@ -119,12 +119,12 @@ TEST_F(SketchWindow, MasonryDesignsInAHollowAndInASolidUnitShowTheirCourses) {
   masonry(2, 38);
   s.x = 200;
   s.selFugensichtb = 1;
-  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::designWindowTarget(760, 500), 1).picture),
+  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::sketchTarget("pbGeometrie", 760, 500), 1).picture),
        "masonry-rendered-round-760x500.png");
   // Units 1 mm high, under a pixel at this scale: the wall is one block.
   s.selFugensichtb = 0;
   s.userStLaenge = 300, s.userStHoehe = 1;
-  const uZeichnung::Sketch plain = uZeichnung::skizze(uZeichnung::designWindowTarget(760, 500), 1);
+  const uZeichnung::Sketch plain = uZeichnung::skizze(uZeichnung::sketchTarget("pbGeometrie", 760, 500), 1);
   EXPECT_TRUE(plain.wall.plainWall);
   save(gui::renderToImage(plain.picture), "masonry-plain-wall-760x500.png");
 }
@@ -149,7 +149,7 @@ TEST_F(SketchWindow, AMasonryWallShowsItsSixLoadsAxesAndFrontView) {
     for (int y = window.height() - 70; y < window.height(); ++y) corner |= window.pixelColor(x, y) == Qt::black;
   EXPECT_TRUE(corner);
   save(window, "masonry-six-loads-design-window.png");
-  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::designWindowTarget(760, 500), 1).picture),
+  save(gui::renderToImage(uZeichnung::skizze(uZeichnung::sketchTarget("pbGeometrie", 760, 500), 1).picture),
        "masonry-six-loads-760x500.png");
   const uZeichnung::Sketch print = uZeichnung::sketchForReport(1);
   save(gui::renderToImage(print.meta_druck), "masonry-six-loads-print.png");

@@ -216,8 +216,8 @@ TEST_F(MasonryLoadArrows, TheLoadSummaryKeepsClearOfEveryArrowAndLabel) {
     std::function<Sketch()> draw;
   };
   const Where targets[] = {{"print", [] { return sketchForReport(1); }},
-                           {"design window", [] { return skizze(designWindowTarget(380, 250), 1); }},
-                           {"large window", [] { return skizze(designWindowTarget(760, 500), 1); }}};
+                           {"design window", [] { return skizze(sketchTarget("pbGeometrie", 380, 250), 1); }},
+                           {"large window", [] { return skizze(sketchTarget("pbGeometrie", 760, 500), 1); }}};
   DesignState& s = state();
   s.varCalcMeth = 3;
   s.selUntergrund = 1;

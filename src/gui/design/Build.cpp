@@ -10,6 +10,7 @@
 #include "gui/shell/Controls.h"
 #include "gui/shell/Help.h"
 #include "gui/shell/ToolIcons.h"
+#include "gui/sketch/SketchViewer.h"
 
 namespace qev {
 
@@ -206,7 +207,7 @@ void TfrmQev::buildPlateControls() {
   mm_abstand = summary<QPlainTextEdit>(gbBiegung, "mm_abstand", 8, 18, 146, 94);
   btnAbstandsmontage = dots(gbBiegung, "btnAbstandsmontage", 156, 18, 30, 30);
 
-  pbGeometrie = make<TPaintBox>(this, "pbGeometrie", 298, 334, 380, 250);
+  pbGeometrie = make<TSketchBox>(this, "pbGeometrie", 298, 334, 380, 250);
   // Out of sight: a click on the sketch gives it the focus, so keys and the wheel zoom.
   TrackBar1 = make<QSlider>(this, "TrackBar1", -1000, 588, 380, 22);
   TrackBar1->setOrientation(Qt::Horizontal);
@@ -353,6 +354,7 @@ void TfrmQev::scaleTo(int percent) {
   setMinimumSize(sc(808), sc(503));
   scaledPercent_ = percent;
   fitGroupTitles();
+  fitAnkerBild();  // drawn for its frame's size: it is fitted anew, not only its frame moved
 }
 
 void TfrmQev::fitGroupTitles() {

@@ -137,7 +137,7 @@ void TfrmQev::connectHandlers() {
 }
 
 void TfrmQev::pbGeometriePaint(QPainter& p) {
-  paintSketch(p, "pbGeometrie", pbGeometrie->width(), pbGeometrie->height(), f_getLastart());
+  static_cast<TSketchBox*>(pbGeometrie)->paintSketch(p, f_getLastart());  // a sketch box, as built
   p.setPen(QColor(180, 180, 180));
   p.drawRect(pbGeometrie->rect().adjusted(0, 0, -1, -1));
 }
@@ -278,7 +278,11 @@ void TfrmQev::showAnkertyp() {
   const auto& v = state().catalogueView;
   lblAnkerBezeichnung->setText(q(v.lblAnkerBezeichnung));
   imgBild->setToolTip(q(v.imgBildHint));
-  const QPixmap p = gui::productPicture(v.imWorkPicture);
+  fitAnkerBild();
+}
+
+void TfrmQev::fitAnkerBild() {
+  const QPixmap p = gui::productPicture(state().catalogueView.imWorkPicture);
   imgBild->setPixmap(p.isNull() ? QPixmap() : p.scaled(imgBild->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

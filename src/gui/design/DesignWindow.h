@@ -98,6 +98,8 @@ class TfrmQev : public QWidget {
   void fillCalcMethCombo();
   // Puts the tree model's pictures and captions of the current type on the window.
   void showAnkertyp();
+  // The current type's picture, fitted to its frame as the frame stands at the zoom.
+  void fitAnkerBild();
 
   // Scaling: every control goes back to its 100 % geometry and font, then to percent.
   void scaleTo(int percent);
@@ -142,7 +144,7 @@ class TfrmQev : public QWidget {
   QLabel *lb_Fmin, *lb_FminInd;
   QLabel *TntLabel7, *lbl_dex1, *lbl_dey1, *lbl_titleAlphasus, *lbl_alphasus, *lbl_alphasusFeet;
   // sketch and preview
-  TPaintBox* pbGeometrie;
+  TPaintBox* pbGeometrie;  // a TSketchBox: it keeps the sketch it painted
   QSlider* TrackBar1;
   QToolButton* bt_zentrieren;
   QScrollArea* ScrollBox1;

@@ -1,7 +1,7 @@
 #pragma once
 // The sketch box of the plate and edge dialogs.
 #include "gui/design/DesignWindow.h"
-#include "sketch/DisplayList.h"
+#include "gui/sketch/SketchViewer.h"  // shownSketch: what a box shows
 
 namespace qev::gui {
 
@@ -9,8 +9,5 @@ namespace qev::gui {
 // material, the view the renderers keep for that name): every paint first recentres the
 // sketch (pan points at (0, 0), zoom 1.0), as the sketch renderers expect of the dialogs.
 TPaintBox* sketchBox(QWidget* parent, const char* name, int x, int y, int w, int h);
-// The picture a box made by sketchBox drew at its last paint (empty before the first; null for
-// any other widget): what the user sees, for tests and people.
-const uZeichnung::DisplayList* shownSketch(const QWidget* box);
 
 }  // namespace qev::gui

@@ -144,12 +144,17 @@ void TfrmHaupt::buildMenus() {
                    {&m100, "m100", "100%"},
                    {&m125, "m125", "125%"},
                    {&m150, "m150", "150%"}});
+  // One exclusive group; each percentage item carries its percentage, the fit none (it takes the
+  // screen's when chosen).
   zoomGroup = new QActionGroup(this);
   zoomGroup->setExclusive(true);
   for (QAction* a : {mCustom, m100, m125, m150}) {
     a->setCheckable(true);
     zoomGroup->addAction(a);
   }
+  m100->setData(100);
+  m125->setData(125);
+  m150->setData(150);
   mProjekt = menu("mProjekt", "Projekt", {{&mKopf, "mKopf", "Angaben"}});
   mInfo = menu("mInfo", "?",
                {{&mHilfe, "mHilfe", "Hilfe"},
@@ -174,10 +179,7 @@ void TfrmHaupt::buildMenus() {
   BorkaLGAction = bar->addMenu(BorkaLG);
   BorkaLGAction->setVisible(false);
 
-  connect(m100, &QAction::triggered, this, [this] { guarded([this] { m100Click(); }); });
-  connect(m125, &QAction::triggered, this, [this] { guarded([this] { m125Click(); }); });
-  connect(m150, &QAction::triggered, this, [this] { guarded([this] { m150Click(); }); });
-  connect(mCustom, &QAction::triggered, this, [this] { guarded([this] { mCustomClick(); }); });
+  connect(zoomGroup, &QActionGroup::triggered, this, [this](QAction* item) { guarded([&] { zoomItemClick(item); }); });
   connect(Beenden1, &QAction::triggered, this, &QWidget::close);
   connect(mHilfe, &QAction::triggered, this, [this] {
     guarded([this] {
@@ -360,19 +362,31 @@ void TfrmHaupt::FormShow() {
   });
 }
 
-void TfrmHaupt::zoomTo(int percent, QAction* item, bool again) {
+void TfrmHaupt::zoomItemClick(QAction* item) {
+  if (item == mCustom)
+    fitToScreen();
+  else
+    zoomTo(item);
+}
+
+void TfrmHaupt::zoomTo(QAction* item) {
+  const int percent = item->data().toInt();
   DesignState& s = state();
   const int old = s.aufloesung;
   s.aufloesung = percent;
-  if (old == percent && !again) return;
+  if (old == percent) return;
   gui::setAufloesung(percent, old);
   item->setChecked(true);
 }
-void TfrmHaupt::m100Click() { zoomTo(100, m100); }
-void TfrmHaupt::m125Click() { zoomTo(125, m125); }
-void TfrmHaupt::m150Click() { zoomTo(150, m150); }
-// Fitting to the screen runs even at the zoom the windows have: it maximises the window again.
-void TfrmHaupt::mCustomClick() { zoomTo(gui::screenVerhaeltnis, mCustom, true); }
+
+// Unlike a percentage, it runs even at the zoom the windows have: it maximises the window again.
+void TfrmHaupt::fitToScreen() {
+  DesignState& s = state();
+  const int old = s.aufloesung;
+  s.aufloesung = gui::screenVerhaeltnis;
+  gui::setAufloesung(s.aufloesung, old);
+  mCustom->setChecked(true);
+}
 
 bool TfrmHaupt::FormHelp(int /*Command*/, int Data, bool& CallHelp) {
   std::string ext = gui::helpFile();

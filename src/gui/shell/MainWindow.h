@@ -32,10 +32,8 @@ class TfrmHaupt : public QMainWindow {
   void holdDesignWindow(QMdiSubWindow* frame);
 
   // Handlers.
-  void m100Click();
-  void m125Click();
-  void m150Click();
-  void mCustomClick();
+  // The zoom menu's items, one handler for the group: a percentage or the fit to the screen.
+  void zoomItemClick(QAction* item);
   void btnInternetClick();
   void btnEmailClick();
   // Our own icons on the tool bar's buttons; the tool bar at a zoom, from its 100 % sizes.
@@ -61,7 +59,7 @@ class TfrmHaupt : public QMainWindow {
   // Menus.
   QMenu *mDatei, *mAnsicht, *mProjekt, *mInfo, *BorkaLG;
   QAction *mNeu, *mOeffnen, *mSpeichern, *mSpeichernunter, *Drucken1, *mDruckerEinrichten, *Beenden1;
-  QAction *mCustom, *m100, *m125, *m150;
+  QAction *mCustom, *m100, *m125, *m150;  // in zoomGroup; m100, m125, m150 hold their percentage as data
   QAction *mKopf, *mHilfe, *mInfoeber, *EMail1, *Homepage1;
   QAction* BorkaLGAction;  // the menu's entry in the menu bar (shown when unlocked)
   QActionGroup* zoomGroup;
@@ -85,9 +83,11 @@ class TfrmHaupt : public QMainWindow {
   void buildPopups();
   void buildShortcuts();
   void showTitle();
-  // The zoom of the menu's item: every window scaled to percent and the item checked; nothing
-  // happens for the zoom the windows have already, unless again.
-  void zoomTo(int percent, QAction* item, bool again = false);
+  // The zoom of a percentage item: every window scaled to its percentage and the item checked;
+  // nothing happens for the zoom the windows have already.
+  void zoomTo(QAction* item);
+  // The zoom that fits the screen: scaled, placed and checked every time it is chosen.
+  void fitToScreen();
   QString ownCaption;
   QMdiSubWindow* designFrame = nullptr;
 };

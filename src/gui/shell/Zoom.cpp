@@ -83,15 +83,15 @@ void firstStartDisplayCheck() {
 }
 
 void enableZoomItems() {
-  frmHaupt->m150->setEnabled(screenVerhaeltnis >= 150);
-  frmHaupt->m125->setEnabled(screenVerhaeltnis >= 125);
-  frmHaupt->m100->setEnabled(screenVerhaeltnis >= 100);
+  for (QAction* item : frmHaupt->zoomGroup->actions())
+    if (item != frmHaupt->mCustom) item->setEnabled(screenVerhaeltnis >= item->data().toInt());
 }
 
 void checkZoomItem() {
-  const int a = state().aufloesung;
-  QAction* item = a == 100 ? frmHaupt->m100 : a == 125 ? frmHaupt->m125 : a == 150 ? frmHaupt->m150 : frmHaupt->mCustom;
-  item->setChecked(true);
+  QAction* checked = frmHaupt->mCustom;  // any other percentage is a fit to some screen
+  for (QAction* item : frmHaupt->zoomGroup->actions())
+    if (item != frmHaupt->mCustom && item->data().toInt() == state().aufloesung) checked = item;
+  checked->setChecked(true);
 }
 
 }  // namespace qev::gui

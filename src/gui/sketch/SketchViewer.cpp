@@ -14,11 +14,22 @@ TfrmPaint* frmPaint = nullptr;
 
 uZeichnung::DisplayList paintSketch(QPainter& p, const std::string& name, int width, int height, int Art) {
   p.fillRect(0, 0, width, height, Qt::white);
-  uZeichnung::Sketch s = uZeichnung::skizze({name, width, height, -11, 96}, Art);
+  uZeichnung::Sketch s = uZeichnung::skizze(uZeichnung::sketchTarget(name, width, height), Art);
   p.setRenderHint(QPainter::Antialiasing, true);
   gui::replay(s.picture, p);
   return std::move(s.picture);
 }
+
+void TSketchBox::paintSketch(QPainter& p, int Art) {
+  shown_ = qev::paintSketch(p, objectName().toStdString(), width(), height(), Art);
+}
+
+namespace gui {
+const uZeichnung::DisplayList* shownSketch(const QWidget* box) {
+  const auto* b = dynamic_cast<const TSketchBox*>(box);
+  return b ? &b->shown() : nullptr;
+}
+}  // namespace gui
 
 TfrmPaint::TfrmPaint(QWidget* parent) : QDialog(parent) {
   setObjectName("frmPaint");
