@@ -151,6 +151,39 @@ TEST_F(ResultsWindowGui, NailAnchorSizesAreRefusedWithWhatTheirDataLack) {
   w.hide();
 }
 
+// A drop-in anchor of method B (15400) in cracked concrete, in English: Result asks to confirm
+// the multiple use, and the box says each kind of concrete's sentence alone, line by line as
+// the user reads it (blank lines between the blocks, no half sentence under the first).
+TEST_F(ResultsWindowGui, TheMultipleUseConfirmationInEnglishSaysEachSentenceAlone) {
+  start();
+  frmHaupt->languageItemClick(2);
+  installFrontEnd(&windows);
+  chooseType(15400);
+  ASSERT_TRUE(state().CM_B && state().Gerissen);
+  state().var_Fd[1][1] = 2;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = true;
+  fakes.messages.expectBoxes = true;
+  fakes.messages.answers = {BoxAnswer::Cancel};
+  frmQev->btnBerechnung->click();
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  const Box& box = fakes.messages.boxes[0];
+  EXPECT_EQ(box.kind, BoxKind::Confirm);
+  EXPECT_EQ(box.caption, "Confirm");
+  std::vector<std::string> lines;
+  for (const QString& l : QString::fromStdString(box.text).split('\r')) lines.push_back(l.trimmed().toStdString());
+  const std::vector<std::string> seen{"cracked concrete:",
+                                      "The chosen anchor can be used for multiple use for non-structural applications "
+                                      "only.",
+                                      "",
+                                      "",
+                                      "non-cracked concrete:",
+                                      "The chosen anchor can be used for fixing parts of the building structure.",
+                                      "",
+                                      "Your selection:   cracked concrete"};
+  EXPECT_EQ(lines, seen);
+  EXPECT_FALSE(windows.window);  // cancelled: no design
+}
+
 TEST_F(ResultsWindowGui, ValidSizesButtonListsOnlyPassingSizesAndTheirBasis) {
   start();
   installFrontEnd(&windows);
