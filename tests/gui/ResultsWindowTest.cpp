@@ -184,6 +184,72 @@ TEST_F(ResultsWindowGui, TheMultipleUseConfirmationInEnglishSaysEachSentenceAlon
   EXPECT_FALSE(windows.window);  // cancelled: no design
 }
 
+// The masonry anchor of the default type (69400) in unit 1, 100 mm from the edge cx1 with a
+// shear of 0.3 kN away from it: within c_cr of the sizes M8 to M16 (120, 135, 150 and 150 mm,
+// the type's data) the brick edge check has no resistance, and the refusal says from which edge
+// distance the size is designed. At cx1 = 150 mm, the largest of them, no size is refused so.
+// Without a brick failure resistance at c_cr there is no such distance to name.
+TEST_F(ResultsWindowGui, AMasonryRefusalAtTheEdgeSaysFromWhichEdgeDistanceTheSizeIsDesigned) {
+  start();
+  installFrontEnd(&windows);
+  frmQev->cmb_CalcMeth->setCurrentIndex(3);
+  ASSERT_EQ(state().selMauerwerk, 1);
+  struct Language {
+    int code;
+    const char* size;  // the first size's note
+  };
+  for (const Language& l :
+       {Language{2,
+                 "Brick edge failure (M8, Standard): cannot be verified, the anchor has no resistance to brick "
+                 "edge failure in masonry AAC6 (unit 1, strength 6 N/mm²); the anchor is designed from an edge "
+                 "distance of c_cr = 120 mm."},
+        Language{1,
+                 "Randbruch im Mauerwerk (M8, Standard): nicht nachweisbar, der Dübel hat keinen Widerstand gegen "
+                 "Randbruch im Mauerwerk AAC6 (Stein 1, Festigkeit 6 N/mm²); der Dübel wird ab einem Randabstand "
+                 "c_cr = 120 mm bemessen."}}) {
+    frmHaupt->languageItemClick(l.code);
+    state().cx1 = 100;
+    state().RandLinks = true;
+    state().RandTyp = 1;
+    ASSERT_TRUE(resultsFor(0.5, 0.3));
+    TfrmErgebnis_neu& w = *windows.window;
+    w.btn_alle->click();
+    ASSERT_GE(w.lsbDuebelListe->count(), 4);
+    w.lsbDuebelListe->setCurrentRow(0);
+    EXPECT_EQ(w.Fehler_memo1->toPlainText().toStdString(), l.size);
+    if (l.code == 2) {
+      const char* ccr[] = {"120", "135", "150", "150"};
+      for (int row = 1; row < 4; ++row) {
+        w.lsbDuebelListe->setCurrentRow(row);
+        EXPECT_TRUE(w.Fehler_memo1->toPlainText().endsWith(QString("; the anchor is designed from an edge distance "
+                                                                   "of c_cr = %1 mm.")
+                                                               .arg(ccr[row])))
+            << w.Fehler_memo1->toPlainText().toStdString();
+      }
+    }
+    windows.window.reset();
+  }
+  state().cx1 = 150;
+  ASSERT_TRUE(resultsFor(0.5, 0.3));
+  TfrmErgebnis_neu& w = *windows.window;
+  w.btn_alle->click();
+  for (int row = 0; row < 4; ++row) {
+    w.lsbDuebelListe->setCurrentRow(row);
+    EXPECT_FALSE(w.Fehler_memo1->toPlainText().contains("Randbruch")) << w.Fehler_memo1->toPlainText().toStdString();
+  }
+  // Where the brick failure check has no resistance either, the refusal names no edge distance.
+  testHooks().VRkb = [](int, int, int, int, bool, int) { return 0.0; };
+  state().cx1 = 100;
+  windows.window.reset();
+  ASSERT_TRUE(resultsFor(0.5, 0.3));
+  TfrmErgebnis_neu& none = *windows.window;
+  none.btn_alle->click();
+  none.lsbDuebelListe->setCurrentRow(0);
+  const QString notes = none.Fehler_memo1->toPlainText();
+  EXPECT_TRUE(notes.contains("Randbruch im Mauerwerk (M8, Standard): nicht nachweisbar")) << notes.toStdString();
+  EXPECT_FALSE(notes.contains("c_cr")) << notes.toStdString();
+}
+
 TEST_F(ResultsWindowGui, ValidSizesButtonListsOnlyPassingSizesAndTheirBasis) {
   start();
   installFrontEnd(&windows);
