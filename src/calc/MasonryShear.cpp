@@ -47,6 +47,20 @@ std::string ohneWert(long long line) {
   return getText(line, {b.recKurz, IntToStr(S.selMauerwerk), IntToStr(strengthValue())});
 }
 
+// No brick edge resistance within c_cr: from c_cr on the brick failure check alone designs the
+// anchor, and where it has a resistance there in each direction of the shear, the refusal says
+// so and from which edge distance.
+std::string ohneRandwert(int DNr, bool II, bool skr) {
+  const DesignState& S = state();
+  std::string why = ohneWert(1240);
+  const int fb = strengthValue();
+  auto besteht = [&](bool belastet, int ri) {
+    return !belastet || getVRkb(S.selMauerwerk, fb, DNr, true, ri) * S.factorVrkb > 0;
+  };
+  if (besteht(II, 1) && besteht(skr, 2)) why += "; " + getText(2310, {FloatToStr(S.MWccr[DNr])});
+  return why;
+}
+
 // One direction of one check: writes the characteristic and design resistance and the
 // utilisation; -1 when there is demand but no resistance value.
 struct Richtung {
@@ -297,7 +311,7 @@ void StatusKantenbruchMW(int DNr, int Art, int ri) {
     verweigern(getText(1219), DNr, Art, getText(1245, {FloatToStr(S.cminN[DNr])}));
     st1 = -1.0;
   } else if (st1 < 0) {
-    verweigern(getText(1219), DNr, Art, f > 0 ? ohneWert(1240) : getText(1241));
+    verweigern(getText(1219), DNr, Art, f > 0 ? ohneRandwert(DNr, positiv(sumX), positiv(sumY)) : getText(1241));
   }
 
   // group
@@ -318,7 +332,10 @@ void StatusKantenbruchMW(int DNr, int Art, int ri) {
     st2 = kombiniert(S.var_StatusVRkcII2[DNr][Art][ri], S.var_StatusVRkcSKR2[DNr][Art][ri]);
     if (st2 < 0 && !unterCmin) {
       const bool tabelle = (positiv(sumX) && !(V0II > 0)) || (positiv(sumY) && !(V0skr > 0));
-      verweigern(getText(1220), DNr, Art, f <= 0 ? getText(1241) : tabelle ? ohneWert(1240) : getText(1242));
+      verweigern(getText(1220), DNr, Art,
+                 f <= 0    ? getText(1241)
+                 : tabelle ? ohneRandwert(DNr, positiv(sumX), positiv(sumY))
+                           : getText(1242));
     }
     if (unterCmin) st2 = -1.0;
   } else {

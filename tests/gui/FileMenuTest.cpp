@@ -218,8 +218,8 @@ TEST_F(FileMenu, LoadsOfATypeThisEditionDoesNotOfferAreNamedWhenTheyWillNotBeSav
 
 // A file's type that the design window cannot show is replaced, and the warning says where to
 // look: under another design method for a type the tree shows there, nowhere for a type it
-// shows under no method (the fatigue type it holds but hides in this edition, the nuclear-plant
-// type it does not hold).
+// shows under no method (the fatigue type it holds but hides in this edition, the nail anchor
+// that no method offers, the nuclear-plant type it does not hold).
 struct ReplacedType {
   int type, method, text;
 };
@@ -242,8 +242,8 @@ TEST_P(ReplacedTypes, TheWarningSaysWhereTheTypeIsOffered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileMenu, ReplacedTypes,
-                         ::testing::Values(ReplacedType{51000, 2, 2330}, ReplacedType{65000, 0, 2330},
-                                           ReplacedType{69400, 0, 2272}),
+                         ::testing::Values(ReplacedType{51000, 2, 2330}, ReplacedType{58000, 0, 2330},
+                                           ReplacedType{65000, 0, 2330}, ReplacedType{69400, 0, 2272}),
                          [](const ::testing::TestParamInfo<ReplacedType>& i) {
                            return "type_" + std::to_string(i.param.type);
                          });

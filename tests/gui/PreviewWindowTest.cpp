@@ -1,12 +1,21 @@
 // The print preview as the user reaches it from the results window: "Beenden" leads back to the
 // design window, the preview follows the zoom of the user interface, the wheel moves the page by
-// a fixed step, one Return is one click on "Drucken", and Esc stops a print between two pages.
+// a fixed step, one Return is one click on "Drucken", Esc stops a print between two pages, and a
+// file printer chosen in the system's printer dialog is named by its file and keeps its sheet.
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 #include "gui/GuiFixture.h"
 #include "gui/report/Preview.h"
@@ -239,6 +248,101 @@ TEST_F(PreviewWindow, APrintRunsPageByPageWithTheProgressBar) {
   EXPECT_EQ(fakes.progress.steps, between);
   EXPECT_EQ(fakes.progress.finishes, 1);
   EXPECT_EQ(pdfFilePages(pdf), pages);
+}
+
+// "Drucker wählen" answered as a user answers the system's printer dialog: the printer list set
+// to the file printer, its file typed, the sheet chosen in the printer's properties, then the
+// dialog's Print button. A control the dialog lacks fails the test and cancels the dialog.
+void chooseFilePrinter(TfrmPreview& p, const QString& file, const QString& sheet) {
+  auto press = [](QWidget* dialog, QDialogButtonBox::ButtonRole role) {
+    for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == role) return b->click();
+  };
+  QTimer::singleShot(0, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_TRUE(d && d->objectName() == "PrinterSetupDialog");
+    auto* printers = d->findChild<QComboBox*>("printers");
+    auto* fileName = d->findChild<QLineEdit*>("filename");
+    auto* properties = d->findChild<QPushButton*>("properties");
+    const int filePrinter = printers ? printers->findText("Print to File (PDF)") : -1;
+    if (filePrinter < 0 || !fileName || !properties) {
+      ADD_FAILURE() << "the printer dialog has no file printer";
+      return press(d, QDialogButtonBox::RejectRole);
+    }
+    printers->setCurrentIndex(filePrinter);
+    fileName->setText(file);
+    QTimer::singleShot(0, [&] {
+      QWidget* props = QApplication::activeModalWidget();
+      auto* sizes = props ? props->findChild<QComboBox*>("pageSizeCombo") : nullptr;
+      const int at = sizes ? sizes->findText(sheet) : -1;
+      EXPECT_GE(at, 0) << sheet.toStdString();
+      if (at >= 0) sizes->setCurrentIndex(at);
+      if (props) press(props, QDialogButtonBox::AcceptRole);
+    });
+    properties->click();
+    press(d, QDialogButtonBox::AcceptRole);
+  });
+  p.btnDruckereinstellung->click();
+}
+
+// Each page's size as pdfinfo lists it, in points.
+std::vector<std::pair<double, double>> pageSizes(const std::string& pdf, int pages) {
+  std::istringstream info(commandOutput("pdfinfo -f 1 -l " + std::to_string(pages) + " '" + pdf + "' 2>&1"));
+  std::vector<std::pair<double, double>> out;
+  for (std::string line; std::getline(info, line);) {
+    double w = 0, h = 0;
+    if (std::sscanf(line.c_str(), "Page %*d size: %lf x %lf", &w, &h) == 2) out.emplace_back(w, h);
+  }
+  return out;
+}
+
+// After the system's file printer is chosen under "Drucker wählen", the printer button names
+// the file that Print writes, and the report is laid out on the sheet chosen for it. A Legal
+// sheet (8.5 x 14 in = 215.9 x 355.6 mm) is taken in whole millimetres, 216 x 356; the 210 x
+// 297 mm layout fits it both ways at Round(min(356 / 297, 216 / 210) x 100) =
+// Round(min(119.87, 102.86)) = 103 % (by its height alone 120 %, and the page would lose its
+// right side). So the page number, written at 155 mm from the left and on the line 48 mm from
+// the top, stands at 155 x 1.03 = 159.65 mm and 48 x 1.03 = 49.44 mm on the printed sheet.
+TEST_F(PreviewWindow, AFilePrinterIsNamedByItsFileAndKeepsItsSheet) {
+  QPrinter& printer = gui::reportPrinter();
+  struct Restore {
+    QPrinter& printer;
+    ~Restore() {
+      printer.setOutputFileName({});
+      printer.setOutputFormat(QPrinter::NativeFormat);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+  } restore{printer};
+  printer.setPrinterName({});  // no printer of the system, whatever this machine has
+  const QString pdf = tmp.path() + "/legal.pdf";
+  int pages = 0;
+  throughThePreview([&](TfrmPreview& p) {
+    EXPECT_EQ(p.rb_Drucker->text().toStdString(), uSprache::getText(1711));
+    chooseFilePrinter(p, pdf, "Legal");
+    EXPECT_EQ(p.rb_Drucker->text().toStdString(), pdf.toStdString());
+    EXPECT_EQ(p.rb_Drucker->toolTip().toStdString(), pdf.toStdString());
+    p.rb_Drucker->click();
+    p.OKBtn->click();
+    pages = p.pageCount();
+  });
+  ASSERT_EQ(pdfFilePages(pdf.toStdString()), pages);
+  const auto sizes = pageSizes(pdf.toStdString(), pages);
+  ASSERT_EQ(sizes.size(), static_cast<std::size_t>(pages));
+  const double ptToMm = 25.4 / 72;
+  for (const auto& [w, h] : sizes) {
+    EXPECT_EQ(std::lround(w * ptToMm), 216);
+    EXPECT_EQ(std::lround(h * ptToMm), 356);
+    // The sheet stays Legal as chosen (612 x 1008 pt), not a sheet of its whole millimetres.
+    EXPECT_DOUBLE_EQ(w, 612);
+    EXPECT_DOUBLE_EQ(h, 1008);
+  }
+  const auto words = pdfWords(commandOutput("pdftotext -f 1 -l 1 -bbox '" + pdf.toStdString() + "' - 2>&1"));
+  const auto seite = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "Seite"; });
+  ASSERT_NE(seite, words.end());
+  EXPECT_NEAR(seite->xMin * ptToMm, 159.65, 0.3);
+  EXPECT_LT(seite->yMin * ptToMm, 49.44);
+  EXPECT_GT(seite->yMax * ptToMm, 49.44);
 }
 
 // A print that cannot start or that the printer refuses: the box names the reason and what to

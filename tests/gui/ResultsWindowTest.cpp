@@ -151,6 +151,105 @@ TEST_F(ResultsWindowGui, NailAnchorSizesAreRefusedWithWhatTheirDataLack) {
   w.hide();
 }
 
+// A drop-in anchor of method B (15400) in cracked concrete, in English: Result asks to confirm
+// the multiple use, and the box says each kind of concrete's sentence alone, line by line as
+// the user reads it (blank lines between the blocks, no half sentence under the first).
+TEST_F(ResultsWindowGui, TheMultipleUseConfirmationInEnglishSaysEachSentenceAlone) {
+  start();
+  frmHaupt->languageItemClick(2);
+  installFrontEnd(&windows);
+  chooseType(15400);
+  ASSERT_TRUE(state().CM_B && state().Gerissen);
+  state().var_Fd[1][1] = 2;
+  state().var_kraftRechnen[1] = state().var_TensionLoads[1] = true;
+  fakes.messages.expectBoxes = true;
+  fakes.messages.answers = {BoxAnswer::Cancel};
+  frmQev->btnBerechnung->click();
+  ASSERT_EQ(fakes.messages.boxes.size(), 1u);
+  const Box& box = fakes.messages.boxes[0];
+  EXPECT_EQ(box.kind, BoxKind::Confirm);
+  EXPECT_EQ(box.caption, "Confirm");
+  std::vector<std::string> lines;
+  for (const QString& l : QString::fromStdString(box.text).split('\r')) lines.push_back(l.trimmed().toStdString());
+  const std::vector<std::string> seen{"cracked concrete:",
+                                      "The chosen anchor can be used for multiple use for non-structural applications "
+                                      "only.",
+                                      "",
+                                      "",
+                                      "non-cracked concrete:",
+                                      "The chosen anchor can be used for fixing parts of the building structure.",
+                                      "",
+                                      "Your selection:   cracked concrete"};
+  EXPECT_EQ(lines, seen);
+  EXPECT_FALSE(windows.window);  // cancelled: no design
+}
+
+// The masonry anchor of the default type (69400) in unit 1, 100 mm from the edge cx1 with a
+// shear of 0.3 kN away from it: within c_cr of the sizes M8 to M16 (120, 135, 150 and 150 mm,
+// the type's data) the brick edge check has no resistance, and the refusal says from which edge
+// distance the size is designed. At cx1 = 150 mm, the largest of them, no size is refused so.
+// Without a brick failure resistance at c_cr there is no such distance to name.
+TEST_F(ResultsWindowGui, AMasonryRefusalAtTheEdgeSaysFromWhichEdgeDistanceTheSizeIsDesigned) {
+  start();
+  installFrontEnd(&windows);
+  frmQev->cmb_CalcMeth->setCurrentIndex(3);
+  ASSERT_EQ(state().selMauerwerk, 1);
+  struct Language {
+    int code;
+    const char* size;  // the first size's note
+  };
+  for (const Language& l :
+       {Language{2,
+                 "Brick edge failure (M8, Standard): cannot be verified, the anchor has no resistance to brick "
+                 "edge failure in masonry AAC6 (unit 1, strength 6 N/mm²); the anchor is designed from an edge "
+                 "distance of c_cr = 120 mm."},
+        Language{1,
+                 "Randbruch im Mauerwerk (M8, Standard): nicht nachweisbar, der Dübel hat keinen Widerstand gegen "
+                 "Randbruch im Mauerwerk AAC6 (Stein 1, Festigkeit 6 N/mm²); der Dübel wird ab einem Randabstand "
+                 "c_cr = 120 mm bemessen."}}) {
+    frmHaupt->languageItemClick(l.code);
+    state().cx1 = 100;
+    state().RandLinks = true;
+    state().RandTyp = 1;
+    ASSERT_TRUE(resultsFor(0.5, 0.3));
+    TfrmErgebnis_neu& w = *windows.window;
+    w.btn_alle->click();
+    ASSERT_GE(w.lsbDuebelListe->count(), 4);
+    w.lsbDuebelListe->setCurrentRow(0);
+    EXPECT_EQ(w.Fehler_memo1->toPlainText().toStdString(), l.size);
+    if (l.code == 2) {
+      const char* ccr[] = {"120", "135", "150", "150"};
+      for (int row = 1; row < 4; ++row) {
+        w.lsbDuebelListe->setCurrentRow(row);
+        EXPECT_TRUE(w.Fehler_memo1->toPlainText().endsWith(QString("; the anchor is designed from an edge distance "
+                                                                   "of c_cr = %1 mm.")
+                                                               .arg(ccr[row])))
+            << w.Fehler_memo1->toPlainText().toStdString();
+      }
+    }
+    windows.window.reset();
+  }
+  state().cx1 = 150;
+  ASSERT_TRUE(resultsFor(0.5, 0.3));
+  TfrmErgebnis_neu& w = *windows.window;
+  w.btn_alle->click();
+  for (int row = 0; row < 4; ++row) {
+    w.lsbDuebelListe->setCurrentRow(row);
+    EXPECT_FALSE(w.Fehler_memo1->toPlainText().contains("Randbruch")) << w.Fehler_memo1->toPlainText().toStdString();
+  }
+  // Where the brick failure check has no resistance either, the refusal names no edge distance.
+  testHooks().VRkb = [](int, int, int, int, bool, int) { return 0.0; };
+  state().cx1 = 100;
+  windows.window.reset();
+  ASSERT_TRUE(resultsFor(0.5, 0.3));
+  TfrmErgebnis_neu& none = *windows.window;
+  none.btn_alle->click();
+  none.lsbDuebelListe->setCurrentRow(0);
+  const QString notes = none.Fehler_memo1->toPlainText();
+  EXPECT_TRUE(notes.contains("Randbruch im Mauerwerk (M8, Standard): nicht nachweisbar")) << notes.toStdString();
+  EXPECT_FALSE(notes.contains("c_cr")) << notes.toStdString();
+}
+
 TEST_F(ResultsWindowGui, ValidSizesButtonListsOnlyPassingSizesAndTheirBasis) {
   start();
   installFrontEnd(&windows);

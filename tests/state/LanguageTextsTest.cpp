@@ -62,7 +62,8 @@ TEST_F(LanguageTexts, MissingFileLoadsNothing) {
 }
 
 // An English user never meets a gap where the German table has a text, and no argument is
-// lost in translation.
+// lost in translation. Text 290 is the second half of a German sentence that English says whole
+// in text 289: its English line stays empty.
 TEST_F(LanguageTexts, EveryGermanTextHasItsEnglishWithTheSamePlaceholders) {
   auto placeholders = [](const std::string& t) {
     std::multiset<std::string> p;
@@ -77,6 +78,10 @@ TEST_F(LanguageTexts, EveryGermanTextHasItsEnglishWithTheSamePlaceholders) {
     ASSERT_TRUE(en.loadFile(qev::languageTablePath(english)));
     for (int n = 0; n < de.count(); ++n) {
       if (de.line(n).find_first_not_of(' ') == std::string::npos) continue;
+      if (english == std::string("Memo_Englisch") && n == 290) {
+        EXPECT_EQ(en.line(n), "");
+        continue;
+      }
       EXPECT_NE(en.line(n).find_first_not_of(' '), std::string::npos) << english << " line " << n << ": " << de.line(n);
       EXPECT_EQ(placeholders(de.line(n)), placeholders(en.line(n))) << english << " line " << n;
     }

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -537,9 +536,7 @@ void TfrmPreview::printReport() {
     return !printStopped_;
   });
   if (!printed && !printStopped_) {
-    const QPrinter& printer = gui::reportPrinter();
-    const QString name = printer.outputFileName().isEmpty() ? gui::reportPrinterName() : printer.outputFileName();
-    cannotPrint(getText(2275, {name.toStdString()}), getText(2276, {getText(94)}));
+    cannotPrint(getText(2275, {gui::reportPrinterName().toStdString()}), getText(2276, {getText(94)}));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "state/DesignState.h"
 
@@ -26,19 +25,18 @@ bool printerSetup(QWidget* parent) {
 }
 
 QString reportPrinterName() {
-  const QString name = reportPrinter().printerName();
-  return name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
+  const QPrinter& p = reportPrinter();
+  // A file printer writes its file, whatever printer of the system is named beside it.
+  if (!p.outputFileName().isEmpty()) return p.outputFileName();
+  return p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
 }
 
-bool noPrinterSetUp() {
-  const QPrinter& p = reportPrinter();
-  return p.outputFileName().isEmpty() && (p.outputFormat() != QPrinter::NativeFormat || p.printerName().isEmpty());
-}
+bool noPrinterSetUp() { return reportPrinterName().isEmpty(); }
 
 void takePrinterSheet() {
   ReportPage& p = state().druckSeite;
   QPrinter& printer = reportPrinter();
-  if (printer.printerName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat) {
+  if (noPrinterSetUp()) {
     p.printerDpiX = p.printerDpiY = p.printerWidthDots = p.printerHeightDots = 0;
     return;
   }

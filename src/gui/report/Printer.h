@@ -11,12 +11,14 @@ namespace qev::gui {
 QPrinter& reportPrinter();
 // Qt's printer set-up dialog on the report printer; true when it was confirmed.
 bool printerSetup(QWidget* parent);
-// The printer's name, or the system's default printer's; empty when there is none.
+// What a print goes to: the file of a file printer, else the printer of the system; empty when
+// there is neither.
 QString reportPrinterName();
 // True when the report printer has neither a printer of the system nor a file to write to: a
 // job could not start.
 bool noPrinterSetUp();
-// Tells the page scaling the printer's resolution and sheet (an A4 sheet without a printer).
+// Tells the page scaling the printer's resolution and sheet, a file printer's too (an A4 sheet
+// without a printer).
 void takePrinterSheet();
 
 }  // namespace qev::gui

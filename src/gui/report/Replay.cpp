@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 
 #include "files/AtomicWrite.h"
 #include "gui/shell/Pictures.h"
@@ -157,6 +159,12 @@ QPageSize sheetOf(const uDruck_neu::Page& page) {
   return QPageSize(QSizeF(page.width, page.height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
+// The page was laid out on the printer's sheet: its size is the sheet's in whole millimetres.
+bool onSheet(const QPrinter& printer, const uDruck_neu::Page& page) {
+  const QSizeF mm = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+  return std::lround(mm.width()) == std::lround(page.width) && std::lround(mm.height()) == std::lround(page.height);
+}
+
 }  // namespace
 
 bool writePdf(const QString& path, const std::vector<uDruck_neu::Page>& pages, bool embedFonts, QString* error) {
@@ -203,7 +211,9 @@ bool writePdf(const QString& path, const std::vector<uDruck_neu::Page>& pages, b
 bool printPages(QPrinter& printer, const std::vector<uDruck_neu::Page>& pages,
                 const std::function<bool(int printed)>& goOn) {
   printer.setFullPage(true);
-  if (!pages.empty()) printer.setPageSize(sheetOf(pages.front()));
+  // Pages laid out on the printer's sheet keep the sheet as the user chose it (a Legal sheet
+  // stays Legal, not a sheet of its whole millimetres).
+  if (!pages.empty() && !onSheet(printer, pages.front())) printer.setPageSize(sheetOf(pages.front()));
   QPainter p;
   if (!p.begin(&printer)) return false;
   for (std::size_t i = 0; i < pages.size(); ++i) {
