@@ -7,6 +7,7 @@
 #include "products/Dispatch.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev::present {
 
@@ -140,7 +141,7 @@ AnchorDataSheet drawDataSheet(int Ankersorte, int DNr) {
   const auto blank = rebarLabel.find(' ');
   rebarLabel = blank == std::string::npos ? std::string() : rebarLabel.substr(blank + 1);
 
-  const int aufl = s.aufloesung > 0 ? s.aufloesung : 100;
+  const int aufl = zoomPercent();
   FormulaWriter f(aufl, static_cast<int>(Round(11.0 * aufl / 100.0)));
   Rows r(f);
   const int code = Ankersorte;

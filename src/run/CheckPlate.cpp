@@ -19,9 +19,13 @@ const recdub& arr() { return uSteuerung::currentArrangement(); }
 constexpr double kTol = 0.0001;
 bool shortOf(double p, double q) { return q - p > kTol; }
 
-void setLabel(bool filled) {
-  frontEnd().setText(Window::frmQev, Field::lbl_Ringspalt, L(794) + ": " + L(filled ? 795 : 796));
-}
+void setLabel(bool filled) { frontEnd().setText(Window::frmQev, Field::lbl_Ringspalt, ringspaltText(filled)); }
+
+}  // namespace
+
+std::string ringspaltText(bool filled) { return L(794) + ": " + L(filled ? 795 : 796); }
+
+namespace {
 
 bool refuse(const std::string& text, bool vorschau) {
   if (vorschau)

@@ -88,6 +88,8 @@ void checkEodA();
 // ---- plate and hole geometry
 bool checkLangloch(bool Vorschau);
 bool checkRingspalt(bool vorschau);
+// The design window's annular gap label: "Annular gap: filled" or "... not filled".
+std::string ringspaltText(bool filled);
 bool checkRingspaltDyn(bool vorschau);
 bool checkStahlplatte(bool vorschau);
 bool checkAnordnung(bool vorschau);

@@ -5,6 +5,7 @@
 
 #include "sketch/Sketch.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace uZeichnung {
 using qev::Arr;
@@ -266,7 +267,7 @@ Sketch zeichnung(const Target& ziel, int Art) {
   else if (u.Gel_art == 2)
     u.proj.dirX = 30, u.proj.dirY = 150, u.proj.dirZ = 90;
   // A state without a window scale yet (before the settings are read) draws at 100 %.
-  u.proj.aufloesung = s.aufloesung > 0 ? s.aufloesung : 100;
+  u.proj.aufloesung = qev::zoomPercent();
   u.geo = uGeometrie::anchorageGeometry(s);
   for (DisplayList* d : {&l.MyMetafile, &l.Meta_platte, &l.Meta_platte_schicht, &l.meta_mkoben, &l.meta_mkunten,
                          &l.meta_mkrechts, &l.meta_mklinks, &l.meta_mkvert, &l.meta_einwirkung})
@@ -488,11 +489,8 @@ Sketch skizze(const Target& ziel, int Art) {
 }
 
 namespace {
-// A length of the window at 100 %, at the zoom: halves up, as the window's controls scale.
-int atZoom(int v) {
-  const int a = state().aufloesung > 0 ? state().aufloesung : 100;
-  return static_cast<int>((static_cast<long long>(v) * a + 50) / 100);
-}
+// A length of the window at 100 %, at the zoom, as the window's controls scale.
+int atZoom(int v) { return qev::atZoom(v, qev::zoomPercent()); }
 }  // namespace
 
 Target sketchTarget(const std::string& name, int width, int height) { return {name, width, height, -atZoom(11), 96}; }

@@ -6,6 +6,7 @@
 
 #include "sketch/Sketch.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace uZeichnung {
 using qev::Arr;
@@ -257,7 +258,7 @@ Sketch zeichnungMW(const Target& ziel, int Art) {
   u.proj.masonry = true;
   u.proj.dirX = 0, u.proj.dirY = 90, u.proj.dirZ = 1000;
   if (!front) u.proj.dirX = 330, u.proj.dirZ = 30;
-  u.proj.aufloesung = s.aufloesung > 0 ? s.aufloesung : 100;
+  u.proj.aufloesung = qev::zoomPercent();
   u.geo = uGeometrie::anchorageGeometry(s);
   for (DisplayList* d : {&l.MyMetafile, &l.Meta_platte, &l.Meta_platte_schicht, &l.meta_mkoben, &l.meta_mkunten,
                          &l.meta_mkrechts, &l.meta_mklinks, &l.meta_mkvert, &l.meta_einwirkung})

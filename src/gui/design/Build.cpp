@@ -11,6 +11,7 @@
 #include "gui/shell/Help.h"
 #include "gui/shell/ToolIcons.h"
 #include "gui/sketch/SketchViewer.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -332,7 +333,7 @@ void TfrmQev::rememberDesignGeometry() {
 
 void TfrmQev::scaleTo(int percent) {
   if (percent <= 0) percent = 100;
-  auto sc = [percent](int v) { return static_cast<int>((static_cast<long long>(v) * percent + 50) / 100); };
+  auto sc = [percent](int v) { return atZoom(v, percent); };
   for (QWidget* c : findChildren<QWidget*>()) {
     const QVariant g = c->property("qev100");
     if (!g.isValid()) continue;

@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "present/ProductTree.h"
 #include "present/StandoffSummary.h"
+#include "run/InputChecks.h"
 #include "state/Arrangement.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -19,8 +20,8 @@
 namespace qev {
 
 namespace {
-std::string L(int n) { return uSprache::getText(n); }
 using gui::q;
+using uSprache::getText;
 void showRow(QLabel* a, QLabel* b, QLabel* c, bool on) {
   a->setVisible(on);
   b->setVisible(on);
@@ -99,9 +100,9 @@ void DesignWindowDisplay::switchRand() {
   const bool due = (r.recduebanz == 3 || r.recduebanz == 6) &&
                    ((rowsX && (s.RandOben || s.RandUnten)) || (rowsY && (s.RandLinks || s.RandRechts)));
   if (due) {
-    s.titel = L(473);
+    s.titel = getText(473);
     if (s.varCalcMeth > 1) {
-      s.meldtext = L(504) + " " + L(505) + ".";
+      s.meldtext = getText(504) + " " + getText(505) + ".";
       services().messages->show(BoxKind::Note, s.meldtext, s.titel);
       s.schon_genervt = true;
     }
@@ -168,7 +169,7 @@ void DesignWindowDisplay::switchLabelGeometrie() {
   showRow(w_->Labeldf, w_->lbldf, w_->lbldfmm, s.user_df != 0);
   showRow(w_->Labeldfl, w_->lbldfl, w_->lbldflmm, r.reclangloch && !s.std_dfl);
   w_->lbl_Ringspalt->show();
-  w_->lbl_Ringspalt->setText(q(L(794) + ": " + L(s.boolRingspalt ? 795 : 796)));
+  w_->lbl_Ringspalt->setText(q(uTest::ringspaltText(s.boolRingspalt)));
 }
 
 void DesignWindowDisplay::switchLabelLast() {

@@ -13,12 +13,13 @@
 #include "platform/Services.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
 namespace {
 using gui::q;
-std::string L(int n) { return uSprache::getText(n); }
+using uSprache::getText;
 QColor colourOf(TTextColor c) {
   switch (c) {
     case tRed:
@@ -87,7 +88,7 @@ void TfrmQev::refreshVorschauView() {
   img_vorschau->hide();
   lastLoadsSize = 0;
   mm_vorschau->clear();
-  TntGroupBox2->setTitle(q(L(725)));
+  TntGroupBox2->setTitle(q(getText(725)));
   const uQEV::PreviewOutcome out = uQEV::refreshVorschau();
   if (out.kind == uQEV::PreviewOutcome::Kind::table) {
     showLoads(out.DNr);
@@ -150,7 +151,7 @@ void TfrmQev::showLoads(int DNr) {
   pm.fill(img_vorschau->palette().color(QPalette::Window));
   QPainter c(&pm);
   c.setRenderHint(QPainter::TextAntialiasing);
-  const int z = s.aufloesung > 0 ? s.aufloesung : 100;
+  const int z = zoomPercent();
   auto col = [z](int x) { return static_cast<int>(Round(x * z / 100.0)); };
   const int xv[3] = {col(140), col(208), col(280)}, xr = col(360);
   const uQEV::LoadsTable t = uQEV::loadsTable(DNr);
@@ -159,8 +160,8 @@ void TfrmQev::showLoads(int DNr) {
   auto W = [&](int x, int y, const std::string& text, TTextColor colour, bool centre) {
     formel(c, x, y, text, arial, zhNormal, 400, colour, centre);
   };
-  W(2, 0, L(761), tBlack, false);
-  W(2, 15, L(762), tBlack, false);
+  W(2, 0, getText(761), tBlack, false);
+  W(2, 15, getText(762), tBlack, false);
   // A column heading is centred on its column, but never wider than the room between the
   // columns nor past the picture's edge: a longer text (English "Tension loads", "Boundary
   // conditions") is set smaller and kept inside.
@@ -181,15 +182,15 @@ void TfrmQev::showLoads(int DNr) {
     vorschauTexts.push_back({left, y, text, tBlack, tw});
   };
   const int verdictRoom = pm.width() - (xv[2] + room / 2) - 4;  // right of the interaction column
-  heading(xr, 0, L(756), verdictRoom);
-  heading(xr, 15, L(757), verdictRoom);
+  heading(xr, 0, getText(756), verdictRoom);
+  heading(xr, 15, getText(757), verdictRoom);
   if (t.mehrfach) {
     for (int i = 0; i < 3; ++i) {
-      heading(xv[i], 0, L(763 + 2 * i), room);
-      heading(xv[i], 15, L(764 + 2 * i), room);
+      heading(xv[i], 0, getText(763 + 2 * i), room);
+      heading(xv[i], 15, getText(764 + 2 * i), room);
     }
   } else {
-    for (int i = 0; i < 3; ++i) heading(xv[i], 0, L(63 + i), room);
+    for (int i = 0; i < 3; ++i) heading(xv[i], 0, getText(63 + i), room);
   }
   s.anfang_x = s.anfang_y = -1;  // the next piece starts a run of its own
   int row = 15;
@@ -203,7 +204,7 @@ void TfrmQev::showLoads(int DNr) {
     W(xr, y, r.verdict.text, r.verdict.color, true);
     row += 20;
   }
-  W(5, 95 > row + 25 ? 95 : row + 25, L(731), tBlack, false);
+  W(5, 95 > row + 25 ? 95 : row + 25, getText(731), tBlack, false);
   c.end();
   img_vorschau->setPixmap(pm);
 }

@@ -9,6 +9,7 @@
 #include "state/DesignState.h"
 #include "state/Errors.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace uSteuerung {
 using namespace qev;
@@ -64,7 +65,7 @@ void RE_SetCharFormat(QTextCursor& cursor, TCharacterFormat CharacterFormat) {
 }
 
 void RichFormat(QTextEdit* aRichEdit) {
-  const int zoom = state().aufloesung > 0 ? state().aufloesung : 100;
+  const int zoom = zoomPercent();
   const int dpi = aRichEdit->logicalDpiY() > 0 ? aRichEdit->logicalDpiY() : 96;
   QTextDocument* doc = aRichEdit->document();
   aRichEdit->setUpdatesEnabled(false);

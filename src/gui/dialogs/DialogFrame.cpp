@@ -14,6 +14,7 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -22,8 +23,6 @@ namespace {
 constexpr const char* kBase = "qev100";
 constexpr const char* kBaseFont = "qev100font";
 constexpr int kFontPx = 11;  // Arial, height -11 at 96 dpi
-
-int scaled(int v, int percent) { return static_cast<int>((static_cast<long long>(v) * percent + 50) / 100); }
 
 // Our own controls carry their names; what Qt builds inside them is laid out by its owner.
 bool isOwnControl(const QWidget* w) {
@@ -87,19 +86,19 @@ void DialogFrame::applyZoom(int percent) {
     const QVariant g = c->property(kBase);
     if (!g.isValid()) continue;
     const QRect r = g.toRect();
-    c->setGeometry(scaled(r.x(), percent), scaled(r.y(), percent), scaled(r.width(), percent),
-                   scaled(r.height(), percent));
+    c->setGeometry(atZoom(r.x(), percent), atZoom(r.y(), percent), atZoom(r.width(), percent),
+                   atZoom(r.height(), percent));
     const int px = c->property(kBaseFont).toInt();
     if (px > 0) {
       QFont f = c->font();
-      f.setPixelSize(scaled(px, percent));
+      f.setPixelSize(atZoom(px, percent));
       c->setFont(f);
     }
   }
   QFont f = font();
-  f.setPixelSize(scaled(kFontPx, percent));
+  f.setPixelSize(atZoom(kFontPx, percent));
   setFont(f);
-  setFixedSize(scaled(baseSize_.width(), percent), scaled(baseSize_.height(), percent));
+  setFixedSize(atZoom(baseSize_.width(), percent), atZoom(baseSize_.height(), percent));
   appliedZoom_ = percent;
 }
 

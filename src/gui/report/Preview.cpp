@@ -28,6 +28,7 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -237,9 +238,9 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
   main->addWidget(TntPanel2);
 
   // Step 1 of the creation: the zoom of the user interface, once; then the square window.
-  const int zoomPercent = state().aufloesung > 0 ? state().aufloesung : 100;
-  if (zoomPercent != 100) scaleBy(zoomPercent);
-  frmPreview_aufloesung = zoomPercent;
+  const int percent = zoomPercent();
+  if (percent != 100) scaleBy(percent);
+  frmPreview_aufloesung = percent;
   // The window is square: its frame as high and as wide as the screen's work area, at its top
   // left.
   gui::placeFrame(*this, [](const QMargins&) {
@@ -541,7 +542,7 @@ void TfrmPreview::printReport() {
 }
 
 void TfrmPreview::scaleBy(int percent) {
-  auto sc = [percent](int v) { return static_cast<int>((static_cast<long long>(v) * percent + 50) / 100); };
+  auto sc = [percent](int v) { return atZoom(v, percent); };
   QFont f = font();
   f.setPointSizeF(f.pointSizeF() * percent / 100.0);
   setFont(f);

@@ -10,6 +10,7 @@
 #include "gui/shell/Controls.h"
 #include "gui/shell/Help.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -70,12 +71,10 @@ gui::TMarkImage* mark(QWidget* parent, const char* name, int x, int y) {
   return make<gui::TMarkImage>(parent, name, x, y, 20, 20);
 }
 
-int scaled(int v, int percent) { return static_cast<int>((static_cast<long long>(v) * percent + 50) / 100); }
-
 // A control's place at the zoom, from its place at 100 %.
 QRect scaledBase(const QWidget& c, int percent) {
   const QRect r = c.property("qev100").toRect();
-  return {scaled(r.x(), percent), scaled(r.y(), percent), scaled(r.width(), percent), scaled(r.height(), percent)};
+  return {atZoom(r.x(), percent), atZoom(r.y(), percent), atZoom(r.width(), percent), atZoom(r.height(), percent)};
 }
 
 // The status panels from left to right, each with its value boxes.
@@ -339,7 +338,7 @@ void TfrmErgebnis_neu::build() {
 void TfrmErgebnis_neu::scaleTo(int percent) {
   if (percent <= 0) percent = 100;
   zoom_ = percent;
-  if (!isMaximized() && !isMinimized()) resize(designWidth(percent), scaled(625, percent));
+  if (!isMaximized() && !isMinimized()) resize(designWidth(percent), atZoom(625, percent));
   layOut(fittingPercent());
 }
 
@@ -351,7 +350,7 @@ int TfrmErgebnis_neu::designWidth(int percent) { return static_cast<int>(Round(p
 int TfrmErgebnis_neu::percentWithin(const QSize& room) const {
   constexpr int smallest = 50;
   int p = zoom_;
-  while (p > smallest && (designWidth(p) > room.width() || scaled(625, p) > room.height())) --p;
+  while (p > smallest && (designWidth(p) > room.width() || atZoom(625, p) > room.height())) --p;
   return p;
 }
 
@@ -359,7 +358,7 @@ int TfrmErgebnis_neu::fittingPercent() const { return percentWithin(size()); }
 
 QSize TfrmErgebnis_neu::sizeWithin(const QSize& room) const {
   const int p = percentWithin(room);
-  return {designWidth(p), scaled(625, p)};
+  return {designWidth(p), atZoom(625, p)};
 }
 
 void TfrmErgebnis_neu::resizeEvent(QResizeEvent* e) {
@@ -375,12 +374,12 @@ void TfrmErgebnis_neu::layOut(int percent) {
     c->setGeometry(scaledBase(*c, percent));
     if (const int px = c->property("qev100font").toInt(); px > 0) {
       QFont f = c->font();
-      f.setPixelSize(scaled(px, percent));
+      f.setPixelSize(atZoom(px, percent));
       c->setFont(f);
     }
   }
   QFont f = font();
-  f.setPixelSize(scaled(11, percent));
+  f.setPixelSize(atZoom(11, percent));
   setFont(f);
   scaledPercent_ = percent;
   fitValueBoxes();
@@ -411,7 +410,7 @@ void TfrmErgebnis_neu::fitValueBoxes() {
     if (panel->isHidden()) r.need = 0;
     rows.push_back(r);
   }
-  const int left = rows.front().base.x(), right = rows.back().base.x() + rows.back().base.width(), gap = scaled(4, pc);
+  const int left = rows.front().base.x(), right = rows.back().base.x() + rows.back().base.width(), gap = atZoom(4, pc);
   // The right end of the row, the panels placed from their own places or side by side.
   auto place = [&](bool sideBySide) {
     int end = left - gap;

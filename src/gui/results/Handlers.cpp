@@ -23,6 +23,7 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -78,7 +79,7 @@ TfrmErgebnis_neu::~TfrmErgebnis_neu() {
 }
 
 void TfrmErgebnis_neu::FormShow() {
-  const int z = state().aufloesung > 0 ? state().aufloesung : 100;
+  const int z = zoomPercent();
   // The zoom as it is now, with the window's width Round(z * 850 / 100) in its normal state.
   scaleTo(z);
   if (frmHaupt) setWindowIcon(frmHaupt->windowIcon());

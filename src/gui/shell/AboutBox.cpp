@@ -12,6 +12,7 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -20,7 +21,6 @@ int AboutBox_aufloesung = 100;
 
 namespace {
 using gui::L;
-int zoom() { return state().aufloesung > 0 ? state().aufloesung : 100; }
 QLabel* label(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
@@ -52,12 +52,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   OKButton->setObjectName("OKButton");
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  AboutBox_aufloesung = zoom();
+  AboutBox_aufloesung = zoomPercent();
 }
 
 void TAboutBox::FormShow() {
   const DesignState& s = state();
-  const int z = zoom();
+  const int z = zoomPercent();
   auto r = [z](int v) { return static_cast<int>(Round(static_cast<double>(z) * v / 100.0)); };
   setFixedSize(r(383), r(312));
   ProgramIcon->setGeometry(r(8), r(8), r(120), r(80));

@@ -13,6 +13,7 @@
 #include "present/DesignMethod.h"
 #include "present/ProductTree.h"
 #include "present/Settings.h"
+#include "run/InputChecks.h"
 #include "state/DesignState.h"
 #include "state/Resets.h"
 
@@ -142,7 +143,7 @@ void setLabelsFrmQEV() {
   w->gbAnkergruppe->setTitle(L(185));
   w->gbRandtyp->setTitle(L(352));
   w->gbStahl->setTitle(L(187));
-  w->lbl_Ringspalt->setText(L(794) + ": " + L(s.boolRingspalt ? 795 : 796));
+  w->lbl_Ringspalt->setText(q(uTest::ringspaltText(s.boolRingspalt)));
   w->gbBeton->setTitle(L(188));
   w->gbBiegung->setTitle(L(336));
   w->TntLabel7->setText(L(579));

@@ -31,6 +31,7 @@
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
 #include "state/Resets.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -346,8 +347,7 @@ void TfrmHaupt::FormCreate() {
 }
 
 void TfrmHaupt::FormShow() {
-  const DesignState& s = state();
-  const int z = s.aufloesung > 0 ? s.aufloesung : 100;
+  const int z = zoomPercent();
   auto r = [z](int v) { return static_cast<int>(Round(static_cast<double>(z) * v / 100.0)); };
   resize(r(1115), r(740));
   StatusPanel0->setFixedWidth(r(545));
@@ -425,7 +425,7 @@ void TfrmHaupt::setToolIcons() {
 }
 
 void TfrmHaupt::scaleToolBar(int percent) {
-  auto pct = [percent](int v) { return (v * percent + 50) / 100; };
+  auto pct = [percent](int v) { return atZoom(v, percent); };
   Panel1->setFixedHeight(pct(34));
   for (QToolButton* b : Panel1->findChildren<QToolButton*>()) {
     b->setFixedSize(pct(b->property("qevBaseWidth").toInt()), pct(32));

@@ -9,6 +9,7 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -17,7 +18,6 @@ int frmPasswordDlg_aufloesung = 100;
 
 namespace {
 using gui::L;
-int zoom() { return state().aufloesung > 0 ? state().aufloesung : 100; }
 }  // namespace
 
 TfrmPasswordDlg::TfrmPasswordDlg(QWidget* parent) : QDialog(parent) {
@@ -35,12 +35,12 @@ TfrmPasswordDlg::TfrmPasswordDlg(QWidget* parent) : QDialog(parent) {
   CancelBtn->setObjectName("CancelBtn");
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  frmPasswordDlg_aufloesung = zoom();
+  frmPasswordDlg_aufloesung = zoomPercent();
   FormShow();
 }
 
 void TfrmPasswordDlg::FormShow() {
-  const int z = zoom();
+  const int z = zoomPercent();
   auto r = [z](int v) { return static_cast<int>(Round(static_cast<double>(z) * v / 100.0)); };
   setFixedSize(r(233), r(111));
   Label1->setGeometry(r(8), r(9), r(217), r(16));

@@ -19,8 +19,8 @@ using gui::q;
 QString f1(double v) { return q(myformatfloat(Fixed4(v))); }
 // A distance the dialog works out itself.
 QString g5(double v) { return q(GeneralInput(v, 5)); }
-std::string L(int n) { return uSprache::getText(n); }
-void error208(const std::string& tail = {}) { gui::dialogError(L(208) + tail); }
+using uSprache::getText;
+void error208(const std::string& tail = {}) { gui::dialogError(getText(208) + tail); }
 }  // namespace
 
 void TfrmAbmessung::connectHandlers() {
@@ -263,7 +263,7 @@ void TfrmAbmessung::WExport() {
       {frmQev->lblly1, s.ly1}, {frmQev->lblly2, s.ly2}, {frmQev->lbldf, s.user_df}};
   for (const auto& [l, v] : labels) l->setText(f1(v));
   if (!s.std_dfl) frmQev->lbldfl->setText(f1(s.user_dfl));
-  frmQev->lbl_Ringspalt->setText(q(L(794) + ": " + L(s.boolRingspalt ? 795 : 796)));
+  frmQev->lbl_Ringspalt->setText(q(uTest::ringspaltText(s.boolRingspalt)));
 }
 
 void TfrmAbmessung::writeBack() {

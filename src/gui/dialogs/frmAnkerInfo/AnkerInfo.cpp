@@ -16,6 +16,7 @@
 #include "present/ApprovalDocuments.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -220,7 +221,7 @@ void TfrmAnkerInfo::applyZoom(int percent) {
 }
 
 void TfrmAnkerInfo::FormCreate() {
-  const int a = state().aufloesung > 0 ? state().aufloesung : 100;
+  const int a = zoomPercent();
   if (a != 100) applyZoom(a);
   frmankerinfo_aufloesung = a;
 }
@@ -228,7 +229,7 @@ void TfrmAnkerInfo::FormCreate() {
 void TfrmAnkerInfo::FormShow() {
   // From the scale the window stands at to the current one; every scaling starts from the
   // 100 % geometry, so it is applied once.
-  const int a = state().aufloesung > 0 ? state().aufloesung : 100;
+  const int a = zoomPercent();
   applyZoom(a);
   frmankerinfo_aufloesung = a;
   setWindowTitle(L(291));

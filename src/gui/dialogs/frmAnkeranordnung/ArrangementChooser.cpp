@@ -10,6 +10,7 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -90,13 +91,13 @@ Tfrmankeranordnung::Tfrmankeranordnung(QWidget* parent) : QDialog(parent, Qt::Di
   outer->setContentsMargins(1, 1, 1, 1);
   outer->addWidget(CategoryButtons1);
   setFixedSize(249, 305);
-  frmankeranordnung_aufloesung = state().aufloesung > 0 ? state().aufloesung : 100;
+  frmankeranordnung_aufloesung = zoomPercent();
 }
 
 void Tfrmankeranordnung::FormShow() {
   const DesignState& s = state();
   alt_dubpic = s.dub_pic;
-  const int z = s.aufloesung > 0 ? s.aufloesung : 100;
+  const int z = zoomPercent();
   setFixedSize(static_cast<int>(Round(249.0 * z / 100)), static_cast<int>(Round(305.0 * z / 100)));
   frmankeranordnung_aufloesung = z;
   if (frmHaupt)

@@ -26,7 +26,7 @@ using UEINWIRKUNG_neu::Page;
 namespace {
 
 using gui::q;
-std::string L(int n) { return uSprache::getText(n); }
+using uSprache::getText;
 
 constexpr Page kPages[] = {Page::tb_loads, Page::tb_seismic, Page::tb_fire,
                            Page::tb_dyna1, Page::tb_dyna2,   Page::tb_kkw2};
@@ -231,7 +231,7 @@ bool TfrmEinwirkung_neu::checkInputs() {
   try {
     conv = UEINWIRKUNG_neu::WerteUmwandeln(typed);
   } catch (const std::exception&) {
-    services().messages->show(BoxKind::Error, L(208), L(280));
+    services().messages->show(BoxKind::Error, getText(208), getText(280));
     return false;
   }
   switch (UEINWIRKUNG_neu::f_feuer(bt_fire->isChecked(), conv)) {
@@ -300,7 +300,8 @@ void TfrmEinwirkung_neu::bt_seismClick() {
     showSeismic();
     return;
   }
-  services().messages->show(BoxKind::Note, s.selUntergrund == 1 ? L(895) : L(671) + " " + L(672), L(473));
+  services().messages->show(BoxKind::Note, s.selUntergrund == 1 ? getText(895) : getText(671) + " " + getText(672),
+                            getText(473));
   bt_seism->setChecked(false);
   showPage(Page::tb_seismic, false);
 }
@@ -315,7 +316,9 @@ void TfrmEinwirkung_neu::bt_fireClick() {
     return;
   }
   const bool concreteRange = !strong || s.selUntergrund == 1;
-  services().messages->show(BoxKind::Note, concreteRange ? L(606) + " " + L(607) : L(539) + " " + L(540), L(473));
+  services().messages->show(BoxKind::Note,
+                            concreteRange ? getText(606) + " " + getText(607) : getText(539) + " " + getText(540),
+                            getText(473));
   bt_fire->setChecked(false);
   showPage(Page::tb_fire, false);
 }
@@ -327,7 +330,7 @@ void TfrmEinwirkung_neu::bt_dynaClick() {
     pbEinwirkung->update();
     return;
   }
-  services().messages->show(BoxKind::Note, L(541), L(473));
+  services().messages->show(BoxKind::Note, getText(541), getText(473));
   bt_dyna->setChecked(false);
 }
 
@@ -337,7 +340,7 @@ void TfrmEinwirkung_neu::bt_kkwClick() {
     setActivePage(Page::tb_kkw2);
     return;
   }
-  services().messages->show(BoxKind::Note, L(631) + " " + L(632), L(473));
+  services().messages->show(BoxKind::Note, getText(631) + " " + getText(632), getText(473));
   bt_kkw->setChecked(false);
   showPage(Page::tb_kkw2, false);
 }

@@ -16,6 +16,7 @@
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"
+#include "state/ZoomScale.h"
 
 namespace qev {
 
@@ -25,7 +26,6 @@ int frmSondereinstellungen_aufloesung = 100;
 namespace {
 using gui::L;
 using gui::q;
-int zoom() { return state().aufloesung > 0 ? state().aufloesung : 100; }
 template <class W>
 W* make(QWidget* parent, const char* name, const QString& text = {}) {
   auto* w = new W(parent);
@@ -128,14 +128,14 @@ TfrmSondereinstellungen::TfrmSondereinstellungen(QWidget* parent) : QDialog(pare
   connect(BitBtn3, &QPushButton::clicked, this, [] { gui::guarded([] { uTestlauf::BitBtn3Click(); }); });
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
 
-  frmSondereinstellungen_aufloesung = zoom();
+  frmSondereinstellungen_aufloesung = zoomPercent();
   FormShow();
   p_WerteImport();
   p_LabelSetzen();
 }
 
 void TfrmSondereinstellungen::FormShow() {
-  const int z = zoom();
+  const int z = zoomPercent();
   auto r = [z](int v) { return static_cast<int>(Round(static_cast<double>(z) * v / 100.0)); };
   setFixedSize(r(605), r(806));
   for (QWidget* w : findChildren<QWidget*>()) {

@@ -19,7 +19,7 @@ namespace qev {
 namespace {
 
 using gui::q;
-std::string T(int n) { return uSprache::getText(n); }
+using uSprache::getText;
 
 // A focus change inside the dialog, not the window losing or regaining the activation (a
 // message box on top): only such a change is an enter or an exit.
@@ -146,10 +146,10 @@ void TfrmUntergrund_neu::ckb_SpaltbewehrungClick() {
   }
   if (state().spaltbew == 0) return;
   std::string reasons;
-  for (int n = 1134; n <= 1140; ++n) reasons += (n > 1134 ? " " : "") + T(n);
-  const std::string text =
-      T(1132) + " " + T(1133) + "\n\n" + reasons + "\n\n" + T(1141) + " " + T(1142) + "\n\n" + T(1143);
-  if (services().messages->show(BoxKind::Question, text, T(473)) == BoxAnswer::Yes) {
+  for (int n = 1134; n <= 1140; ++n) reasons += (n > 1134 ? " " : "") + getText(n);
+  const std::string text = getText(1132) + " " + getText(1133) + "\n\n" + reasons + "\n\n" + getText(1141) + " " +
+                           getText(1142) + "\n\n" + getText(1143);
+  if (services().messages->show(BoxKind::Question, text, getText(473)) == BoxAnswer::Yes) {
     live([] { state().spaltbew = 0; });
   } else {
     ckb_Spaltbewehrung->setChecked(true);
