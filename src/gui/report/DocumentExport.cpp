@@ -40,8 +40,6 @@ constexpr double kPxPerMm = 96 / 25.4;  // the documents' pixels
 constexpr double kGrid = 5;             // mm: the spreadsheet's column width
 constexpr double kPictureDpi = 150;
 
-QColor colourOf(uDruck_neu::Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
 // What a page holds in its reading order: its lines of text and its pictures, top to bottom.
 struct Item {
   double y;

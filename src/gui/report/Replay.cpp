@@ -21,8 +21,6 @@ namespace qev::gui {
 
 namespace {
 
-QColor colourOf(uDruck_neu::Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
 // Pictures by file, read again when the file changed.
 QImage picture(const std::string& file) {
   static QHash<QString, QPair<QDateTime, QImage>> cache;

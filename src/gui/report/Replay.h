@@ -1,6 +1,7 @@
 #pragma once
 // The one replay of the report's page display lists onto a QPainter: the preview's page
 // images, the printer and the PDF file all paint through paintPage.
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -12,6 +13,9 @@
 class QPrinter;
 
 namespace qev::gui {
+
+// A report colour (0xRRGGBB) as Qt's.
+inline QColor colourOf(uDruck_neu::Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // Paints the page onto the painter's device, whose upper left corner is the sheet's; the
 // layout is drawn at the page's scale, in the device's resolution.
