@@ -1036,7 +1036,7 @@ void dropContradictedFlags(ReadResult& res, DesignInputs& d, const Working& w) {
     if (fileSaysMet && newerCode)
       add(res, BoxKind::Warning, getText(2302, {FloatToStr(mortar), FloatToStr(least), std::to_string(d.fckCyl)}), 473);
   }
-  if (d.boolBed4223 && mortar < 30) {
+  if (d.boolBed4223 && mortar < uTest::kLeastLayerMortarOlder) {
     d.boolBed4223 = false;
     if (fileSaysMet && !newerCode && layer) add(res, BoxKind::Warning, getText(2303, {FloatToStr(mortar)}), 473);
   }

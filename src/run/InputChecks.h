@@ -107,6 +107,8 @@ void checkAbstandsmontage();
 // EN 1992-4 6.2.2.3: the least compressive strength of a levelling mortar layer under which its
 // conditions hold, that of the concrete (fck,cyl) and at least 30 N/mm².
 double leastLayerMortar(int fckCyl);
+// The older guideline's: its conditions hold from a mortar of 30 N/mm², whatever the concrete.
+inline constexpr double kLeastLayerMortarOlder = 30;
 
 // ---- the hidden notes memo (frmHaupt.mm_vorschau): lines of the silent rules, in the design state
 qev::StringList& hiddenNotes();

@@ -1,6 +1,7 @@
 #include "gui/dialogs/frmAbstandsmontage/StandoffOlder.h"
 
 #include "gui/shell/TextBridge.h"
+#include "run/InputChecks.h"
 #include "state/DesignState.h"
 #include "state/Numbers.h"
 
@@ -56,7 +57,7 @@ void TfrmAbstandsmontage::WerteLesen() {
   DesignState& s = state();
   readKind();
   s.MoertelDruckfestigkeit = edt_MoertelDruckfestigkeit->value();
-  s.boolBed4223 = s.MoertelDruckfestigkeit >= 30;
+  s.boolBed4223 = s.MoertelDruckfestigkeit >= uTest::kLeastLayerMortarOlder;
 }
 
 }  // namespace qev

@@ -132,7 +132,7 @@ void TfrmAbstandsmontage2::WerteLesen() {
   readKind();
   s.boolBed6223 = ckb_Bedingungen->isChecked();
   s.MoertelDruckfestigkeit = s.boolBed6223 ? fixedMortar() : edt_MoertelDruckfestigkeit->value();
-  s.boolBed4223 = s.MoertelDruckfestigkeit >= 30;
+  s.boolBed4223 = s.MoertelDruckfestigkeit >= uTest::kLeastLayerMortarOlder;
 }
 
 }  // namespace qev
