@@ -9,6 +9,7 @@
 #include "gui/shell/EventGuard.h"
 #include "gui/shell/Help.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/Services.h"
 #include "platform/TestHooks.h"
 #include "state/DesignState.h"
@@ -138,8 +139,8 @@ void DialogFrame::bindButtons(QPushButton* ok, QPushButton* cancel) {
 }
 
 void DialogFrame::setButtonCaptions() {
-  if (okButton_) okButton_->setText(QString::fromStdString(uSprache::getText(154)));
-  if (cancelButton_) cancelButton_->setText(QString::fromStdString(uSprache::getText(93)));
+  if (okButton_) okButton_->setText(gui::L(154));
+  if (cancelButton_) cancelButton_->setText(gui::L(93));
 }
 
 void DialogFrame::okClick() {

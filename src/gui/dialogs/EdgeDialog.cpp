@@ -1,11 +1,12 @@
 #include "gui/dialogs/EdgeDialog.h"
 
+#include "gui/shell/TextBridge.h"
 #include "state/DesignState.h"
 #include "state/Numbers.h"
 
 namespace qev {
 
-QString TEdgeDialog::edgeText(double v) { return QString::fromStdString(GeneralInput(v, 5)); }
+QString TEdgeDialog::edgeText(double v) { return gui::q(GeneralInput(v, 5)); }
 
 // One edge: its row, its symbol, its value in the design and whether it exists there.
 struct TEdgeDialog::Edge {

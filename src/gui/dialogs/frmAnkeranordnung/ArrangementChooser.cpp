@@ -6,6 +6,7 @@
 #include "gui/design/DesignWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/Pictures.h"
+#include "gui/shell/TextBridge.h"
 #include "platform/TestHooks.h"
 #include "state/DesignState.h"
 #include "state/LanguageTexts.h"
@@ -110,8 +111,7 @@ void Tfrmankeranordnung::FormShow() {
   for (auto& cat : categories)
     for (QToolButton* b : cat) b->setChecked(b == selectedButton);
   for (int c = 0; c < 5; ++c)
-    captions[static_cast<std::size_t>(c)]->setText(QString(kCategories[c].digit) + " " +
-                                                   QString::fromStdString(uSprache::getText(c == 0 ? 551 : 552)));
+    captions[static_cast<std::size_t>(c)]->setText(QString(kCategories[c].digit) + " " + gui::L(c == 0 ? 551 : 552));
 }
 
 void Tfrmankeranordnung::showEvent(QShowEvent* e) {
