@@ -137,7 +137,7 @@ void TfrmQev::connectHandlers() {
 }
 
 void TfrmQev::pbGeometriePaint(QPainter& p) {
-  static_cast<TSketchBox*>(pbGeometrie)->paintSketch(p, f_getLastart());  // a sketch box, as built
+  pbGeometrie->paintSketch(p, f_getLastart());
   p.setPen(QColor(180, 180, 180));
   p.drawRect(pbGeometrie->rect().adjusted(0, 0, -1, -1));
 }

@@ -27,6 +27,8 @@ namespace qev {
 class DesignWindowDisplay;
 
 // A paint box: paints through a handler.
+class TSketchBox;
+
 class TPaintBox : public QWidget {
   Q_OBJECT
  public:
@@ -144,7 +146,7 @@ class TfrmQev : public QWidget {
   QLabel *lb_Fmin, *lb_FminInd;
   QLabel *TntLabel7, *lbl_dex1, *lbl_dey1, *lbl_titleAlphasus, *lbl_alphasus, *lbl_alphasusFeet;
   // sketch and preview
-  TPaintBox* pbGeometrie;  // a TSketchBox: it keeps the sketch it painted
+  TSketchBox* pbGeometrie;  // it keeps the sketch it painted
   QSlider* TrackBar1;
   QToolButton* bt_zentrieren;
   QScrollArea* ScrollBox1;

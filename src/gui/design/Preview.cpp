@@ -10,6 +10,7 @@
 #include "gui/design/DesignWindow.h"
 #include "gui/shell/Pictures.h"
 #include "gui/shell/TextBridge.h"
+#include "gui/sketch/SketchViewer.h"
 #include "platform/Services.h"
 #include "state/LanguageTexts.h"
 #include "state/Numbers.h"

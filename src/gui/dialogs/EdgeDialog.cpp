@@ -1,6 +1,7 @@
 #include "gui/dialogs/EdgeDialog.h"
 
 #include "gui/shell/TextBridge.h"
+#include "gui/sketch/SketchViewer.h"
 #include "state/DesignState.h"
 #include "state/Numbers.h"
 

@@ -370,22 +370,18 @@ void TfrmHaupt::zoomItemClick(QAction* item) {
 }
 
 void TfrmHaupt::zoomTo(QAction* item) {
-  const int percent = item->data().toInt();
-  DesignState& s = state();
-  const int old = s.aufloesung;
-  s.aufloesung = percent;
-  if (old == percent) return;
-  gui::setAufloesung(percent, old);
-  item->setChecked(true);
+  if (item->data().toInt() != state().aufloesung) applyZoom(item->data().toInt(), item);
 }
 
 // Unlike a percentage, it runs even at the zoom the windows have: it maximises the window again.
-void TfrmHaupt::fitToScreen() {
+void TfrmHaupt::fitToScreen() { applyZoom(gui::screenVerhaeltnis, mCustom); }
+
+void TfrmHaupt::applyZoom(int percent, QAction* item) {
   DesignState& s = state();
   const int old = s.aufloesung;
-  s.aufloesung = gui::screenVerhaeltnis;
-  gui::setAufloesung(s.aufloesung, old);
-  mCustom->setChecked(true);
+  s.aufloesung = percent;
+  gui::setAufloesung(percent, old);
+  item->setChecked(true);
 }
 
 bool TfrmHaupt::FormHelp(int /*Command*/, int Data, bool& CallHelp) {

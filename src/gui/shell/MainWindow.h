@@ -88,6 +88,8 @@ class TfrmHaupt : public QMainWindow {
   void zoomTo(QAction* item);
   // The zoom that fits the screen: scaled, placed and checked every time it is chosen.
   void fitToScreen();
+  // Every window scaled from the zoom they have to percent, and the item checked.
+  void applyZoom(int percent, QAction* item);
   QString ownCaption;
   QMdiSubWindow* designFrame = nullptr;
 };

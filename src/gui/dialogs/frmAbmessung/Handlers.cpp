@@ -4,6 +4,7 @@
 #include "gui/design/Display.h"
 #include "gui/dialogs/frmAbmessung/PlateDialog.h"
 #include "gui/shell/TextBridge.h"
+#include "gui/sketch/SketchViewer.h"
 #include "platform/FrontEnd.h"
 #include "run/InputChecks.h"
 #include "state/Arrangement.h"
